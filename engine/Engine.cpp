@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 
@@ -33,6 +34,13 @@ Engine::Engine(EngineOptions options)
     _scene = std::make_unique<Scene>(_time);
     _instantiator = std::make_unique<Instantiator>(*_scene, _components, _layers, &_assets);
     _components.Register<Transform>("Transform");
+    _components.Register<SpriteRenderer>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::sprite)
+        .Field("color", &SpriteRenderer::color)
+        .Field("flipX", &SpriteRenderer::flipX)
+        .Field("flipY", &SpriteRenderer::flipY)
+        .Field("sortingLayerName", &SpriteRenderer::sortingLayerName)
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder);
 }
 
 Engine::~Engine() {
