@@ -39,7 +39,9 @@ void NotificationManager::RemoveObserver(std::string_view name, IBaseEventAction
         m_viewObserversDict.erase(it);
 }
 
-void NotificationManager::SendNotification(std::string_view name) { SendNotification(NotificationData(std::string(name))); }
+void NotificationManager::SendNotification(std::string_view name) {
+    SendNotification(NotificationData(std::string(name)));
+}
 
 void NotificationManager::SendNotification(std::string_view name, std::optional<NotificationArgs> data) {
     SendNotification(NotificationData(std::string(name), std::move(data)));

@@ -16,12 +16,14 @@ class Transform;
 class SceneObjectExtended {
 public:
     // Applies each optional local value that is given, in the order position, scale, rotation.
-    static engine::GameObject *InstantiateAsChild(engine::Transform *parent, const engine::Template *objectToInstantiate,
+    static engine::GameObject *InstantiateAsChild(engine::Transform *parent,
+                                                  const engine::Template *objectToInstantiate,
                                                   std::string nameOfObject,
                                                   std::optional<engine::Vector3> localPosition,
                                                   std::optional<engine::Vector3> localScale,
                                                   std::optional<engine::Quaternion> localRotation);
     // The same with a zero position, unit scale and no rotation.
-    static engine::GameObject *InstantiateAsChild(engine::Transform *parent, const engine::Template *objectToInstantiate,
+    static engine::GameObject *InstantiateAsChild(engine::Transform *parent,
+                                                  const engine::Template *objectToInstantiate,
                                                   std::string nameOfObject);
 };

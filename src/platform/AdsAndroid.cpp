@@ -27,8 +27,10 @@ bool AdsAndroid::ShowVideo(std::function<void()> finishCallback, std::function<v
             _service->ShowRewardVideoAd();
         return true;
     }
-    engine::Log::Error(_hasVideo ? "admob show video failedfailedfailedfailedfailedfailedfailedfailedfailedfailedfailedfailed"
-                                 : "请先加载广告");
+    if (_hasVideo)
+        engine::Log::Error("admob show video failedfailedfailedfailedfailedfailedfailedfailedfailedfailedfailedfailed");
+    else
+        engine::Log::Error("请先加载广告");
     if (failedCallback)
         failedCallback();
     return false;

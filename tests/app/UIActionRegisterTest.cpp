@@ -143,7 +143,8 @@ TEST_F(UIActionRegisterTest, BindingAnUnknownActionNameIsLogged) {
     bus.OnInit();
     engine::LogCapture capture;
     EXPECT_EQ(bus.UIRegister()->RegisterViewComponent("NoSuchViewAction", nullptr), nullptr);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "The BaseAction is not exist! ---------baseActionList.Count: 3"));
+    EXPECT_TRUE(
+        capture.Contains(engine::LogLevel::Error, "The BaseAction is not exist! ---------baseActionList.Count: 3"));
 }
 
 TEST_F(UIActionRegisterTest, AnOpeningWhoseViewCannotBeCreatedIsLoggedAndSkipped) {

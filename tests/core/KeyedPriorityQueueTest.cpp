@@ -50,9 +50,9 @@ TEST(KeyedPriorityQueueTest, OrderAndRemovalByKey) {
 TEST(KeyedPriorityQueueTest, HeadChangeEvents) {
     Queue q;
     std::vector<std::string> events;
-    q.FirstElementChanged.push_back([&](Queue &, const Lattice::KeyedPriorityQueueHeadChangedEventArgs<std::string> &e) {
-        events.push_back(e.OldFirstElement + ">" + e.NewFirstElement);
-    });
+    using Args = Lattice::KeyedPriorityQueueHeadChangedEventArgs<std::string>;
+    q.FirstElementChanged.push_back(
+        [&](Queue &, const Args &e) { events.push_back(e.OldFirstElement + ">" + e.NewFirstElement); });
     EXPECT_EQ(q.Dequeue(), "");
     EXPECT_EQ(q.Peek(), "");
     EXPECT_EQ(q.Remove(1), "");

@@ -32,7 +32,8 @@ TEST(TimerScheduleTest, TimersFireInTickOrder) {
         {"three timers fire in tick order in the update that reaches the last",
          {{10, 0}, {5, 0}, {20, 0}}, {21}, -1, {"#1@21", "#0@21", "#2@21"}},
         {"a timer whose tick is not reached waits", {{10, 0}, {5, 0}, {20, 0}}, {20}, -1, {"#1@20", "#0@20"}},
-        {"a repeating timer catches up once per interval", {{0, 100}}, {350}, -1, {"#0@350", "#0@350", "#0@350", "#0@350"}},
+        {"a repeating timer catches up once per interval (ticks 1, 101, 201, 301)", {{0, 100}}, {350}, -1,
+         {"#0@350", "#0@350", "#0@350", "#0@350"}},
         {"a deleted timer leaves the others in order", {{3, 0}, {1, 0}, {2, 0}, {4, 0}}, {10}, 2,
          {"#1@10", "#0@10", "#3@10"}},
     };
@@ -104,7 +105,8 @@ TEST(TimerDataTest, AFunctionOfTheWrongKindIsNotStored) {
     engine::LogCapture log;
     timer.DoAction();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "fired without a function of its kind"));
-    timer.SetAction(std::function<void(int, std::string)>([&seen](int n, std::string s) { seen = s + std::to_string(n); }));
+    timer.SetAction(
+        std::function<void(int, std::string)>([&seen](int n, std::string s) { seen = s + std::to_string(n); }));
     timer.DoAction();
     EXPECT_EQ(seen, "x4");
 }

@@ -8,9 +8,11 @@ void BlockManager::OnInit() {
     blockDic.clear();
     int id = 0;
     for (int r = -half; r < half; ++r)
-        for (int c = -half; c < half; ++c, ++id)
-            blockDic[id] = Block{id, engine::Rect(blockWidth * static_cast<float>(c), blockWidth * static_cast<float>(r),
-                                                  blockWidth, blockWidth)};
+        for (int c = -half; c < half; ++c, ++id) {
+            engine::Rect square(blockWidth * static_cast<float>(c), blockWidth * static_cast<float>(r), blockWidth,
+                                blockWidth);
+            blockDic[id] = Block{id, square};
+        }
 }
 
 const BlockManager::Block *BlockManager::FindBlock(const engine::Vector3 &position) const {
