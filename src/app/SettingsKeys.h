@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+// Keys of the settings store written or read by the shell and the managers it starts.
+struct SettingsKeys {
+    // Present once the first launch has chosen the display language.
+    static constexpr std::string_view firstEnter = "firstEnter";
+    // The display language (LanguageType value).
+    static constexpr std::string_view language = "language";
+    // Prefix of the tutorial flags: "newTeach_" + step number, 1 when passed.
+    static constexpr std::string_view newTeachPrefix = "newTeach_";
+    // Advertisement unit ids issued by the networks to the game; empty until the operator sets
+    // them, and never written by the game.
+    static constexpr std::string_view rewardVideoUnitId = "ads_reward_video_unit_id";
+    static constexpr std::string_view admobInterstitialUnitId = "admob_interstitial_unit_id";
+    static constexpr std::string_view admobVideoUnitId = "admob_video_unit_id";
+};

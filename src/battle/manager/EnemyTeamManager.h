@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Handle.h"
+#include "engine/Transform.h"
+
+// The enemy side and its rounds, held by Main. Its start-up keeps the battlefield's top and
+// bottom bound markers, whose positions it reads later, after Main may have moved them; the
+// enemy list, the round templates and the rounds arrive with the battle.
+class EnemyTeamManager {
+public:
+    EnemyTeamManager() = default;
+
+    // Called once at start-up, right after the bus.
+    void OnInit(engine::Transform *top, engine::Transform *down);
+
+    engine::Transform *top() const { return _top.Get(); }
+    engine::Transform *down() const { return _down.Get(); }
+
+private:
+    engine::Handle<engine::Transform> _top;
+    engine::Handle<engine::Transform> _down;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Vector3.h"
+
+// Colour conversions of the lightning controller.
+class ColorExtension {
+public:
+    static engine::Color WithA(const engine::Color &color, float alpha) { return {color.r, color.g, color.b, alpha}; }
+    static engine::Vector3 GetVector3(const engine::Color &color) { return {color.r, color.g, color.b}; }
+};

@@ -1,0 +1,58 @@
+#include "platform/AdsManager.h"
+
+#include "app/SettingsKeys.h"
+#include "engine/Engine.h"
+#include "engine/SettingsStore.h"
+#include "platform/AdmobManager.h"
+#include "platform/AdsAndroid.h"
+#include "platform/OfflineRewardedVideoService.h"
+
+namespace {
+
+// The shared empty failure action of the rewarded videos and the interstitial.
+const std::function<void()> &Failed() {
+    static const std::function<void()> failed = [] {};
+    return failed;
+}
+
+}  // namespace
+
+AdsManager &AdsManager::GetInstance() {
+    static AdsManager instance;
+    return instance;
+}
+
+AdsManager::AdsManager() = default;
+
+AdsManager::~AdsManager() = default;
+
+void AdsManager::OnInit() {
+    OnInit(engine::Engine::Current().settings(), AdmobManager::GetInstance(),
+           std::make_unique<OfflineRewardedVideoService>());
+}
+
+void AdsManager::OnInit(engine::SettingsStore &settings, AdmobManager &admob,
+                        std::unique_ptr<RewardedVideoService> service) {
+    _admob = &admob;
+    admob.interstitialID = settings.GetString(SettingsKeys::admobInterstitialUnitId);
+    admob.videoID = settings.GetString(SettingsKeys::admobVideoUnitId);
+    _adsAndroid = std::make_unique<AdsAndroid>(*this, settings.GetString(SettingsKeys::rewardVideoUnitId),
+                                               std::move(service));
+}
+
+void AdsManager::Update() {
+    if (_adsAndroid)
+        _adsAndroid->Update();
+}
+
+void AdsManager::ShowRewarded(std::function<void()> finishCallback) {
+    if (_adsAndroid)
+        _adsAndroid->ShowVideo(std::move(finishCallback), Failed());
+}
+
+void AdsManager::ShowInterstitial() {
+    if (!_admob)
+        return;
+    _admob->_finishCallback = nullptr;
+    _admob->_failedCallback = Failed();
+}

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CircularBuffer.h"
+#include "core/Queue.h"
+#include "core/Stack.h"
+#include "engine/Log.h"
+
+namespace {
+
+using Lattice::Collections::CircularBuffer;
+
+TEST(CollectionsTest, StackAndQueueOrder) {
+    Lattice::Collections::Stack<std::string> stack;
+    stack.Push("A");
+    stack.Push("B");
+    EXPECT_EQ(stack.Peek(), "B");
+    EXPECT_EQ(stack.Pop(), "B");
+    EXPECT_EQ(stack.size(), 1u);
+
+    Lattice::Collections::Queue<std::string> queue(8);
+    queue.Enqueue("A");
+    queue.Enqueue("B");
+    EXPECT_EQ(queue.Peek(), "A");
+    EXPECT_EQ(queue.Dequeue(), "A");
+    EXPECT_EQ(queue[0], "B");
+}
+
+TEST(CollectionsTest, CircularBufferKeepsTheLatestSizeMinusOne) {
+    struct Case {
+        const char *name;
+        int size;
+        std::vector<std::string> pushed;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"size 4 after five pushes", 4, {"A", "B", "C", "D", "E"}, {"C", "D", "E"}},
+        {"size 1 never holds an element", 1, {"A", "B"}, {}},
+        {"size 2 holds the last one", 2, {"A", "B", "C"}, {"C"}},
+        {"not yet full", 4, {"A", "B"}, {"A", "B"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ring = CircularBuffer<std::string>::Create(c.size);
+        ASSERT_TRUE(ring);
+        for (const std::string &s : c.pushed)
+            ring->Push(s);
+        EXPECT_EQ(ring->Count(), static_cast<int>(c.expected.size()));
+        EXPECT_EQ(ring->ToArray(), c.expected);
+        std::vector<std::string> walked(ring->begin(), ring->end());
+        EXPECT_EQ(walked, c.expected);
+        ring->Clear();
+        EXPECT_EQ(ring->Count(), 0);
+    }
+}
+
+TEST(CollectionsTest, CircularBufferBelowSizeOneIsRefused) {
+    for (int size : {0, -3}) {
+        SCOPED_TRACE(size);
+        engine::LogCapture log;
+        EXPECT_FALSE(CircularBuffer<int>::Create(size));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "CircularBuffer size must be at least 1"));
+    }
+}
+
+}  // namespace
