@@ -62,7 +62,10 @@ MixerAudioBackend::~MixerAudioBackend() {
 
 std::unique_ptr<AudioClipData> MixerAudioBackend::Decode(const std::string &bytes, const AudioInfo &, std::string *error) {
     SDL_RWops *rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk *chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Closed here: SDL_mixer leaves the stream open when it does not recognise the format.
+    Mix_Chunk *chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw)
+        SDL_RWclose(rw);
     if (!chunk) {
         if (error)
             *error = Mix_GetError();
