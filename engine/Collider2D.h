@@ -2,7 +2,9 @@
 
 #include "engine/Component.h"
 #include "engine/Ray.h"
+#include "engine/Ray2D.h"
 #include "engine/RaycastHit.h"
+#include "engine/RaycastHit2D.h"
 #include "engine/Vector2.h"
 
 namespace engine {

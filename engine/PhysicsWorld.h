@@ -8,7 +8,9 @@
 #include "engine/EngineSystem.h"
 #include "engine/Handle.h"
 #include "engine/Ray.h"
+#include "engine/Ray2D.h"
 #include "engine/RaycastHit.h"
+#include "engine/RaycastHit2D.h"
 
 namespace engine {
 

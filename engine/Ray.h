@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
 namespace engine {
@@ -14,17 +13,6 @@ struct Ray {
     Ray(const Vector3 &origin_, const Vector3 &direction_) : origin(origin_), direction(direction_.Normalized()) {}
 
     Vector3 GetPoint(float distance) const { return origin + direction * distance; }
-};
-
-// A half-line in the 2D physics plane (world x and y).
-struct Ray2D {
-    Vector2 origin;
-    Vector2 direction = {1.0f, 0.0f};
-
-    Ray2D() = default;
-    Ray2D(const Vector2 &origin_, const Vector2 &direction_) : origin(origin_), direction(direction_.Normalized()) {}
-
-    Vector2 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 }  // namespace engine
