@@ -8,6 +8,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
+#include "engine/standardSystems.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ Engine::Engine(EngineOptions options)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("sortingLayerName", &SpriteRenderer::sortingLayerName)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder);
+    InstallStandardSystems(*this);
 }
 
 Engine::~Engine() {
