@@ -69,12 +69,13 @@ AssetStore::AssetStore(fs::path root) {
 
 std::optional<std::string> AssetStore::ReadFile(const fs::path &file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
     std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad())
+    if (in)
+        out << in.rdbuf();
+    if (!in || in.bad()) {
+        Log::Error("Asset could not be read: " + file.string());
         return std::nullopt;
+    }
     return std::move(out).str();
 }
 
@@ -124,10 +125,9 @@ std::shared_ptr<Asset> AssetStore::LoadErased(std::type_index type, std::string_
     if (!file)
         return nullptr;
     std::shared_ptr<Asset> asset = _types.at(type).loader(*this, key.second, *file);
-    if (!asset) {
-        Log::Error("Asset could not be read: " + key.second);
+    // Loaders log their own reason; one line per failed load.
+    if (!asset)
         return nullptr;
-    }
     asset->SetPath(key.second);
     _cache.emplace(std::move(key), asset);
     return asset;

@@ -71,7 +71,7 @@ public:
     // The file behind a logical path for the given extensions, confined to the root.
     std::optional<std::filesystem::path> Resolve(std::string_view path, const std::vector<std::string> &extensions,
                                                  bool logMissing = true) const;
-    // Whole-file read of an already resolved file.
+    // Whole-file read of an already resolved file; logs when it fails.
     static std::optional<std::string> ReadFile(const std::filesystem::path &file);
 
     // Completes the asynchronous loads requested before the given frame.
