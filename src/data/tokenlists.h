@@ -17,6 +17,8 @@ void ReadMarked(StringBuffer &sb, ReadItem &&readItem) {
     sb.ExpectMark('{');
     for (int i = 0; i < count && !sb.failed(); ++i) {
         sb.ExpectMark('[');
+        if (sb.failed())
+            break;
         readItem(i);
         sb.ExpectMark(']');
     }
