@@ -424,8 +424,8 @@ void ContentValidator::CheckChapters(const Tables &tables) {
     for (const auto &[scene, list] : _chapters)
         if (list.size() < kLevelsPerChapter)
             Problem(file, firstLine[scene],
-                    "chapter " + std::to_string(scene) + " lists " + std::to_string(list.size()) +
-                        " levels; the level panel needs twelve");
+                    "chapter " + std::to_string(scene) + " lists only " + std::to_string(list.size()) +
+                        (list.size() == 1 ? " level" : " levels") + "; the level panel needs twelve");
     std::string dropFile = TextFile("config/level_drop");
     for (const auto &row : tables.levelDrop)
         if (!listed.count(row->ID))

@@ -21,19 +21,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The written text, or none when the input does not read or the output does not write.
-std::optional<std::string> RoundTrip(const std::string &kind, const fs::path &input, const fs::path &out) {
+struct Written {
+    fs::path file;
+    std::string text;
+};
+
+// What the writer wrote, or none when the input does not read or the output does not write.
+std::optional<Written> RoundTrip(const std::string &kind, const fs::path &input, const fs::path &out) {
     if (kind == "skill") {
         auto skill = SkillDataReadHelper::ReadSkillData(input);
         if (!skill || !SkillDataSaveHelper::SaveSkillData(*skill, out))
             return std::nullopt;
-        return SkillDataSaveHelper::SaveClientData(*skill);
+        return Written{out / "skill" / (std::to_string(skill->skillID) + ".txt"),
+                       SkillDataSaveHelper::SaveClientData(*skill)};
     }
     if (kind == "buff") {
         auto buff = BuffFileReader::ReadSkillData(input);
         if (!buff || !BuffFileWriter::Save(*buff, out))
             return std::nullopt;
-        return BuffFileWriter::ToText(*buff);
+        return Written{out / "buff" / (std::to_string(buff->id) + ".txt"), BuffFileWriter::ToText(*buff)};
     }
     std::optional<std::string> text = engine::AssetStore::ReadFile(input);
     if (!text) {
@@ -44,7 +50,7 @@ std::optional<std::string> RoundTrip(const std::string &kind, const fs::path &in
     auto tasks = TaskFileReader::Read(sb, input.string());
     if (!tasks || !TaskFileWriter::Save(*tasks, out))
         return std::nullopt;
-    return TaskFileWriter::ToText(*tasks);
+    return Written{out / "task" / "task.txt", TaskFileWriter::ToText(*tasks)};
 }
 
 }  // namespace
@@ -80,12 +86,13 @@ int main(int argc, char **argv) {
         return 2;
     }
     fs::path input = *cli.Value(kind);
-    std::optional<std::string> written = RoundTrip(kind, input, *cli.Value("out"));
+    std::optional<Written> written = RoundTrip(kind, input, *cli.Value("out"));
     if (!written)
         return 1;
     std::string original = engine::AssetStore::ReadFile(input).value_or("");
     while (!original.empty() && (original.back() == '\n' || original.back() == '\r'))
         original.pop_back();
-    std::printf("%s\n", *written == original ? "identical to the input" : "differs from the input");
+    std::printf("wrote %s: %s\n", written->file.string().c_str(),
+                written->text == original ? "identical to the input" : "differs from the input");
     return 0;
 }
