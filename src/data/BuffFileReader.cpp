@@ -1,4 +1,5 @@
 #include "data/BuffFileReader.h"
+#include "data/dataPaths.h"
 
 #include "data/StringBuffer.h"
 #include "data/TokenReader.h"
@@ -7,10 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
-std::unique_ptr<BaseBuffModel> BuffFileReader::Read(int buffID) { return Read("buff/" + std::to_string(buffID)); }
+std::unique_ptr<BaseBuffModel> BuffFileReader::Read(int buffID) { return Read(datapaths::kBuffFolder + std::to_string(buffID)); }
 
 std::unique_ptr<BaseBuffModel> BuffFileReader::Read(int buffID, engine::AssetStore &store) {
-    return Read("buff/" + std::to_string(buffID), store);
+    return Read(datapaths::kBuffFolder + std::to_string(buffID), store);
 }
 
 std::unique_ptr<BaseBuffModel> BuffFileReader::Read(const std::string &file) {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "data/ConfigLoader.h"
+#include "data/dataPaths.h"
 
 // Loads "config/character_info" into the rows of CharacterInfoConfig.
 class CharacterInfoConfigLoader : public ConfigLoader {
 public:
-    const char *AssetPath() const override { return "config/character_info"; }
+    const char *AssetPath() const override { return datapaths::kCharacterInfoTable; }
     const char *TableName() const override { return "CharacterInfoConfig"; }
 
     void ClearRows() override;

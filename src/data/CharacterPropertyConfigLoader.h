@@ -1,11 +1,12 @@
 #pragma once
 
 #include "data/ConfigLoader.h"
+#include "data/dataPaths.h"
 
 // Loads "config/property" into the rows of CharacterLevelPropertyConfig.
 class CharacterPropertyConfigLoader : public ConfigLoader {
 public:
-    const char *AssetPath() const override { return "config/property"; }
+    const char *AssetPath() const override { return datapaths::kPropertyTable; }
     const char *TableName() const override { return "CharacterPropertyConfig"; }
 
     void ClearRows() override;

@@ -1,4 +1,5 @@
 #include "data/ContentValidator.h"
+#include "data/dataPaths.h"
 
 #include <charconv>
 #include <memory>
@@ -41,9 +42,7 @@ namespace {
 
 const std::vector<std::string> kTextExtensions = {".txt", ".tsv", ".csv", ".bytes", ".json", ""};
 const std::vector<std::string> kJsonExtensions = {".json"};
-const char *const kRoundTemplates[] = {"GameLevel/easylevel", "GameLevel/hardlevel", "GameLevel/crazylevel"};
-constexpr const char *kStringFile = "Localization/LocalizationStrings";
-constexpr const char *kTaskFile = "task/task";
+const char *const kRoundTemplates[] = {datapaths::kEasyLevels, datapaths::kHardLevels, datapaths::kCrazyLevels};
 constexpr size_t kLevelsPerChapter = 12;
 // The crit effect shows at the head socket, index 2.
 constexpr size_t kMinSockets = 3;
@@ -195,22 +194,22 @@ void ContentValidator::CheckTables(Tables &tables) {
     load(levels, tables.levels);
 
     if (!tables.property.empty())
-        ReportDuplicates(*this, TextFile("config/property"), tables.property,
+        ReportDuplicates(*this, TextFile(datapaths::kPropertyTable), tables.property,
                          [](const auto &r) { return std::make_pair(r.type, r.level); }, "character type and level");
     if (!tables.levelDrop.empty())
-        ReportDuplicates(*this, TextFile("config/level_drop"), tables.levelDrop, [](const auto &r) { return r.ID; },
+        ReportDuplicates(*this, TextFile(datapaths::kLevelDropTable), tables.levelDrop, [](const auto &r) { return r.ID; },
                          "level id");
     if (!tables.characters.empty())
-        ReportDuplicates(*this, TextFile("config/character_info"), tables.characters,
+        ReportDuplicates(*this, TextFile(datapaths::kCharacterInfoTable), tables.characters,
                          [](const auto &r) { return r.type; }, "character type");
     if (!tables.enemies.empty())
-        ReportDuplicates(*this, TextFile("config/enemy_property"), tables.enemies,
+        ReportDuplicates(*this, TextFile(datapaths::kEnemyPropertyTable), tables.enemies,
                          [](const auto &r) { return r.type; }, "enemy type");
     if (!tables.texts.empty())
-        ReportDuplicates(*this, TextFile("config/translate"), tables.texts, [](const auto &r) { return r.ID; },
+        ReportDuplicates(*this, TextFile(datapaths::kTranslateTable), tables.texts, [](const auto &r) { return r.ID; },
                          "text id");
     if (!tables.shop.empty())
-        ReportDuplicates(*this, TextFile("config/shop_article"), tables.shop,
+        ReportDuplicates(*this, TextFile(datapaths::kShopArticleTable), tables.shop,
                          [](const auto &r) { return r.articletype; }, "article slot");
 
     for (const auto &row : tables.texts)
@@ -311,7 +310,7 @@ void ContentValidator::RequireTemplate(const std::string &path, const std::strin
 }
 
 void ContentValidator::CheckTexts(const Tables &tables) {
-    std::string file = TextFile("config/translate");
+    std::string file = TextFile(datapaths::kTranslateTable);
     for (const auto &row : tables.texts) {
         if (row->chinese.empty())
             Problem(file, row->sourceLine, "text id " + std::to_string(row->ID) + " has no chinese text");
@@ -322,13 +321,13 @@ void ContentValidator::CheckTexts(const Tables &tables) {
         if (!_textIds.count(id))
             Problem(file, 0, "text id " + std::to_string(id) + ", named by the screens, is missing");
 
-    std::string tipsFile = TextFile("config/strategy_tips");
+    std::string tipsFile = TextFile(datapaths::kStrategyTipsTable);
     for (const auto &row : tables.tips)
         RequireText(row->contentid, tipsFile, row->sourceLine, "contentid");
     if (tables.tips.empty())
         Problem(tipsFile, 0, "there are no strategy tips");
 
-    std::string shopFile = TextFile("config/shop_article");
+    std::string shopFile = TextFile(datapaths::kShopArticleTable);
     for (const auto &row : tables.shop) {
         RequireText(row->nameTranslateId, shopFile, row->sourceLine, "nameTranslateId");
         if (row->type != 1 && row->type != 2 && row->type != 4 && row->type != 5)
@@ -337,8 +336,8 @@ void ContentValidator::CheckTexts(const Tables &tables) {
 }
 
 void ContentValidator::CheckCharacters(const Tables &tables) {
-    std::string file = TextFile("config/character_info");
-    std::string propertyFile = TextFile("config/property");
+    std::string file = TextFile(datapaths::kCharacterInfoTable);
+    std::string propertyFile = TextFile(datapaths::kPropertyTable);
     std::map<int, std::set<int>> levels;
     for (const auto &row : tables.property)
         levels[row->type].insert(row->level);
@@ -369,7 +368,7 @@ void ContentValidator::CheckCharacters(const Tables &tables) {
 }
 
 void ContentValidator::CheckEnemies(const Tables &tables) {
-    std::string file = TextFile("config/enemy_property");
+    std::string file = TextFile(datapaths::kEnemyPropertyTable);
     for (const auto &row : tables.enemies) {
         RequireText(row->nameTranslateID, file, row->sourceLine, "nameTranslateID");
         if (row->path.empty())
@@ -410,7 +409,7 @@ void ContentValidator::CheckCharacterTemplate(const std::string &path, const std
 }
 
 void ContentValidator::CheckChapters(const Tables &tables) {
-    std::string file = TextFile("config/game_level");
+    std::string file = TextFile(datapaths::kGameLevelTable);
     std::map<int, int> firstLine;
     std::set<int> listed;
     for (const auto &row : tables.levels) {
@@ -426,7 +425,7 @@ void ContentValidator::CheckChapters(const Tables &tables) {
             Problem(file, firstLine[scene],
                     "chapter " + std::to_string(scene) + " lists only " + std::to_string(list.size()) +
                         (list.size() == 1 ? " level" : " levels") + "; the level panel needs twelve");
-    std::string dropFile = TextFile("config/level_drop");
+    std::string dropFile = TextFile(datapaths::kLevelDropTable);
     for (const auto &row : tables.levelDrop)
         if (!listed.count(row->ID))
             Problem(dropFile, row->sourceLine, "level " + std::to_string(row->ID) + " is in no chapter");
@@ -507,7 +506,7 @@ void ContentValidator::CheckSkills() {
     for (const auto &[id, origin] : queue) {
         if (!_checkedSkills.insert(id).second)
             continue;
-        std::string path = "skill/" + std::to_string(id);
+        std::string path = datapaths::kSkillFolder + std::to_string(id);
         bool exists = _engine.assets().Exists<engine::TextAsset>(path);
         if (!exists) {
             Problem(origin.file, origin.line, "skill " + std::to_string(id) + " has no file " + path);
@@ -537,7 +536,7 @@ void ContentValidator::CheckBuffs() {
     for (const auto &[id, origin] : queue) {
         if (!_checkedBuffs.insert(id).second)
             continue;
-        std::string path = "buff/" + std::to_string(id);
+        std::string path = datapaths::kBuffFolder + std::to_string(id);
         if (!_engine.assets().Exists<engine::TextAsset>(path)) {
             Problem(origin.file, origin.line, "buff " + std::to_string(id) + " has no file " + path);
             continue;
@@ -564,13 +563,13 @@ void ContentValidator::CheckBuffs() {
 
 void ContentValidator::CheckTasks() {
     // The task list arrives with the task screens; until then the file is optional.
-    if (!_engine.assets().Exists<engine::TextAsset>(kTaskFile))
+    if (!_engine.assets().Exists<engine::TextAsset>(datapaths::kTaskFile))
         return;
-    std::string file = TextFile(kTaskFile);
+    std::string file = TextFile(datapaths::kTaskFile);
     std::optional<TaskFileReader::TaskList> tasks;
     {
         engine::LogCapture capture;
-        tasks = TaskFileReader::Read(kTaskFile, _engine.assets());
+        tasks = TaskFileReader::Read(datapaths::kTaskFile, _engine.assets());
         for (const engine::LogEntry &entry : capture.Entries())
             if (entry.level != engine::LogLevel::Info)
                 Problem(file, 1, entry.message);
@@ -584,12 +583,12 @@ void ContentValidator::CheckTasks() {
 }
 
 void ContentValidator::CheckStringFile() {
-    std::string file = TextFile(kStringFile);
+    std::string file = TextFile(datapaths::kStringFile);
     std::shared_ptr<engine::TextAsset> asset;
     {
         engine::LogCapture quiet;
-        if (_engine.assets().Exists<engine::TextAsset>(kStringFile))
-            asset = _engine.assets().Load<engine::TextAsset>(kStringFile);
+        if (_engine.assets().Exists<engine::TextAsset>(datapaths::kStringFile))
+            asset = _engine.assets().Load<engine::TextAsset>(datapaths::kStringFile);
     }
     if (!asset) {
         Problem(file, 0, "the string file is missing");

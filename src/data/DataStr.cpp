@@ -1,12 +1,11 @@
 #include "data/DataStr.h"
+#include "data/dataPaths.h"
 
 #include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
 namespace {
-
-constexpr const char *kStringFile = "Localization/LocalizationStrings";
 
 std::string Missing(std::string_view key) { return "@_" + std::string(key); }
 
@@ -38,15 +37,15 @@ std::string DataStr::LocalString(std::string_view key) {
     if (!localStrings) {
         engine::Engine *engine = engine::Engine::CurrentOrNull();
         std::shared_ptr<engine::TextAsset> asset;
-        if (engine && engine->assets().Exists<engine::TextAsset>(kStringFile))
-            asset = engine->assets().Load<engine::TextAsset>(kStringFile);
+        if (engine && engine->assets().Exists<engine::TextAsset>(datapaths::kStringFile))
+            asset = engine->assets().Load<engine::TextAsset>(datapaths::kStringFile);
         if (!asset) {
-            engine::Log::Info(std::string("fuck, I can not get local string files: ") + kStringFile);
+            engine::Log::Info(std::string("fuck, I can not get local string files: ") + datapaths::kStringFile);
             return std::string(key);
         }
         nlohmann::json json = nlohmann::json::parse(asset->text(), nullptr, false);
         if (json.is_discarded() || json.is_null()) {
-            engine::Log::Error(std::string("Localization strings are not valid JSON: ") + kStringFile);
+            engine::Log::Error(std::string("Localization strings are not valid JSON: ") + datapaths::kStringFile);
             return Missing(key);
         }
         localStrings = DataLocalStrVO::FromJson(json);

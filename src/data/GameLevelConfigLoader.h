@@ -1,11 +1,12 @@
 #pragma once
 
 #include "data/ConfigLoader.h"
+#include "data/dataPaths.h"
 
 // Loads "config/game_level" into the rows of GameLevelConfig.
 class GameLevelConfigLoader : public ConfigLoader {
 public:
-    const char *AssetPath() const override { return "config/game_level"; }
+    const char *AssetPath() const override { return datapaths::kGameLevelTable; }
     const char *TableName() const override { return "GameLevelConfig"; }
 
     void ClearRows() override;

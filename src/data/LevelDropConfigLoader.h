@@ -1,11 +1,12 @@
 #pragma once
 
 #include "data/ConfigLoader.h"
+#include "data/dataPaths.h"
 
 // Loads "config/level_drop" into the rows of LevelDropConfig.
 class LevelDropConfigLoader : public ConfigLoader {
 public:
-    const char *AssetPath() const override { return "config/level_drop"; }
+    const char *AssetPath() const override { return datapaths::kLevelDropTable; }
     const char *TableName() const override { return "LevelDropConfig"; }
 
     void ClearRows() override;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "data/ConfigLoader.h"
+#include "data/dataPaths.h"
 
 // Loads "config/shop_article" into the rows of ShopArticleConfig.
 class ShopArticleConfigLoader : public ConfigLoader {
 public:
-    const char *AssetPath() const override { return "config/shop_article"; }
+    const char *AssetPath() const override { return datapaths::kShopArticleTable; }
     const char *TableName() const override { return "ShopArticleConfig"; }
 
     void ClearRows() override;

@@ -1,4 +1,5 @@
 #include "data/SkillDataReadHelper.h"
+#include "data/dataPaths.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ std::shared_ptr<const SkillResourceModel> SkillDataReadHelper::ReadSkillData(int
         return it->second;
     engine::Engine *engine = engine::Engine::CurrentOrNull();
     if (!engine) {
-        engine::Log::Error("asset is null : skill/" + std::to_string(skillId));
+        engine::Log::Error("asset is null : " + std::string(datapaths::kSkillFolder) + std::to_string(skillId));
         return nullptr;
     }
     return ReadSkillData(skillId, engine->assets());
@@ -23,7 +24,7 @@ std::shared_ptr<const SkillResourceModel> SkillDataReadHelper::ReadSkillData(int
 std::shared_ptr<const SkillResourceModel> SkillDataReadHelper::ReadSkillData(int skillId, engine::AssetStore &store) {
     if (auto it = skillMap.find(skillId); it != skillMap.end())
         return it->second;
-    std::string path = "skill/" + std::to_string(skillId);
+    std::string path = datapaths::kSkillFolder + std::to_string(skillId);
     std::shared_ptr<engine::TextAsset> asset;
     if (store.Exists<engine::TextAsset>(path))
         asset = store.Load<engine::TextAsset>(path);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "data/ConfigLoader.h"
+#include "data/dataPaths.h"
 
 // Loads "config/strategy_tips" into the rows of StrategyTipsConfig.
 class StrategyTipsConfigLoader : public ConfigLoader {
 public:
-    const char *AssetPath() const override { return "config/strategy_tips"; }
+    const char *AssetPath() const override { return datapaths::kStrategyTipsTable; }
     const char *TableName() const override { return "StrategyTipsConfig"; }
 
     void ClearRows() override;

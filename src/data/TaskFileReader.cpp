@@ -1,4 +1,5 @@
 #include "data/TaskFileReader.h"
+#include "data/dataPaths.h"
 
 #include "data/StringBuffer.h"
 #include "data/TokenReader.h"
@@ -7,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
-std::optional<TaskFileReader::TaskList> TaskFileReader::Read() { return Read("task/task"); }
+std::optional<TaskFileReader::TaskList> TaskFileReader::Read() { return Read(datapaths::kTaskFile); }
 
 std::optional<TaskFileReader::TaskList> TaskFileReader::Read(const std::string &file) {
     engine::Engine *engine = engine::Engine::CurrentOrNull();

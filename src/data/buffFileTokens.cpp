@@ -10,6 +10,7 @@
 #include "data/TokenReader.h"
 #include "data/TokenWriter.h"
 #include "data/hitRecordTokens.h"
+#include "data/shapeTokens.h"
 
 namespace bufffile {
 

@@ -33,6 +33,7 @@
 #include "data/TokenWriter.h"
 #include "data/XunhuaSkillEventModel.h"
 #include "data/hitRecordTokens.h"
+#include "data/shapeTokens.h"
 
 namespace skillevents {
 

@@ -11,6 +11,7 @@
 #include "data/TokenReader.h"
 #include "data/TokenWriter.h"
 #include "data/hitRecordTokens.h"
+#include "data/shapeTokens.h"
 #include "engine/Log.h"
 
 namespace {
