@@ -100,6 +100,11 @@ TEST_F(SkillDataReadHelperTest, AMislabelledFileWarnsAndReplacesNothing) {
     EXPECT_EQ(SkillDataReadHelper::ReadSkillData(9), realNine);
     EXPECT_EQ(SkillDataReadHelper::ReadSkillData(9)->propertyModel.name, "Real nine");
     EXPECT_EQ(SkillDataReadHelper::ReadSkillData(8), eight);
+
+    StringBuffer again("9,0,{}0,{}False,False,False,False,True,,False,False,0,1,0,0,Impostor,,0,0,0,,0,");
+    ASSERT_NE(SkillDataReadHelper::ReadSkillData(again), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Skill 9 is already loaded; the cached record is kept"));
+    EXPECT_EQ(SkillDataReadHelper::ReadSkillData(9), realNine);
 }
 
 TEST_F(SkillDataReadHelperTest, MissingAndBrokenFilesGiveNoneAndAreTriedAgain) {
