@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "data/dataComponents.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 
@@ -34,7 +35,7 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
     };
 }
 
-void GameApplication::RegisterComponents(engine::Engine &engine) { (void)engine; }
+void GameApplication::RegisterComponents(engine::Engine &engine) { RegisterDataComponents(engine.components()); }
 
 int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *stop) {
     engine::EngineOptions options;

@@ -1,0 +1,123 @@
+#include "data/BaseSkillEventModel.h"
+
+#include "data/AOESkillEventModel.h"
+#include "data/AddBuffSkillEventModel.h"
+#include "data/AreaRandomAttackSkillEventModel.h"
+#include "data/AttackByTurnSkillEventModel.h"
+#include "data/AttackSkillEventModel.h"
+#include "data/BingBossMoveToTargetModel.h"
+#include "data/CallBeatenObjectSkillEventModel.h"
+#include "data/CallEntitySkillEventModel.h"
+#include "data/ChangeBodySkillEventModel.h"
+#include "data/ChangeFrontSkillEventModel.h"
+#include "data/ChangeSkillEventModel.h"
+#include "data/DivideBodySkillEventModel.h"
+#include "data/EffectSkillEventModel.h"
+#include "data/EndMoveSkillEventModel.h"
+#include "data/FindTargetsSkillEventModel.h"
+#include "data/FlyToEnemyWithJihuoSkillEventModel.h"
+#include "data/KillShuijingSkillEventModel.h"
+#include "data/KuangbaoSkillEventModel.h"
+#include "data/LaserSkillEventModel.h"
+#include "data/LightingSkillEventModel.h"
+#include "data/MissileSkillEventModel.h"
+#include "data/MoveToEnemySkillEventModel.h"
+#include "data/MoveToRandomPositionModel.h"
+#include "data/PlayAnimationByTargetPositionEventModel.h"
+#include "data/PlayAudioSkillEventModel.h"
+#include "data/PostEffectSkillEventModel.h"
+#include "data/SetBrightSkillEventModel.h"
+#include "data/SetCanBeAttackSkillEventModel.h"
+#include "data/SetDarkSkillEventModel.h"
+#include "data/SkillFinishSkillEventModel.h"
+#include "data/SlowAnimationSkillEventModel.h"
+#include "data/SpecialSkillFinishSkillEventModel.h"
+#include "data/StartMoveSkillEventModel.h"
+#include "data/StartOthersAnimationSkillEventModel.h"
+#include "data/StopOthersAnimationSkillEventModel.h"
+#include "data/ThrowSkillEventModel.h"
+#include "data/XunhuaSkillEventModel.h"
+
+std::unique_ptr<BaseSkillEventModel> BaseSkillEventModel::Create(int type) {
+    switch (static_cast<SkillEventType>(type)) {
+    case SkillEventType::Attack:
+        return std::make_unique<AttackSkillEventModel>();
+    case SkillEventType::SkillFinish:
+        return std::make_unique<SkillFinishSkillEventModel>();
+    case SkillEventType::Missile:
+        return std::make_unique<MissileSkillEventModel>();
+    case SkillEventType::AOE:
+        return std::make_unique<AOESkillEventModel>();
+    case SkillEventType::Effect:
+        return std::make_unique<EffectSkillEventModel>();
+    case SkillEventType::StartMove:
+        return std::make_unique<StartMoveSkillEventModel>();
+    case SkillEventType::EndMove:
+        return std::make_unique<EndMoveSkillEventModel>();
+    case SkillEventType::ChangeSkill:
+        return std::make_unique<ChangeSkillEventModel>();
+    case SkillEventType::AddBuff:
+        return std::make_unique<AddBuffSkillEventModel>();
+    case SkillEventType::CallBeatenObject:
+        return std::make_unique<CallBeatenObjectSkillEventModel>();
+    case SkillEventType::SpecialSkillFinish:
+        return std::make_unique<SpecialSkillFinishSkillEventModel>();
+    case SkillEventType::Move:
+        return std::make_unique<MoveToEnemySkillEventModel>();
+    case SkillEventType::FindTarget:
+        return std::make_unique<FindTargetsSkillEventModel>();
+    case SkillEventType::AttackByTurn:
+        return std::make_unique<AttackByTurnSkillEventModel>();
+    case SkillEventType::Lighting:
+        return std::make_unique<LightingSkillEventModel>();
+    case SkillEventType::CallEntity:
+        return std::make_unique<CallEntitySkillEventModel>();
+    case SkillEventType::SetDark:
+        return std::make_unique<SetDarkSkillEventModel>();
+    case SkillEventType::SetBright:
+        return std::make_unique<SetBrightSkillEventModel>();
+    case SkillEventType::AreaRandomAttack:
+        return std::make_unique<AreaRandomAttackSkillEventModel>();
+    case SkillEventType::SlowAnimation:
+        return std::make_unique<SlowAnimationSkillEventModel>();
+    case SkillEventType::ChangeFront:
+        return std::make_unique<ChangeFrontSkillEventModel>();
+    case SkillEventType::PostEffect:
+        return std::make_unique<PostEffectSkillEventModel>();
+    case SkillEventType::StopOthersAnimation:
+        return std::make_unique<StopOthersAnimationSkillEventModel>();
+    case SkillEventType::StartOthersAnimation:
+        return std::make_unique<StartOthersAnimationSkillEventModel>();
+    case SkillEventType::FlyToEnemyWithJihuo:
+        return std::make_unique<FlyToEnemyWithJihuoSkillEventModel>();
+    case SkillEventType::PlayAudio:
+        return std::make_unique<PlayAudioSkillEventModel>();
+    case SkillEventType::Laser:
+        return std::make_unique<LaserSkillEventModel>();
+    case SkillEventType::Xunhua:
+        return std::make_unique<XunhuaSkillEventModel>();
+    case SkillEventType::PlayAnimationByTargetPosition:
+        return std::make_unique<PlayAnimationByTargetPositionEventModel>();
+    case SkillEventType::MoveToRandomPosition:
+        return std::make_unique<MoveToRandomPositionModel>();
+    case SkillEventType::ChangeBody:
+        return std::make_unique<ChangeBodySkillEventModel>();
+    case SkillEventType::DivideBody:
+        return std::make_unique<DivideBodySkillEventModel>();
+    case SkillEventType::SetCanBeAttack:
+        return std::make_unique<SetCanBeAttackSkillEventModel>();
+    case SkillEventType::BingBossMoveToTarget:
+        return std::make_unique<BingBossMoveToTargetModel>();
+    case SkillEventType::Throw:
+        return std::make_unique<ThrowSkillEventModel>();
+    case SkillEventType::Kuangbao:
+        return std::make_unique<KuangbaoSkillEventModel>();
+    case SkillEventType::KillShuijing:
+        return std::make_unique<KillShuijingSkillEventModel>();
+    // No record kinds: the reader skips them.
+    case SkillEventType::RemoveBuff:
+    case SkillEventType::PlaySkill:
+        break;
+    }
+    return nullptr;
+}

@@ -1,0 +1,86 @@
+#include "data/ConfigLoader.h"
+
+#include <string>
+#include <vector>
+
+#include "data/ConfigBaseData.h"
+#include "engine/AssetStore.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace {
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            parts.emplace_back(text.substr(start));
+            return parts;
+        }
+        parts.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+bool ConfigLoader::loadConfigData() {
+    engine::Engine *engine = engine::Engine::CurrentOrNull();
+    if (!engine) {
+        engine::Log::Error(std::string("Configuration table is missing (no engine): ") + AssetPath());
+        return false;
+    }
+    return loadConfigData(engine->assets());
+}
+
+bool ConfigLoader::loadConfigData(engine::AssetStore &store) {
+    std::shared_ptr<engine::TextAsset> asset;
+    if (store.Exists<engine::TextAsset>(AssetPath()))
+        asset = store.Load<engine::TextAsset>(AssetPath());
+    if (!asset) {
+        engine::Log::Error(std::string("Configuration table is missing: ") + AssetPath());
+        return false;
+    }
+    ClearRows();
+    initObjects(asset->text());
+    return true;
+}
+
+void ConfigLoader::Warn(size_t line, std::string_view reason) const {
+    engine::Log::Warning(std::string(TableName()) + " read the configuration file data failed on line " +
+                         std::to_string(line) + std::string(reason));
+}
+
+void ConfigLoader::initObjects(std::string_view s) {
+    std::vector<std::string> lines = Split(s, '\n');
+    for (std::string &line : lines)
+        std::erase(line, '\r');
+    if (lines.size() < 2) {
+        Warn(2, ", because the file has no column-name line");
+        return;
+    }
+    std::vector<std::string> names = Split(lines[1], '\t');
+    for (size_t i = 2; i < lines.size(); ++i) {
+        size_t n = i + 1;
+        const std::string &line = lines[i];
+        if (line.empty() && i + 1 < lines.size()) {
+            Warn(n, ", because the file does not match the number of data and the number of columms");
+            continue;
+        }
+        std::vector<std::string> cells = Split(line, '\t');
+        if (cells.empty() || cells.front().empty()) {
+            Warn(n, ", because this line of data or incomplete data length of zero");
+            continue;
+        }
+        if (cells.size() > names.size()) {
+            Warn(n, ", because the line has more cells than the column-name line has names");
+            continue;
+        }
+        std::unique_ptr<ConfigBaseData> row = CreateRow();
+        row->sourceLine = static_cast<int>(n);
+        row->initObject(names, cells);
+        FileRow(std::move(row));
+    }
+}

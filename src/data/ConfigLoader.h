@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+class ConfigBaseData;
+
+namespace engine {
+class AssetStore;
+}
+
+// Base of the eight table loaders. A table is a tab-separated text asset: line 1 is not read,
+// line 2 names the columns, every further line is one row. Bad lines are skipped with one
+// warning naming the table and the 1-based line; rows are filed by the table's own rule.
+class ConfigLoader {
+public:
+    virtual ~ConfigLoader() = default;
+
+    // Loads the table's asset and refills its rows. False, changing nothing, when the asset is
+    // missing (one error line names its path).
+    bool loadConfigData();
+    bool loadConfigData(engine::AssetStore &store);
+    // Parses a whole table text and files its rows (the containers are not emptied first).
+    void initObjects(std::string_view s);
+
+    virtual const char *AssetPath() const = 0;
+    // The table's name in warnings.
+    virtual const char *TableName() const = 0;
+    // Empties the table's row containers.
+    virtual void ClearRows() = 0;
+
+protected:
+    virtual std::unique_ptr<ConfigBaseData> CreateRow() const = 0;
+    virtual void FileRow(std::unique_ptr<ConfigBaseData> row) = 0;
+
+private:
+    void Warn(size_t line, std::string_view reason) const;
+};

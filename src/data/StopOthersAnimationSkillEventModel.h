@@ -1,0 +1,9 @@
+#pragma once
+
+#include "data/BaseSkillEventModel.h"
+
+// Skill event StopOthersAnimation: freezes everything but the caster.
+class StopOthersAnimationSkillEventModel : public BaseSkillEventModel {
+public:
+    StopOthersAnimationSkillEventModel() : BaseSkillEventModel(SkillEventType::StopOthersAnimation) {}
+};

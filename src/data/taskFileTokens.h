@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class BaseTaskModel;
+class ReferenceCollector;
+class TokenReader;
+class TokenWriter;
+
+// The layout of the task file: a count, then per task id, kind (second in the file, fourth in
+// the record), the two text ids, reward and icon, then the kind's fields. A task of an unknown
+// kind is dropped without reading further tokens; it still counts toward the count.
+namespace taskfile {
+
+using TaskList = std::vector<std::unique_ptr<BaseTaskModel>>;
+void Transfer(TokenReader &io, TaskList &tasks);
+void Transfer(TokenWriter &io, const TaskList &tasks);
+void Transfer(ReferenceCollector &io, const TaskList &tasks);
+
+}  // namespace taskfile
