@@ -1,7 +1,7 @@
 #include "data/TranslateConfig.h"
 
 #include "data/ConfigFields.h"
-#include "data/LanguageManager.h"
+#include "battle/manager/LanguageManager.h"
 
 const std::string &TranslateConfig::GetLValue(int translateId) { return GetLValue(translateId, LanguageManager::Language); }
 

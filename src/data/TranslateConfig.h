@@ -6,7 +6,7 @@
 
 #include "data/ConfigBaseData.h"
 #include "data/ConfigRowMap.h"
-#include "data/LanguageType.h"
+#include "battle/manager/LanguageType.h"
 
 // A row of "config/translate": one display text in the eleven languages. Every screen finds
 // its texts here by id through GetLValue. Cells and column names are trimmed.

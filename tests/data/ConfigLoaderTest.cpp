@@ -11,7 +11,7 @@
 #include "data/EnemyLevelProperyConfigLoader.h"
 #include "data/GameLevelConfig.h"
 #include "data/GameLevelConfigLoader.h"
-#include "data/LanguageManager.h"
+#include "battle/manager/LanguageManager.h"
 #include "data/ShopArticleConfig.h"
 #include "data/ShopArticleConfigLoader.h"
 #include "data/TranslateConfig.h"

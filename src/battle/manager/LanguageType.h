@@ -1,7 +1,10 @@
 #pragma once
 
-// The display languages; the values are stored under "language".
-enum class LanguageType {
+#include <cstdint>
+
+// The display languages; the values are stored under "language" and are also the order of the
+// text columns of "config/translate".
+enum class LanguageType : int32_t {
     chinese = 0,
     english = 1,
     fanwen = 2,
