@@ -6,6 +6,7 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/FieldTraits.h"
 #include "engine/Rect.h"
 #include "engine/Vector3.h"
 
@@ -14,6 +15,11 @@ namespace engine {
 class RenderTexture;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
+
+template <>
+struct EnumNames<CameraClearFlags> {
+    static constexpr std::pair<const char *, int> values[] = {{"SolidColor", 0}, {"Depth", 1}, {"Nothing", 2}};
+};
 
 // An orthographic camera looking along its +z axis. It draws the sprites, lines and particles of
 // the layers in cullingMask and the canvases bound to it; cameras draw in ascending depth.

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/Presentation.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
@@ -41,6 +42,7 @@ Engine::Engine(EngineOptions options)
         .Field("flipY", &SpriteRenderer::flipY)
         .Field("sortingLayerName", &SpriteRenderer::sortingLayerName)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder);
+    RegisterPresentationTypes(_components, _assets);
 }
 
 Engine::~Engine() {

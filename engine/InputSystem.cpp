@@ -51,6 +51,8 @@ void InputSystem::Apply(const InputEvent &e) {
                 return &f;
         return nullptr;
     };
+    if (e.type == InputEvent::Type::MouseMove || e.type == InputEvent::Type::MouseDown || e.type == InputEvent::Type::MouseUp)
+        _mouseSeen = true;
     switch (e.type) {
     case InputEvent::Type::MouseMove:
         _mouseMoved = _mouseMoved || e.position.x != _mousePosition.x || e.position.y != _mousePosition.y;

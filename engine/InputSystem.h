@@ -39,6 +39,8 @@ public:
     bool GetMouseButtonUp(int button) const;
     Vector2 mousePosition() const { return _mousePosition; }
     bool mouseMovedThisFrame() const { return _mouseMoved; }
+    // False until the source reported any mouse event (a headless run without input has none).
+    bool mouseSeen() const { return _mouseSeen; }
     bool GetKey(KeyCode key) const { return _held.count(key) != 0; }
     bool GetKeyDown(KeyCode key) const { return _down.count(key) != 0; }
     bool GetKeyUp(KeyCode key) const { return _up.count(key) != 0; }
@@ -67,6 +69,7 @@ private:
     Vector2 _mousePosition;
     Vector2 _mouseTouchPrevious;
     bool _mouseMoved = false;
+    bool _mouseSeen = false;
     std::set<KeyCode> _held;
     std::set<KeyCode> _down;
     std::set<KeyCode> _up;

@@ -5,6 +5,7 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/FieldTraits.h"
 #include "engine/MaterialProperties.h"
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
@@ -12,6 +13,11 @@
 namespace engine {
 
 enum class LineTextureMode { Stretch, Tile };
+
+template <>
+struct EnumNames<LineTextureMode> {
+    static constexpr std::pair<const char *, int> values[] = {{"Stretch", 0}, {"Tile", 1}};
+};
 
 // A strip through a list of points, drawn as triangles (width in world units, colour from start
 // to end). The texture (an asset key, optional) runs along the line: stretched once over its
