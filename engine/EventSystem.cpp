@@ -71,6 +71,11 @@ EventSystem::~EventSystem() {
 EventSystem *EventSystem::Current() { return g_current; }
 
 std::vector<GameObject *> EventSystem::RaycastAll(const Vector2 &p) const {
+    CanvasCollector::UpdateLayouts();
+    return Raycast(p);
+}
+
+std::vector<GameObject *> EventSystem::Raycast(const Vector2 &p) const {
     std::vector<GameObject *> hits;
     std::vector<Canvas *> canvases = CanvasCollector::RootCanvases();
     std::vector<CanvasItem> items;
@@ -144,7 +149,8 @@ void EventSystem::ProcessPointer(PointerEventData &data, bool pressed, bool rele
     data.delta = pressed ? Vector2() : position - data.position;
     data.position = position;
     data.used = false;
-    GameObject *over = RaycastTop(position);
+    std::vector<GameObject *> hits = Raycast(position);
+    GameObject *over = hits.empty() ? nullptr : hits.front();
     data.pointerCurrentRaycast = Handle<GameObject>(over);
     if (pressed)
         ProcessPress(data, over, isTouch);

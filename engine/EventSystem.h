@@ -33,7 +33,8 @@ public:
 
     void UIEvents() override;
 
-    // The front-most UI object under a screen point (null when none).
+    // The front-most UI object under a screen point (null when none), with the canvases laid
+    // out as they stand now.
     GameObject *RaycastTop(const Vector2 &screenPoint) const;
     // All raycast hits, front to back.
     std::vector<GameObject *> RaycastAll(const Vector2 &screenPoint) const;
@@ -44,6 +45,7 @@ public:
     void SetSelectedGameObject(GameObject *go);
 
 private:
+    std::vector<GameObject *> Raycast(const Vector2 &screenPoint) const;
     void ProcessPointer(PointerEventData &data, bool pressed, bool released, const Vector2 &position, bool isTouch);
     void ProcessPress(PointerEventData &data, GameObject *over, bool isTouch);
     void ProcessRelease(PointerEventData &data, GameObject *over, bool isTouch);
