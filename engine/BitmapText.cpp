@@ -22,7 +22,6 @@ void BitmapText::Draw(UIDrawContext &ctx) {
     SDL_Texture *tex = bf->atlas()->Upload(ctx.renderer);
     if (!tex)
         return;
-    int aw = bf->atlas()->width(), ah = bf->atlas()->height();
     float scale = (fontSize > 0.0f ? fontSize : bf->size()) / bf->size();
     std::vector<std::vector<char32_t>> lines(1);
     for (char32_t c : utf8::Decode(text)) {
@@ -55,7 +54,7 @@ void BitmapText::Draw(UIDrawContext &ctx) {
             float gy = top - (g->yOffset + g->source.height) * scale;
             Vector2 corners[4];
             ScreenCorners(ctx.canvas, Rect(gx, gy, g->source.width * scale, g->source.height * scale), corners);
-            ctx.renderer.DrawTexture(tex, &g->source, aw, ah, corners, c);
+            ctx.renderer.DrawImage(tex, bf->atlas()->pixels(), &g->source, corners, c);
             x += (g->advance + spacing) * scale;
         }
         top -= lh;

@@ -88,7 +88,7 @@ void Image::Draw(UIDrawContext &ctx) {
         Vector2 corners[4];
         ScreenCorners(ctx.canvas, r, corners);
         if (tex)
-            ctx.renderer.DrawTexture(tex, &src, texW, texH, corners, c);
+            ctx.renderer.DrawImage(tex, sp->texture()->pixels(), &src, corners, c);
         else
             ctx.renderer.FillQuad(corners, c);
         return;

@@ -19,15 +19,18 @@ void RawImage::Draw(UIDrawContext &ctx) {
     Rect r = rt->rect();
     Color c = EffectiveColor(ctx);
     SDL_Texture *tex = nullptr;
+    const PixelBuffer *cpu = nullptr;
     int tw = 1, th = 1;
+    std::shared_ptr<Texture> t;
     if (_renderTexture) {
         tex = _renderTexture->Target(ctx.renderer);
         tw = _renderTexture->width();
         th = _renderTexture->height();
     } else {
-        std::shared_ptr<Texture> t = _texture ? _texture : ctx.sprites.GetTexture(texture);
+        t = _texture ? _texture : ctx.sprites.GetTexture(texture);
         if (t) {
             tex = t->Upload(ctx.renderer);
+            cpu = &t->pixels();
             tw = t->width();
             th = t->height();
         }
@@ -59,7 +62,10 @@ void RawImage::Draw(UIDrawContext &ctx) {
                      (fy1 - fy0) * static_cast<float>(th));
             Vector2 corners[4];
             ScreenCorners(ctx.canvas, local, corners);
-            ctx.renderer.DrawTexture(tex, &src, tw, th, corners, c);
+            if (cpu)
+                ctx.renderer.DrawImage(tex, *cpu, &src, corners, c);
+            else
+                ctx.renderer.DrawTexture(tex, &src, tw, th, corners, c);
         }
 }
 

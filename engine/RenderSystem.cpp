@@ -241,11 +241,11 @@ void RenderSystem::DrawSprite(const Camera &camera, SpriteRenderer &sr) {
             static const Vector2 kOffsets[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (const Vector2 &o : kOffsets) {
                 Vector2 shifted[4] = {corners[0] + o, corners[1] + o, corners[2] + o, corners[3] + o};
-                _renderer->DrawTexture(silhouette, &src, tex.width(), tex.height(), shifted, Color(oc.r, oc.g, oc.b, oc.a * sr.color.a));
+                _renderer->DrawImage(silhouette, tex.silhouettePixels(), &src, shifted, Color(oc.r, oc.g, oc.b, oc.a * sr.color.a));
             }
         }
     }
-    _renderer->DrawTexture(gpu, &src, tex.width(), tex.height(), corners, WithMaterial(sr.color, m));
+    _renderer->DrawImage(gpu, tex.pixels(), &src, corners, WithMaterial(sr.color, m));
 }
 
 void RenderSystem::DrawPlaceholder(const std::string &key, const Vector2 corners[4]) {
@@ -368,7 +368,7 @@ void RenderSystem::DrawParticles(const Camera &camera, const ParticleSystem &ps)
         if (ps.fadeOut)
             col.a *= 1.0f - std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
         if (gpu)
-            _renderer->DrawTexture(gpu, &src, sprite->texture()->width(), sprite->texture()->height(), c, col);
+            _renderer->DrawImage(gpu, sprite->texture()->pixels(), &src, c, col);
         else
             _renderer->FillQuad(c, col);
     }

@@ -123,7 +123,10 @@ SDL_Texture *Renderer::CreateTargetTexture(int width, int height) {
 void Renderer::SetTarget(SDL_Texture *target, int width, int height) {
     if (!_renderer)
         return;
+    FlushBlits();
     SDL_SetRenderTarget(_renderer, target);
+    _targetIsFrame = target == nullptr;
+    _clipped = false;
     _targetWidth = target ? width : _width;
     _targetHeight = target ? height : _height;
 }
@@ -131,6 +134,7 @@ void Renderer::SetTarget(SDL_Texture *target, int width, int height) {
 void Renderer::Clear(const Color &color) {
     if (!_renderer)
         return;
+    FlushBlits();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                            Color::ToByte(color.a));
@@ -142,6 +146,7 @@ void Renderer::SetClip(const Rect *clip) {
         return;
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
+        _clipped = false;
         return;
     }
     int x0 = static_cast<int>(std::floor(clip->x));
@@ -150,12 +155,69 @@ void Renderer::SetClip(const Rect *clip) {
     int y1 = static_cast<int>(std::ceil(clip->yMax()));
     SDL_Rect r{x0, _targetHeight - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     SDL_RenderSetClipRect(_renderer, &r);
+    _clipped = true;
+    _clip[0] = r.x;
+    _clip[1] = r.y;
+    _clip[2] = r.x + r.w;
+    _clip[3] = r.y + r.h;
+}
+
+void Renderer::DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, const Rect *src, const Vector2 corners[4], const Color &color,
+                         BlendMode blend) {
+    Vector2 u = corners[1] - corners[0];
+    Vector2 v = corners[3] - corners[0];
+    bool axisAligned = std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f;
+    if (!axisAligned || !_targetIsFrame || blend == BlendMode::None || pixels.empty() || !_frame) {
+        DrawTexture(texture, src, pixels.width(), pixels.height(), corners, color, blend);
+        return;
+    }
+    Rect s = src ? *src : Rect(0, 0, static_cast<float>(pixels.width()), static_cast<float>(pixels.height()));
+    float x0 = std::min(corners[0].x, corners[1].x);
+    float yTop = static_cast<float>(_targetHeight) - std::max(corners[0].y, corners[3].y);
+    Blit(pixels, s, x0, yTop, std::fabs(u.x), std::fabs(v.y), u.x < 0, v.y < 0, color, blend);
+}
+
+void Renderer::Blit(const PixelBuffer &pixels, const Rect &src, float x, float yTop, float w, float h, bool flipX, bool flipY,
+                    const Color &color, BlendMode blend) {
+    if (color.a <= 0.0f)
+        return;
+    BlitCommand c;
+    c.pixels = &pixels;
+    c.dx0 = static_cast<int>(std::lround(x)), c.dx1 = static_cast<int>(std::lround(x + w));
+    c.dy0 = static_cast<int>(std::lround(yTop)), c.dy1 = static_cast<int>(std::lround(yTop + h));
+    c.cx0 = 0, c.cy0 = 0, c.cx1 = _width, c.cy1 = _height;
+    if (_clipped) {
+        c.cx0 = std::max(c.cx0, _clip[0]), c.cy0 = std::max(c.cy0, _clip[1]);
+        c.cx1 = std::min(c.cx1, _clip[2]), c.cy1 = std::min(c.cy1, _clip[3]);
+    }
+    c.sx0 = static_cast<int>(src.x), c.sy0 = static_cast<int>(src.y);
+    c.sw = std::min(static_cast<int>(src.width), pixels.width() - c.sx0);
+    c.sh = std::min(static_cast<int>(src.height), pixels.height() - c.sy0);
+    if (c.dx1 <= c.dx0 || c.dy1 <= c.dy0 || c.sw <= 0 || c.sh <= 0 || c.sx0 < 0 || c.sy0 < 0)
+        return;
+    if (std::max(c.dx0, c.cx0) >= std::min(c.dx1, c.cx1) || std::max(c.dy0, c.cy0) >= std::min(c.dy1, c.cy1))
+        return;
+    c.flipX = flipX;
+    c.flipY = flipY;
+    auto factor = [](float v, float hi) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, hi) * 256.0f)); };
+    c.mr = factor(color.r, 10.0f), c.mg = factor(color.g, 10.0f), c.mb = factor(color.b, 10.0f), c.ma = factor(color.a, 1.0f);
+    c.additive = blend == BlendMode::Additive;
+    if (_blitter.empty())
+        // SDL's queued drawing must land before the copies that follow it.
+        SDL_RenderFlush(_renderer);
+    _blitter.Queue(c);
+}
+
+void Renderer::FlushBlits() {
+    if (_frame)
+        _blitter.Flush(_frame);
 }
 
 void Renderer::DrawTexture(SDL_Texture *texture, const Rect *src, int textureWidth, int textureHeight,
                            const Vector2 corners[4], const Color &color, BlendMode blend) {
     if (!_renderer || !texture || color.a <= 0.0f)
         return;
+    FlushBlits();
     SDL_Rect srcRect{0, 0, textureWidth, textureHeight};
     if (src)
         srcRect = {static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->width), static_cast<int>(src->height)};
@@ -206,6 +268,7 @@ void Renderer::DrawTexture(SDL_Texture *texture, const Rect *src, int textureWid
 void Renderer::FillQuad(const Vector2 corners[4], const Color &color, BlendMode blend) {
     if (!_renderer || color.a <= 0.0f)
         return;
+    FlushBlits();
     Vector2 u = corners[1] - corners[0];
     Vector2 v = corners[3] - corners[0];
     if (std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f) {
@@ -237,6 +300,7 @@ void Renderer::FillRect(const Rect &rect, const Color &color) {
 void Renderer::DrawLine(Vector2 a, Vector2 b, const Color &color) {
     if (!_renderer)
         return;
+    FlushBlits();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                            Color::ToByte(color.a));
@@ -248,6 +312,7 @@ void Renderer::DrawTriangles(SDL_Texture *texture, const float *xy, const Color 
                              const int *indices, int indexCount, BlendMode blend) {
     if (!_renderer || vertexCount <= 0)
         return;
+    FlushBlits();
     std::vector<SDL_Vertex> verts(static_cast<size_t>(vertexCount));
     float h = static_cast<float>(_targetHeight);
     for (int i = 0; i < vertexCount; ++i) {
@@ -269,6 +334,7 @@ void Renderer::DrawTriangles(SDL_Texture *texture, const float *xy, const Color 
 PixelBuffer Renderer::ReadPixels(const Rect *rect) {
     if (!_renderer)
         return {};
+    FlushBlits();
     SDL_Rect r{0, 0, _targetWidth, _targetHeight};
     if (rect) {
         int x0 = std::clamp(static_cast<int>(rect->x), 0, _targetWidth);
@@ -290,6 +356,7 @@ PixelBuffer Renderer::ReadPixels(const Rect *rect) {
 void Renderer::WritePixels(const PixelBuffer &image, const Rect &rect) {
     if (!_renderer || image.empty())
         return;
+    FlushBlits();
     if (!_upload.get() || _uploadWidth != image.width() || _uploadHeight != image.height()) {
         _upload.Reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, image.width(),
                                         image.height()));
@@ -308,6 +375,7 @@ void Renderer::WritePixels(const PixelBuffer &image, const Rect &rect) {
 }
 
 void Renderer::Present() {
+    FlushBlits();
     if (!_window || !_frame)
         return;
     SDL_Surface *surface = SDL_GetWindowSurface(_window);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Color.h"
+#include "engine/FrameBlitter.h"
 #include "engine/GpuTexture.h"
 #include "engine/PixelBuffer.h"
 #include "engine/Rect.h"
@@ -65,6 +66,10 @@ public:
     // above 1 brighten: they are drawn as extra additive passes.
     void DrawTexture(SDL_Texture *texture, const Rect *src, int textureWidth, int textureHeight,
                      const Vector2 corners[4], const Color &color, BlendMode blend = BlendMode::Alpha);
+    // The same with the texture's pixels at hand: axis-aligned draws into the frame go through
+    // the engine's own blitter, several times faster than SDL's generic blended, scaled copy.
+    void DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, const Rect *src, const Vector2 corners[4], const Color &color,
+                   BlendMode blend = BlendMode::Alpha);
     void FillQuad(const Vector2 corners[4], const Color &color, BlendMode blend = BlendMode::Alpha);
     void FillRect(const Rect &rect, const Color &color);
     void DrawLine(Vector2 a, Vector2 b, const Color &color);
@@ -77,6 +82,9 @@ public:
     // Replaces the pixels under rect (y up) with the image, no blending.
     void WritePixels(const PixelBuffer &image, const Rect &rect);
 
+    // Runs the copies the engine's blitter has queued (every other operation does this first).
+    void FlushBlits();
+
     // Window.
     void Present();
     void ToggleFullscreen();
@@ -86,6 +94,8 @@ public:
 
 private:
     void OpenWindow(const RendererOptions &options);
+    void Blit(const PixelBuffer &pixels, const Rect &src, float x, float yTop, float w, float h, bool flipX, bool flipY,
+              const Color &color, BlendMode blend);
 
     int _width = 0;
     int _height = 0;
@@ -95,8 +105,12 @@ private:
     SDL_Surface *_frame = nullptr;
     SDL_Renderer *_renderer = nullptr;
     GpuTexture _upload;
+    FrameBlitter _blitter;
     int _uploadWidth = 0;
     int _uploadHeight = 0;
+    bool _targetIsFrame = true;
+    bool _clipped = false;
+    int _clip[4] = {0, 0, 0, 0};
     bool _videoInitialised = false;
     bool _fullscreen = false;
     uint64_t _generation = 0;

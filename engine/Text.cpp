@@ -33,10 +33,8 @@ void Text::Draw(UIDrawContext &ctx) {
     style.richText = richText;
     style.font = font;
     if (!_built || _builtText != text || !SameStyle(style, _builtStyle) || !_texture.get()) {
-        PixelBuffer pixels = ctx.fonts.Render(text, style);
-        _texture.Reset(ctx.renderer.CreateTexture(pixels));
-        _builtWidth = pixels.width();
-        _builtHeight = pixels.height();
+        _pixels = ctx.fonts.Render(text, style);
+        _texture.Reset(ctx.renderer.CreateTexture(_pixels));
         _builtText = text;
         _builtStyle = style;
         _built = true;
@@ -44,13 +42,13 @@ void Text::Draw(UIDrawContext &ctx) {
     SDL_Texture *tex = _texture.get();
     if (!tex)
         return;
-    float w = static_cast<float>(_builtWidth) / scale, h = static_cast<float>(_builtHeight) / scale;
+    float w = static_cast<float>(_pixels.width()) / scale, h = static_cast<float>(_pixels.height()) / scale;
     int hp = HorizontalPart(alignment), vp = VerticalPart(alignment);
     float x = hp == 0 ? r.x : (hp == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w);
     float y = vp == 0 ? r.yMax() - h : (vp == 1 ? r.y + (r.height - h) * 0.5f : r.y);
     Vector2 corners[4];
     ScreenCorners(ctx.canvas, Rect(x, y, w, h), corners);
-    ctx.renderer.DrawTexture(tex, nullptr, _builtWidth, _builtHeight, corners, Color(1, 1, 1, c.a));
+    ctx.renderer.DrawImage(tex, _pixels, nullptr, corners, Color(1, 1, 1, c.a));
 }
 
 }  // namespace engine

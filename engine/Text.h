@@ -38,8 +38,7 @@ private:
     TextStyle _builtStyle;
     std::string _builtText;
     bool _built = false;
-    int _builtWidth = 0;
-    int _builtHeight = 0;
+    PixelBuffer _pixels;
     GpuTexture _texture;
 };
 

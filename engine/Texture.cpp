@@ -15,6 +15,7 @@ void Texture::SetPixels(PixelBuffer pixels) {
     _pixels = std::move(pixels);
     _gpu.Reset();
     _silhouette.Reset();
+    _silhouettePixels = PixelBuffer();
 }
 
 SDL_Texture *Texture::Upload(Renderer &renderer) {
@@ -28,10 +29,10 @@ SDL_Texture *Texture::Upload(Renderer &renderer) {
 SDL_Texture *Texture::UploadSilhouette(Renderer &renderer) {
     if (SDL_Texture *t = _silhouette.get())
         return t;
-    PixelBuffer white = _pixels;
-    for (uint32_t &p : white.pixels())
+    _silhouettePixels = _pixels;
+    for (uint32_t &p : _silhouettePixels.pixels())
         p |= 0x00ffffffu;
-    SDL_Texture *t = renderer.CreateTexture(white);
+    SDL_Texture *t = renderer.CreateTexture(_silhouettePixels);
     _silhouette.Reset(t);
     return t;
 }

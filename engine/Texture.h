@@ -31,6 +31,7 @@ public:
     SDL_Texture *Upload(Renderer &renderer);
     // A white copy with the same alpha, for outlines (made on first use).
     SDL_Texture *UploadSilhouette(Renderer &renderer);
+    const PixelBuffer &silhouettePixels() const { return _silhouettePixels; }
 
     static std::shared_ptr<Texture> LoadPng(const std::string &path, const std::string &file);
 
@@ -38,6 +39,7 @@ private:
     PixelBuffer _pixels;
     GpuTexture _gpu;
     GpuTexture _silhouette;
+    PixelBuffer _silhouettePixels;
 };
 
 }  // namespace engine
