@@ -402,7 +402,14 @@ void Renderer::ToggleFullscreen() {
     SDL_SetWindowFullscreen(_window, _fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-Vector2 Renderer::WindowToLogical(int x, int y) const {
+Vector2 Renderer::WindowFractionToLogical(float fx, float fy) const {
+    int ww = _width, wh = _height;
+    if (_window)
+        SDL_GetWindowSize(_window, &ww, &wh);
+    return WindowToLogical(fx * static_cast<float>(ww), fy * static_cast<float>(wh));
+}
+
+Vector2 Renderer::WindowToLogical(float x, float y) const {
     int ww = _width, wh = _height;
     if (_window)
         SDL_GetWindowSize(_window, &ww, &wh);
@@ -411,8 +418,8 @@ Vector2 Renderer::WindowToLogical(int x, int y) const {
         return {};
     float ox = (static_cast<float>(ww) - static_cast<float>(_width) * scale) * 0.5f;
     float oy = (static_cast<float>(wh) - static_cast<float>(_height) * scale) * 0.5f;
-    float lx = (static_cast<float>(x) - ox) / scale;
-    float ly = (static_cast<float>(y) - oy) / scale;
+    float lx = (x - ox) / scale;
+    float ly = (y - oy) / scale;
     return {lx, static_cast<float>(_height) - ly};
 }
 

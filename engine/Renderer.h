@@ -90,7 +90,9 @@ public:
     void ToggleFullscreen();
     bool isFullscreen() const { return _fullscreen; }
     // A window pixel (top-left origin) as a logical position (bottom-left origin).
-    Vector2 WindowToLogical(int x, int y) const;
+    Vector2 WindowToLogical(float x, float y) const;
+    // A position given as fractions of the window (SDL's finger events) as a logical position.
+    Vector2 WindowFractionToLogical(float fx, float fy) const;
 
 private:
     void OpenWindow(const RendererOptions &options);

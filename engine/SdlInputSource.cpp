@@ -41,7 +41,6 @@ int Button(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : (b == SDL_BUTTON_RIGHT ?
 
 void SdlInputSource::Poll(int64_t, std::vector<InputEvent> &events) {
     SDL_Event e;
-    int w = _renderer.width(), h = _renderer.height();
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
@@ -49,19 +48,19 @@ void SdlInputSource::Poll(int64_t, std::vector<InputEvent> &events) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                events.push_back({InputEvent::Type::MouseMove, _renderer.WindowToLogical(e.motion.x, e.motion.y), 0, KeyCode::None});
+                events.push_back({InputEvent::Type::MouseMove, _renderer.WindowToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), 0, KeyCode::None});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && Button(e.button.button) >= 0)
                 events.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp,
-                                  _renderer.WindowToLogical(e.button.x, e.button.y), Button(e.button.button), KeyCode::None});
+                                  _renderer.WindowToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), Button(e.button.button), KeyCode::None});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            // Finger positions are fractions of the window.
-            Vector2 p(e.tfinger.x * static_cast<float>(w), (1.0f - e.tfinger.y) * static_cast<float>(h));
+            // Finger positions are fractions of the window, letterbox included.
+            Vector2 p = _renderer.WindowFractionToLogical(e.tfinger.x, e.tfinger.y);
             InputEvent::Type t = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
                                  : e.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
                                                           : InputEvent::Type::TouchMove;
