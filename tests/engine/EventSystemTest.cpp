@@ -119,7 +119,7 @@ TEST_F(EventSystemTest, SecondaryButtonAndNonInteractableButtonDoNotClick) {
     EXPECT_EQ(Log(), (Lines{"A:down", "A:up", "A:click", "B:down", "B:up", "B:click"}));
 }
 
-TEST_F(EventSystemTest, EventsBubbleToTheNearestHandlerAndRaycastsRespectFilters) {
+TEST_F(EventSystemTest, EventsBubbleToTheNearestHandlerAndRaycastsSkipFilteredGraphics) {
     // Parent handles the events; its child image is what the pointer hits.
     engine::Image *parent = f.MakeImage(canvas->transform(), "Panel", 0, 0, 200, 100);
     parent->gameObject()->AddComponent<Recorder>();

@@ -127,6 +127,25 @@ TEST_F(RenderingTest, SortingLayerBeatsOrderAndMasksHideLayers) {
     EXPECT_EQ(Rgb(img.GetPixel(160 + 54, 90)), 0u);
 }
 
+TEST_F(RenderingTest, MaterialPropertiesTintBrightenAndOutline) {
+    f.WritePng("grey", 200, 200, Color(0.25f, 0.25f, 0.25f));
+    f.MakeCamera();
+    engine::SpriteRenderer *tinted = Sprite("grey", {-4, 0, 0});
+    tinted->material().SetColor("_Color", Color(1, 0, 0, 1));
+    engine::SpriteRenderer *bright = Sprite("grey", {0, 0, 0});
+    bright->material().SetFloat("_Bright", 2.0f);
+    engine::SpriteRenderer *outlined = Sprite("grey", {4, 0, 0});
+    outlined->material().SetFloat("_Outline", 1.0f);
+    outlined->material().SetColor("_OutlineColor", Color(0, 1, 0, 1));
+    PixelBuffer img = Draw();
+    EXPECT_EQ(Rgb(img.GetPixel(160 - 72, 90)), 0x400000u);
+    EXPECT_EQ(Rgb(img.GetPixel(160, 90)), 0x808080u);
+    // The sprite spans 36 pixels around x = 232; the outline is the pixel just outside it.
+    EXPECT_EQ(Rgb(img.GetPixel(232, 90)), 0x404040u);
+    EXPECT_EQ(Rgb(img.GetPixel(232 + 18, 90)), 0x00ff00u);
+    EXPECT_EQ(Rgb(img.GetPixel(232 + 20, 90)), 0u);
+}
+
 TEST_F(RenderingTest, CameraDrawsIntoRenderTextureAndPixelsReadBack) {
     f.WritePng("red", 200, 200, Color::Red());
     engine::GameObject *photo = f.MakeCamera(5.0f, Color(0, 0, 1, 1));
