@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 #include "engine/PixelBuffer.h"
@@ -32,13 +33,19 @@ void FrameBlitter::Flush(SDL_Surface *frame) {
     } else {
         std::vector<std::thread> workers;
         workers.reserve(bands);
+        auto band = [this, base, pitch](int begin, int end) {
+            for (const BlitCommand &c : _commands)
+                Run(c, base, pitch, begin, end);
+        };
         for (unsigned b = 0; b < bands; ++b) {
             int begin = static_cast<int>(static_cast<int64_t>(frame->h) * b / bands);
             int end = static_cast<int>(static_cast<int64_t>(frame->h) * (b + 1) / bands);
-            workers.emplace_back([this, base, pitch, begin, end] {
-                for (const BlitCommand &c : _commands)
-                    Run(c, base, pitch, begin, end);
-            });
+            try {
+                workers.emplace_back(band, begin, end);
+            } catch (const std::system_error &) {
+                // No thread to be had: this band is drawn here instead.
+                band(begin, end);
+            }
         }
         for (std::thread &w : workers)
             w.join();

@@ -215,7 +215,7 @@ void Renderer::FlushBlits() {
 
 void Renderer::DrawTexture(SDL_Texture *texture, const Rect *src, int textureWidth, int textureHeight,
                            const Vector2 corners[4], const Color &color, BlendMode blend) {
-    if (!_renderer || !texture || color.a <= 0.0f)
+    if (!_renderer || !texture || color.a <= 0.0f || textureWidth <= 0 || textureHeight <= 0)
         return;
     FlushBlits();
     SDL_Rect srcRect{0, 0, textureWidth, textureHeight};

@@ -32,7 +32,8 @@ void Text::Draw(UIDrawContext &ctx) {
     style.lineSpacing = lineSpacing;
     style.richText = richText;
     style.font = font;
-    if (!_built || _builtText != text || !SameStyle(style, _builtStyle) || !_texture.get()) {
+    // A texture lost with its renderer is made again; an empty picture (blank text) is not retried.
+    if (!_built || _builtText != text || !SameStyle(style, _builtStyle) || (!_pixels.empty() && !_texture.get())) {
         _pixels = ctx.fonts.Render(text, style);
         _texture.Reset(ctx.renderer.CreateTexture(_pixels));
         _builtText = text;

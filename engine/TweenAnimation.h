@@ -23,7 +23,8 @@ struct EnumNames<TweenProperty> {
 // long, after what delay, with which ease. Each CreateTween() makes a fresh, playing tween, so
 // a view panel can put it into a new sequence every time it opens. Vectors serve the position,
 // scale and rotation properties, fromValue and toValue the fade (a CanvasGroup on the target,
-// else its Graphic), fromColor and toColor the colour (its Graphic).
+// else its Graphic), fromColor and toColor the colour (its Graphic). A rotation always starts
+// from the current angles (useFrom does not apply to it).
 class TweenAnimation : public Component {
 public:
     TweenProperty property = TweenProperty::LocalMove;
