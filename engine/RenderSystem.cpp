@@ -123,7 +123,7 @@ void RenderSystem::Render() {
     _renderer->SetTarget(nullptr, 0, 0);
     for (Canvas *c : canvases)
         if (!c->renderCamera())
-            DrawCanvas(*c);
+            DrawCanvas(*c, nullptr);
     DrawDebugOverlay();
     ++_framesDrawn;
     int64_t frame = _engine.time().frameCount();
@@ -159,7 +159,7 @@ void RenderSystem::DrawCamera(Camera &camera, const std::vector<Canvas *> &canva
     DrawWorld(camera);
     for (Canvas *c : canvases)
         if (c->renderCamera() == &camera)
-            DrawCanvas(*c);
+            DrawCanvas(*c, &view);
     _renderer->SetClip(nullptr);
     RunPostEffects(camera);
 }
@@ -374,7 +374,7 @@ void RenderSystem::DrawParticles(const Camera &camera, const ParticleSystem &ps)
     }
 }
 
-void RenderSystem::DrawCanvas(Canvas &canvas) {
+void RenderSystem::DrawCanvas(Canvas &canvas, const Rect *baseClip) {
     std::vector<CanvasItem> items;
     CanvasCollector::Collect(canvas, items);
     UIDrawContext ctx{*_renderer, _sprites, *_fonts, canvas, canvas.scaleFactor(), 1.0f};
@@ -383,19 +383,23 @@ void RenderSystem::DrawCanvas(Canvas &canvas) {
         if (item.alpha <= 0.0f)
             continue;
         if (item.clipped) {
-            _renderer->SetClip(&item.clip);
+            Rect clip = item.clip;
+            if (baseClip) {
+                float x0 = std::max(clip.x, baseClip->x), y0 = std::max(clip.y, baseClip->y);
+                float x1 = std::min(clip.xMax(), baseClip->xMax()), y1 = std::min(clip.yMax(), baseClip->yMax());
+                clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+            }
+            _renderer->SetClip(&clip);
             clipped = true;
         } else if (clipped) {
-            Camera *cam = canvas.renderCamera();
-            Rect view = cam ? cam->pixelRect() : Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-            _renderer->SetClip(&view);
+            _renderer->SetClip(baseClip);
             clipped = false;
         }
         ctx.alpha = item.alpha;
         item.graphic->Draw(ctx);
     }
     if (clipped)
-        _renderer->SetClip(nullptr);
+        _renderer->SetClip(baseClip);
 }
 
 void RenderSystem::RunPostEffects(Camera &camera) {

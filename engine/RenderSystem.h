@@ -57,7 +57,8 @@ private:
     void DrawSprite(const Camera &camera, SpriteRenderer &sprite);
     void DrawLine(const Camera &camera, const LineRenderer &line);
     void DrawParticles(const Camera &camera, const ParticleSystem &particles);
-    void DrawCanvas(Canvas &canvas);
+    // baseClip: the camera's viewport (null for overlay canvases).
+    void DrawCanvas(Canvas &canvas, const Rect *baseClip);
     void RunPostEffects(Camera &camera);
     void DrawDebugOverlay();
     void DrawPlaceholder(const std::string &key, const Vector2 corners[4]);

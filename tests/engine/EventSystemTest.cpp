@@ -12,7 +12,10 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/PointerEventData.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
+#include "engine/RenderSystem.h"
+#include "engine/PixelBuffer.h"
 #include "engine/ScrollRect.h"
 #include "support/PresentationFixture.h"
 
@@ -172,6 +175,21 @@ TEST_F(EventSystemTest, DragTakenOverByScrollViewSendsUpAtDragStartAndNoClick) {
     f.Frame(7);
     EXPECT_EQ(Log(), (Lines{"Item:down", "Item:up"}));
     EXPECT_NEAR(content->anchoredPosition().x, -40.0f, 0.5f);
+}
+
+TEST_F(EventSystemTest, MaskedChildrenAreClippedForDrawingAndRaycasts) {
+    engine::Image *view = f.MakeImage(canvas->transform(), "View", 0, 0, 100, 40, engine::Color::Black());
+    view->gameObject()->AddComponent<engine::RectMask2D>();
+    engine::Image *inside = f.MakeImage(view->transform(), "Inside", 0, 0, 20, 20, engine::Color::Red());
+    engine::Image *half = f.MakeImage(view->transform(), "Half", 50, 0, 20, 20, engine::Color::Green());
+    f.Frame();
+    engine::PixelBuffer img = f.presentation().render->CaptureFrame();
+    EXPECT_EQ(img.GetPixel(160, 90) & 0xffffffu, 0xff0000u);
+    EXPECT_EQ(img.GetPixel(160 + 45, 90) & 0xffffffu, 0x00ff00u) << "the part inside the view";
+    EXPECT_EQ(img.GetPixel(160 + 55, 90) & 0xffffffu, 0u) << "the part outside is cut";
+    EXPECT_EQ(f.presentation().events->RaycastTop({160 + 45, 90}), half->gameObject());
+    EXPECT_EQ(f.presentation().events->RaycastTop({160 + 55, 90}), nullptr);
+    (void)inside;
 }
 
 TEST_F(EventSystemTest, UiEventsComeBeforeUpdatesOfTheSameFrame) {
