@@ -57,7 +57,8 @@ void BuildScene(engine::Engine &engine, int sprites, int uiElements) {
     canvasObject->AddComponent<engine::CanvasScaler>();
     std::uniform_real_distribution<float> ux(-600, 600), uy(-330, 330);
     for (int i = 0; i < uiElements; ++i) {
-        engine::GameObject *go = scene.CreateObjectWithTransform<engine::RectTransform>("Ui", canvasObject->transform());
+        engine::GameObject *go =
+            scene.CreateObjectWithTransform<engine::RectTransform>("Ui", canvasObject->transform());
         auto *rt = static_cast<engine::RectTransform *>(go->transform());
         rt->sizeDelta = {60, 30};
         rt->SetAnchoredPosition({ux(rng), uy(rng)});
@@ -93,4 +94,4 @@ void BM_PresentationFrame(benchmark::State &state) {
 }
 BENCHMARK(BM_PresentationFrame)->Args({2000, 300})->Args({2000, 0})->Args({0, 300})->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

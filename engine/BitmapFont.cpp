@@ -64,4 +64,4 @@ std::shared_ptr<BitmapFont> BitmapFont::Load(AssetStore &store, const std::strin
     return font;
 }
 
-}  // namespace engine
+} // namespace engine

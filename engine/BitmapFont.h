@@ -42,4 +42,4 @@ private:
     std::unordered_map<char32_t, Glyph> _glyphs;
 };
 
-}  // namespace engine
+} // namespace engine

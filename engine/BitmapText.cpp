@@ -61,4 +61,4 @@ void BitmapText::Draw(UIDrawContext &ctx) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

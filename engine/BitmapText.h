@@ -22,4 +22,4 @@ public:
     void Draw(UIDrawContext &context) override;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -10,7 +10,9 @@ void Button::OnPointerClick(PointerEventData &eventData) {
     Press();
 }
 
-void Button::OnSubmit() { Press(); }
+void Button::OnSubmit() {
+    Press();
+}
 
 void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable())
@@ -18,4 +20,4 @@ void Button::Press() {
     onClick.Invoke();
 }
 
-}  // namespace engine
+} // namespace engine

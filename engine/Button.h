@@ -19,4 +19,4 @@ protected:
     void Press();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -44,7 +44,9 @@ Rect Camera::pixelRect() const {
     return {rect.x * w, rect.y * h, static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())};
 }
 
-float Camera::aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
+float Camera::aspect() const {
+    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+}
 
 Vector3 Camera::WorldToViewportPoint(const Vector3 &world) const {
     const Transform *t = transform();
@@ -72,11 +74,19 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3 &screen) const {
     return {(screen.x - r.x) / r.width, (screen.y - r.y) / r.height, screen.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(const Vector3 &world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(const Vector3 &world) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3 &screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+Vector3 Camera::ScreenToWorldPoint(const Vector3 &screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
-void Camera::OnEnable() { RenderList<Camera>::Add(this); }
-void Camera::OnDisable() { RenderList<Camera>::Remove(this); }
+void Camera::OnEnable() {
+    RenderList<Camera>::Add(this);
+}
+void Camera::OnDisable() {
+    RenderList<Camera>::Remove(this);
+}
 
-}  // namespace engine
+} // namespace engine

@@ -16,8 +16,7 @@ class RenderTexture;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
-template <>
-struct EnumNames<CameraClearFlags> {
+template <> struct EnumNames<CameraClearFlags> {
     static constexpr std::pair<const char *, int> values[] = {{"SolidColor", 0}, {"Depth", 1}, {"Nothing", 2}};
 };
 
@@ -61,10 +60,9 @@ public:
     void OnDisable() override;
 
 private:
-    template <class T>
-    friend class RenderList;
+    template <class T> friend class RenderList;
     size_t _renderListIndex = static_cast<size_t>(-1);
     unsigned long long _enableSequence = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -40,7 +40,9 @@ float Canvas::scaleFactor() const {
     return f > 0.0f ? f : 1.0f;
 }
 
-RectTransform *Canvas::rectTransform() const { return dynamic_cast<RectTransform *>(transform()); }
+RectTransform *Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform *>(transform());
+}
 
 bool Canvas::isRootCanvas() const {
     for (const GameObject *go = gameObject()->parent(); go; go = go->parent())
@@ -89,11 +91,16 @@ void Canvas::UpdateRoot() {
     }
     Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::One();
     auto safe = [](float v) { return v != 0.0f ? v : 1.0f; };
-    rt->SetLocalScale({worldScale / safe(parentScale.x), worldScale / safe(parentScale.y), worldScale / safe(parentScale.z)});
+    rt->SetLocalScale(
+        {worldScale / safe(parentScale.x), worldScale / safe(parentScale.y), worldScale / safe(parentScale.z)});
     rt->Sync();
 }
 
-void Canvas::OnEnable() { RenderList<Canvas>::Add(this); }
-void Canvas::OnDisable() { RenderList<Canvas>::Remove(this); }
+void Canvas::OnEnable() {
+    RenderList<Canvas>::Add(this);
+}
+void Canvas::OnDisable() {
+    RenderList<Canvas>::Remove(this);
+}
 
-}  // namespace engine
+} // namespace engine

@@ -13,8 +13,7 @@ class RectTransform;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
-template <>
-struct EnumNames<CanvasRenderMode> {
+template <> struct EnumNames<CanvasRenderMode> {
     static constexpr std::pair<const char *, int> values[] = {{"ScreenSpaceOverlay", 0}, {"ScreenSpaceCamera", 1}};
 };
 
@@ -50,10 +49,9 @@ public:
     unsigned long long enableSequence() const { return _enableSequence; }
 
 private:
-    template <class T>
-    friend class RenderList;
+    template <class T> friend class RenderList;
     size_t _renderListIndex = static_cast<size_t>(-1);
     unsigned long long _enableSequence = 0;
 };
 
-}  // namespace engine
+} // namespace engine

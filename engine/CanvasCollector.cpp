@@ -78,7 +78,7 @@ void CollectNode(const Canvas &canvas, const Transform *t, WalkState state, std:
         CollectNode(canvas, c, state, out);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Canvas *> CanvasCollector::RootCanvases() {
     std::vector<Camera *> cams = Camera::allCameras();
@@ -115,6 +115,8 @@ void CanvasCollector::UpdateLayouts() {
     }
 }
 
-void CanvasCollector::Collect(const Canvas &canvas, std::vector<CanvasItem> &out) { CollectNode(canvas, canvas.transform(), WalkState{}, out); }
+void CanvasCollector::Collect(const Canvas &canvas, std::vector<CanvasItem> &out) {
+    CollectNode(canvas, canvas.transform(), WalkState{}, out);
+}
 
-}  // namespace engine
+} // namespace engine

@@ -33,4 +33,4 @@ public:
     static void Collect(const Canvas &canvas, std::vector<CanvasItem> &out);
 };
 
-}  // namespace engine
+} // namespace engine

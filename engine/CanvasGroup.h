@@ -14,4 +14,4 @@ public:
     bool ignoreParentGroups = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -8,8 +8,7 @@ namespace engine {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-template <>
-struct EnumNames<ScaleMode> {
+template <> struct EnumNames<ScaleMode> {
     static constexpr std::pair<const char *, int> values[] = {{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}};
 };
 
@@ -27,4 +26,4 @@ public:
     float ComputeScaleFactor(float screenWidth, float screenHeight) const;
 };
 
-}  // namespace engine
+} // namespace engine

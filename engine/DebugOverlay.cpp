@@ -16,7 +16,7 @@ std::vector<DebugLine> &Lines() {
 
 bool g_reportedFull = false;
 
-}  // namespace
+} // namespace
 
 void DebugOverlay::AddLine(const Vector3 &from, const Vector3 &to, const Color &color) {
     std::vector<DebugLine> &lines = Lines();
@@ -35,8 +35,8 @@ void DebugOverlay::AddCircle(const Vector3 &center, float radius, const Color &c
     for (int i = 0; i < segments; ++i) {
         float a0 = 2.0f * mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
         float a1 = 2.0f * mathf::PI * static_cast<float>(i + 1) / static_cast<float>(segments);
-        AddLine(center + Vector3(std::cos(a0), std::sin(a0), 0) * radius, center + Vector3(std::cos(a1), std::sin(a1), 0) * radius,
-                color);
+        AddLine(center + Vector3(std::cos(a0), std::sin(a0), 0) * radius,
+                center + Vector3(std::cos(a1), std::sin(a1), 0) * radius, color);
     }
 }
 
@@ -50,11 +50,13 @@ void DebugOverlay::AddBox(const Vector3 &center, float width, float height, cons
     AddLine(d, a, color);
 }
 
-const std::vector<DebugLine> &DebugOverlay::lines() { return Lines(); }
+const std::vector<DebugLine> &DebugOverlay::lines() {
+    return Lines();
+}
 
 void DebugOverlay::Clear() {
     Lines().clear();
     g_reportedFull = false;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -29,4 +29,4 @@ public:
     static void Clear();
 };
 
-}  // namespace engine
+} // namespace engine

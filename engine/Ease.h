@@ -8,11 +8,19 @@ namespace engine {
 // curves overshoot by the tween's overshoot (1.70158 unless given).
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InExpo, OutExpo,
-    InBack, OutBack,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InExpo,
+    OutExpo,
+    InBack,
+    OutBack,
 };
 
 // The one default ease of the engine: every tween that names no ease uses it.
@@ -21,12 +29,11 @@ inline constexpr float kDefaultOvershoot = 1.70158f;
 
 float EvaluateEase(Ease ease, float t, float overshoot = kDefaultOvershoot);
 
-template <>
-struct EnumNames<Ease> {
+template <> struct EnumNames<Ease> {
     static constexpr std::pair<const char *, int> values[] = {
-        {"Linear", 0}, {"InSine", 1}, {"OutSine", 2}, {"InOutSine", 3}, {"InQuad", 4}, {"OutQuad", 5},
-        {"InOutQuad", 6}, {"InCubic", 7}, {"OutCubic", 8}, {"InOutCubic", 9}, {"InExpo", 10}, {"OutExpo", 11},
-        {"InBack", 12}, {"OutBack", 13}};
+        {"Linear", 0},  {"InSine", 1},    {"OutSine", 2}, {"InOutSine", 3}, {"InQuad", 4},
+        {"OutQuad", 5}, {"InOutQuad", 6}, {"InCubic", 7}, {"OutCubic", 8},  {"InOutCubic", 9},
+        {"InExpo", 10}, {"OutExpo", 11},  {"InBack", 12}, {"OutBack", 13}};
 };
 
-}  // namespace engine
+} // namespace engine

@@ -69,4 +69,4 @@ public:
     virtual void OnSubmit() = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/CanvasCollector.h"
 #include "engine/Canvas.h"
+#include "engine/CanvasCollector.h"
 #include "engine/Engine.h"
 #include "engine/EventHandlers.h"
 #include "engine/GameObject.h"
@@ -18,8 +18,7 @@ namespace {
 EventSystem *g_current = nullptr;
 
 // Calls f on every enabled component of go implementing H; true when there was one.
-template <class H, class F>
-bool Execute(GameObject *go, F &&f) {
+template <class H, class F> bool Execute(GameObject *go, F &&f) {
     if (!go || !go->activeInHierarchy())
         return false;
     std::vector<Handle<Component>> targets;
@@ -32,8 +31,7 @@ bool Execute(GameObject *go, F &&f) {
     return !targets.empty();
 }
 
-template <class H>
-GameObject *GetEventHandler(GameObject *go) {
+template <class H> GameObject *GetEventHandler(GameObject *go) {
     for (; go; go = go->parent()) {
         if (!go->activeInHierarchy())
             continue;
@@ -44,8 +42,7 @@ GameObject *GetEventHandler(GameObject *go) {
     return nullptr;
 }
 
-template <class H, class F>
-GameObject *ExecuteHierarchy(GameObject *go, F &&f) {
+template <class H, class F> GameObject *ExecuteHierarchy(GameObject *go, F &&f) {
     GameObject *target = GetEventHandler<H>(go);
     if (target)
         Execute<H>(target, f);
@@ -59,16 +56,20 @@ bool IsAncestorOrSelf(const GameObject *ancestor, const GameObject *go) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
-EventSystem::EventSystem(Engine &engine, InputSystem &input) : _engine(engine), _input(input) { g_current = this; }
+EventSystem::EventSystem(Engine &engine, InputSystem &input) : _engine(engine), _input(input) {
+    g_current = this;
+}
 
 EventSystem::~EventSystem() {
     if (g_current == this)
         g_current = nullptr;
 }
 
-EventSystem *EventSystem::Current() { return g_current; }
+EventSystem *EventSystem::Current() {
+    return g_current;
+}
 
 std::vector<GameObject *> EventSystem::RaycastAll(const Vector2 &p) const {
     CanvasCollector::UpdateLayouts();
@@ -141,11 +142,13 @@ void EventSystem::UIEvents() {
             ProcessPointer(data, pressed, released, _input.mousePosition(), false);
         }
     }
-    if (GameObject *sel = _selected.Get(); sel && (_input.GetKeyDown(KeyCode::Return) || _input.GetKeyDown(KeyCode::Space)))
+    if (GameObject *sel = _selected.Get();
+        sel && (_input.GetKeyDown(KeyCode::Return) || _input.GetKeyDown(KeyCode::Space)))
         Execute<ISubmitHandler>(sel, [](ISubmitHandler &h) { h.OnSubmit(); });
 }
 
-void EventSystem::ProcessPointer(PointerEventData &data, bool pressed, bool released, const Vector2 &position, bool isTouch) {
+void EventSystem::ProcessPointer(PointerEventData &data, bool pressed, bool released, const Vector2 &position,
+                                 bool isTouch) {
     data.delta = pressed ? Vector2() : position - data.position;
     data.position = position;
     data.used = false;
@@ -172,7 +175,8 @@ void EventSystem::ProcessPress(PointerEventData &data, GameObject *over, bool is
     data.pressPosition = data.position;
     if (isTouch)
         HandleEnterExit(data, over);
-    GameObject *pressed = ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler &h) { h.OnPointerDown(data); });
+    GameObject *pressed =
+        ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler &h) { h.OnPointerDown(data); });
     if (!pressed)
         pressed = GetEventHandler<IPointerClickHandler>(over);
     float now = _engine.time().unscaledTime();
@@ -187,7 +191,8 @@ void EventSystem::ProcessPress(PointerEventData &data, GameObject *over, bool is
     GameObject *drag = GetEventHandler<IDragHandler>(over);
     data.pointerDrag = Handle<GameObject>(drag);
     if (drag)
-        Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler &h) { h.OnInitializePotentialDrag(data); });
+        Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler &h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::ProcessRelease(PointerEventData &data, GameObject *over, bool isTouch) {
@@ -266,4 +271,4 @@ void EventSystem::HandleEnterExit(PointerEventData &data, GameObject *newEnter) 
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -58,4 +58,4 @@ private:
     Handle<GameObject> _selected;
 };
 
-}  // namespace engine
+} // namespace engine

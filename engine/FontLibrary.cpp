@@ -36,13 +36,16 @@ std::optional<Color> NamedColor(std::string name) {
         const char *name;
         Color color;
     };
-    static const Entry kNames[] = {
-        {"red", Color(1, 0, 0)}, {"green", Color(0, 0.5f, 0)}, {"blue", Color(0, 0, 1)}, {"white", Color(1, 1, 1)},
-        {"black", Color(0, 0, 0)}, {"yellow", Color(1, 1, 0)}, {"cyan", Color(0, 1, 1)}, {"aqua", Color(0, 1, 1)},
-        {"magenta", Color(1, 0, 1)}, {"grey", Color(0.5f, 0.5f, 0.5f)}, {"gray", Color(0.5f, 0.5f, 0.5f)},
-        {"orange", Color(1, 0.647f, 0)}, {"purple", Color(0.5f, 0, 0.5f)}, {"brown", Color(0.647f, 0.165f, 0.165f)},
-        {"lime", Color(0, 1, 0)}, {"silver", Color(0.75f, 0.75f, 0.75f)}, {"navy", Color(0, 0, 0.5f)},
-        {"teal", Color(0, 0.5f, 0.5f)}, {"olive", Color(0.5f, 0.5f, 0)}, {"maroon", Color(0.5f, 0, 0)}};
+    static const Entry kNames[] = {{"red", Color(1, 0, 0)},           {"green", Color(0, 0.5f, 0)},
+                                   {"blue", Color(0, 0, 1)},          {"white", Color(1, 1, 1)},
+                                   {"black", Color(0, 0, 0)},         {"yellow", Color(1, 1, 0)},
+                                   {"cyan", Color(0, 1, 1)},          {"aqua", Color(0, 1, 1)},
+                                   {"magenta", Color(1, 0, 1)},       {"grey", Color(0.5f, 0.5f, 0.5f)},
+                                   {"gray", Color(0.5f, 0.5f, 0.5f)}, {"orange", Color(1, 0.647f, 0)},
+                                   {"purple", Color(0.5f, 0, 0.5f)},  {"brown", Color(0.647f, 0.165f, 0.165f)},
+                                   {"lime", Color(0, 1, 0)},          {"silver", Color(0.75f, 0.75f, 0.75f)},
+                                   {"navy", Color(0, 0, 0.5f)},       {"teal", Color(0, 0.5f, 0.5f)},
+                                   {"olive", Color(0.5f, 0.5f, 0)},   {"maroon", Color(0.5f, 0, 0)}};
     for (const Entry &e : kNames)
         if (name == e.name)
             return e.color;
@@ -61,7 +64,7 @@ std::optional<Color> NamedColor(std::string name) {
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 struct FontLibrary::Glyph {
     char32_t c = 0;
@@ -128,7 +131,8 @@ std::string FontLibrary::FileForKey(const std::string &key) {
     return file;
 }
 
-std::vector<FontLibrary::Line> FontLibrary::Layout(const std::string &text, const TextStyle &style, int *width, int *height) {
+std::vector<FontLibrary::Line> FontLibrary::Layout(const std::string &text, const TextStyle &style, int *width,
+                                                   int *height) {
     std::vector<Line> lines;
     *width = 0;
     *height = 0;
@@ -236,7 +240,8 @@ std::vector<FontLibrary::Line> FontLibrary::Layout(const std::string &text, cons
         if (utf8::IsBreakAnywhere(glyphs[i].c) || glyphs[i].c == ' ') {
             end = i + 1;
         } else {
-            while (end < glyphs.size() && glyphs[end].c != ' ' && glyphs[end].c != '\n' && !utf8::IsBreakAnywhere(glyphs[end].c))
+            while (end < glyphs.size() && glyphs[end].c != ' ' && glyphs[end].c != '\n' &&
+                   !utf8::IsBreakAnywhere(glyphs[end].c))
                 ++end;
         }
         int tokenWidth = 0;
@@ -295,14 +300,15 @@ PixelBuffer FontLibrary::Render(const std::string &text, const TextStyle &style)
         return {};
     // A transparent fill of the base colour keeps glyph edges from darkening when blended in.
     SDL_FillRect(target, nullptr,
-                 SDL_MapRGBA(target->format, Color::ToByte(style.color.r), Color::ToByte(style.color.g), Color::ToByte(style.color.b), 0));
+                 SDL_MapRGBA(target->format, Color::ToByte(style.color.r), Color::ToByte(style.color.g),
+                             Color::ToByte(style.color.b), 0));
     int lineHeight = height / static_cast<int>(lines.size());
     int y = 0;
     for (const Line &line : lines) {
         int ascent = 0;
         for (const Glyph &g : line.glyphs)
             ascent = std::max(ascent, TTF_FontAscent(g.font));
-        int x = HorizontalPart(style.alignment) == 0 ? 0
+        int x = HorizontalPart(style.alignment) == 0   ? 0
                 : HorizontalPart(style.alignment) == 1 ? (width - line.width) / 2
                                                        : width - line.width;
         size_t k = 0;
@@ -311,8 +317,8 @@ PixelBuffer FontLibrary::Render(const std::string &text, const TextStyle &style)
             std::string run;
             int runWidth = 0;
             size_t end = k;
-            while (end < line.glyphs.size() && line.glyphs[end].font == first.font && line.glyphs[end].style == first.style &&
-                   line.glyphs[end].color == first.color) {
+            while (end < line.glyphs.size() && line.glyphs[end].font == first.font &&
+                   line.glyphs[end].style == first.style && line.glyphs[end].color == first.color) {
                 utf8::Append(run, line.glyphs[end].c);
                 runWidth += line.glyphs[end].advance;
                 ++end;
@@ -320,7 +326,8 @@ PixelBuffer FontLibrary::Render(const std::string &text, const TextStyle &style)
             bool blank = std::all_of(run.begin(), run.end(), [](char c) { return c == ' '; });
             if (!blank) {
                 TTF_SetFontStyle(first.font, first.style);
-                SDL_Color fg{Color::ToByte(first.color.r), Color::ToByte(first.color.g), Color::ToByte(first.color.b), 255};
+                SDL_Color fg{Color::ToByte(first.color.r), Color::ToByte(first.color.g), Color::ToByte(first.color.b),
+                             255};
                 SDL_Surface *glyphs = TTF_RenderUTF8_Blended(first.font, run.c_str(), fg);
                 TTF_SetFontStyle(first.font, TTF_STYLE_NORMAL);
                 if (glyphs) {
@@ -340,4 +347,4 @@ PixelBuffer FontLibrary::Render(const std::string &text, const TextStyle &style)
     return out;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -66,4 +66,4 @@ private:
     bool _reportedNoFont = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ namespace {
 // Below this many destination pixels threads cost more than they save.
 constexpr size_t kParallelArea = 150000;
 constexpr unsigned kMaxBands = 8;
-}  // namespace
+} // namespace
 
 void FrameBlitter::Queue(const BlitCommand &command) {
     _commands.push_back(command);
@@ -112,4 +112,4 @@ void FrameBlitter::Run(const BlitCommand &c, uint8_t *base, int pitch, int rowBe
     }
 }
 
-}  // namespace engine
+} // namespace engine

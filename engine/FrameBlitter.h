@@ -41,4 +41,4 @@ private:
     size_t _area = 0;
 };
 
-}  // namespace engine
+} // namespace engine

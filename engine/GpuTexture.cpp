@@ -6,7 +6,9 @@
 
 namespace engine {
 
-GpuTexture::~GpuTexture() { Reset(); }
+GpuTexture::~GpuTexture() {
+    Reset();
+}
 
 GpuTexture::GpuTexture(GpuTexture &&other) noexcept : _texture(other._texture), _generation(other._generation) {
     other._texture = nullptr;
@@ -33,4 +35,4 @@ void GpuTexture::Reset(SDL_Texture *texture) {
     _generation = texture ? Renderer::LiveGeneration() : 0;
 }
 
-}  // namespace engine
+} // namespace engine

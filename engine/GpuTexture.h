@@ -26,4 +26,4 @@ private:
     uint64_t _generation = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-RectTransform *Graphic::rectTransform() const { return dynamic_cast<RectTransform *>(transform()); }
+RectTransform *Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform *>(transform());
+}
 
 void Graphic::Draw(UIDrawContext &) {}
 
@@ -48,4 +50,4 @@ Color Graphic::EffectiveColor(const UIDrawContext &context) const {
     return {c.r * bright, c.g * bright, c.b * bright, c.a * context.alpha};
 }
 
-}  // namespace engine
+} // namespace engine

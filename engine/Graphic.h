@@ -39,4 +39,4 @@ private:
     MaterialProperties _material;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -8,9 +8,9 @@ namespace engine {
 
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
-template <>
-struct EnumNames<GridConstraint> {
-    static constexpr std::pair<const char *, int> values[] = {{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}};
+template <> struct EnumNames<GridConstraint> {
+    static constexpr std::pair<const char *, int> values[] = {
+        {"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}};
 };
 
 // Children in cells of cellSize, row by row from the top-left; as many columns as fit, or a
@@ -25,4 +25,4 @@ public:
     void ApplyLayout() override;
 };
 
-}  // namespace engine
+} // namespace engine

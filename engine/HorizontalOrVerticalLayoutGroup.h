@@ -27,4 +27,4 @@ public:
     void ApplyLayout() override { Arrange(false); }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -31,7 +31,7 @@ Vector2 EdgePoint(const Rect &r, float degrees) {
     return {c.x + dx * t, c.y + dy * t};
 }
 
-}  // namespace
+} // namespace
 
 void Image::Draw(UIDrawContext &ctx) {
     RectTransform *rt = rectTransform();
@@ -138,8 +138,8 @@ void Image::Draw(UIDrawContext &ctx) {
     }
     for (Color &col : colors)
         col = Color(std::min(col.r, 1.0f), std::min(col.g, 1.0f), std::min(col.b, 1.0f), col.a);
-    ctx.renderer.DrawTriangles(tex, xy.data(), colors.data(), tex ? uv.data() : nullptr, static_cast<int>(n), indices.data(),
-                               static_cast<int>(indices.size()));
+    ctx.renderer.DrawTriangles(tex, xy.data(), colors.data(), tex ? uv.data() : nullptr, static_cast<int>(n),
+                               indices.data(), static_cast<int>(indices.size()));
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,12 +12,10 @@ enum class ImageType { Simple, Filled };
 // 2 top, 3 left.
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
-template <>
-struct EnumNames<ImageType> {
+template <> struct EnumNames<ImageType> {
     static constexpr std::pair<const char *, int> values[] = {{"Simple", 0}, {"Filled", 1}};
 };
-template <>
-struct EnumNames<FillMethod> {
+template <> struct EnumNames<FillMethod> {
     static constexpr std::pair<const char *, int> values[] = {{"Horizontal", 0}, {"Vertical", 1}, {"Radial360", 2}};
 };
 
@@ -39,4 +37,4 @@ public:
     void Draw(UIDrawContext &context) override;
 };
 
-}  // namespace engine
+} // namespace engine

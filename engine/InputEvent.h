@@ -16,4 +16,4 @@ struct InputEvent {
     KeyCode key = KeyCode::None;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -15,4 +15,4 @@ public:
     virtual void Poll(int64_t frame, std::vector<InputEvent> &events) = 0;
 };
 
-}  // namespace engine
+} // namespace engine

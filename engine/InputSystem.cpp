@@ -10,16 +10,20 @@ namespace {
 InputSystem *g_current = nullptr;
 constexpr size_t kMaxEventsPerFrame = 4096;
 constexpr size_t kMaxFingers = 16;
-}  // namespace
+} // namespace
 
-InputSystem::InputSystem(Engine &engine) : _engine(engine) { g_current = this; }
+InputSystem::InputSystem(Engine &engine) : _engine(engine) {
+    g_current = this;
+}
 
 InputSystem::~InputSystem() {
     if (g_current == this)
         g_current = nullptr;
 }
 
-InputSystem *InputSystem::Current() { return g_current; }
+InputSystem *InputSystem::Current() {
+    return g_current;
+}
 
 void InputSystem::Input() {
     _buttonsDown = {};
@@ -51,7 +55,8 @@ void InputSystem::Apply(const InputEvent &e) {
                 return &f;
         return nullptr;
     };
-    if (e.type == InputEvent::Type::MouseMove || e.type == InputEvent::Type::MouseDown || e.type == InputEvent::Type::MouseUp)
+    if (e.type == InputEvent::Type::MouseMove || e.type == InputEvent::Type::MouseDown ||
+        e.type == InputEvent::Type::MouseUp)
         _mouseSeen = true;
     switch (e.type) {
     case InputEvent::Type::MouseMove:
@@ -107,8 +112,8 @@ void InputSystem::BuildTouches() {
         t.fingerId = id;
         t.position = f.position;
         t.deltaPosition = f.began ? Vector2() : f.position - f.previous;
-        t.phase = f.began ? TouchPhase::Began
-                  : f.ended ? TouchPhase::Ended
+        t.phase = f.began                                              ? TouchPhase::Began
+                  : f.ended                                            ? TouchPhase::Ended
                   : (t.deltaPosition.x != 0 || t.deltaPosition.y != 0) ? TouchPhase::Moved
                                                                        : TouchPhase::Stationary;
         _fingers.push_back(t);
@@ -119,8 +124,8 @@ void InputSystem::BuildTouches() {
         t.fingerId = 0;
         t.position = _mousePosition;
         t.deltaPosition = _buttonsDown[0] ? Vector2() : _mousePosition - _mouseTouchPrevious;
-        t.phase = _buttonsDown[0] ? TouchPhase::Began
-                  : _buttonsUp[0] ? TouchPhase::Ended
+        t.phase = _buttonsDown[0]                                      ? TouchPhase::Began
+                  : _buttonsUp[0]                                      ? TouchPhase::Ended
                   : (t.deltaPosition.x != 0 || t.deltaPosition.y != 0) ? TouchPhase::Moved
                                                                        : TouchPhase::Stationary;
         _touches.push_back(t);
@@ -134,18 +139,42 @@ const Touch &InputSystem::GetTouch(int index) const {
     return _touches[static_cast<size_t>(index)];
 }
 
-bool InputSystem::GetMouseButton(int b) const { return b >= 0 && b < 3 && _buttons[static_cast<size_t>(b)]; }
-bool InputSystem::GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && _buttonsDown[static_cast<size_t>(b)]; }
-bool InputSystem::GetMouseButtonUp(int b) const { return b >= 0 && b < 3 && _buttonsUp[static_cast<size_t>(b)]; }
+bool InputSystem::GetMouseButton(int b) const {
+    return b >= 0 && b < 3 && _buttons[static_cast<size_t>(b)];
+}
+bool InputSystem::GetMouseButtonDown(int b) const {
+    return b >= 0 && b < 3 && _buttonsDown[static_cast<size_t>(b)];
+}
+bool InputSystem::GetMouseButtonUp(int b) const {
+    return b >= 0 && b < 3 && _buttonsUp[static_cast<size_t>(b)];
+}
 
-int Input::touchCount() { return g_current ? g_current->touchCount() : 0; }
-Touch Input::GetTouch(int index) { return g_current ? g_current->GetTouch(index) : Touch{}; }
-bool Input::GetMouseButton(int b) { return g_current && g_current->GetMouseButton(b); }
-bool Input::GetMouseButtonDown(int b) { return g_current && g_current->GetMouseButtonDown(b); }
-bool Input::GetMouseButtonUp(int b) { return g_current && g_current->GetMouseButtonUp(b); }
-Vector2 Input::mousePosition() { return g_current ? g_current->mousePosition() : Vector2(); }
-bool Input::GetKey(KeyCode k) { return g_current && g_current->GetKey(k); }
-bool Input::GetKeyDown(KeyCode k) { return g_current && g_current->GetKeyDown(k); }
-bool Input::GetKeyUp(KeyCode k) { return g_current && g_current->GetKeyUp(k); }
+int Input::touchCount() {
+    return g_current ? g_current->touchCount() : 0;
+}
+Touch Input::GetTouch(int index) {
+    return g_current ? g_current->GetTouch(index) : Touch{};
+}
+bool Input::GetMouseButton(int b) {
+    return g_current && g_current->GetMouseButton(b);
+}
+bool Input::GetMouseButtonDown(int b) {
+    return g_current && g_current->GetMouseButtonDown(b);
+}
+bool Input::GetMouseButtonUp(int b) {
+    return g_current && g_current->GetMouseButtonUp(b);
+}
+Vector2 Input::mousePosition() {
+    return g_current ? g_current->mousePosition() : Vector2();
+}
+bool Input::GetKey(KeyCode k) {
+    return g_current && g_current->GetKey(k);
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return g_current && g_current->GetKeyDown(k);
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return g_current && g_current->GetKeyUp(k);
+}
 
-}  // namespace engine
+} // namespace engine

@@ -89,4 +89,4 @@ public:
     static bool GetKeyUp(KeyCode key);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -16,12 +16,13 @@ namespace {
 std::vector<RectTransform *> LayoutChildren(const Transform *t) {
     std::vector<RectTransform *> out;
     for (Transform *c : t->children())
-        if (auto *rt = dynamic_cast<RectTransform *>(c); rt && rt->gameObject()->activeSelf() && !rt->gameObject()->isDestroying())
+        if (auto *rt = dynamic_cast<RectTransform *>(c);
+            rt && rt->gameObject()->activeSelf() && !rt->gameObject()->isDestroying())
             out.push_back(rt);
     return out;
 }
 
-}  // namespace
+} // namespace
 
 void LayoutGroup::Place(RectTransform &child, float x, float y, float width, float height) {
     child.Sync();
@@ -105,4 +106,4 @@ void GridLayoutGroup::ApplyLayout() {
     }
 }
 
-}  // namespace engine
+} // namespace engine

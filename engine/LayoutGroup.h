@@ -26,4 +26,4 @@ protected:
     static void Place(RectTransform &child, float x, float y, float width, float height);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -34,7 +34,11 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return positions[static_cast<size_t>(index)];
 }
 
-void LineRenderer::OnEnable() { RenderList<LineRenderer>::Add(this); }
-void LineRenderer::OnDisable() { RenderList<LineRenderer>::Remove(this); }
+void LineRenderer::OnEnable() {
+    RenderList<LineRenderer>::Add(this);
+}
+void LineRenderer::OnDisable() {
+    RenderList<LineRenderer>::Remove(this);
+}
 
-}  // namespace engine
+} // namespace engine

@@ -14,8 +14,7 @@ namespace engine {
 
 enum class LineTextureMode { Stretch, Tile };
 
-template <>
-struct EnumNames<LineTextureMode> {
+template <> struct EnumNames<LineTextureMode> {
     static constexpr std::pair<const char *, int> values[] = {{"Stretch", 0}, {"Tile", 1}};
 };
 
@@ -55,11 +54,10 @@ public:
     unsigned long long enableSequence() const { return _enableSequence; }
 
 private:
-    template <class T>
-    friend class RenderList;
+    template <class T> friend class RenderList;
     MaterialProperties _material;
     size_t _renderListIndex = static_cast<size_t>(-1);
     unsigned long long _enableSequence = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -10,8 +10,7 @@ namespace engine {
 // A list of callbacks (a button's click list, a toggle's change list). Invoking calls the
 // listeners present when it starts, in the order they were added; listeners added or removed
 // during the call take effect from the next one.
-template <class... Args>
-class Listeners {
+template <class... Args> class Listeners {
 public:
     using Callback = std::function<void(Args...)>;
 
@@ -20,7 +19,9 @@ public:
         _items.push_back({++_nextId, std::move(callback)});
         return _nextId;
     }
-    void RemoveListener(uint64_t id) { std::erase_if(_items, [id](const Item &i) { return i.id == id; }); }
+    void RemoveListener(uint64_t id) {
+        std::erase_if(_items, [id](const Item &i) { return i.id == id; });
+    }
     void RemoveAllListeners() { _items.clear(); }
     size_t count() const { return _items.size(); }
 
@@ -40,4 +41,4 @@ private:
     uint64_t _nextId = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -18,7 +18,9 @@ void ParticleSystem::Play() {
     _burstDone = false;
 }
 
-void ParticleSystem::Stop() { _playing = false; }
+void ParticleSystem::Stop() {
+    _playing = false;
+}
 
 void ParticleSystem::OnEnable() {
     RenderList<ParticleSystem>::Add(this);
@@ -33,7 +35,9 @@ void ParticleSystem::OnDisable() {
     _playing = false;
 }
 
-void ParticleSystem::Update() { Simulate(scene().time().deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(scene().time().deltaTime());
+}
 
 void ParticleSystem::Simulate(float delta) {
     if (delta < 0.0f)
@@ -84,4 +88,4 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -59,8 +59,7 @@ public:
     unsigned long long enableSequence() const { return _enableSequence; }
 
 private:
-    template <class T>
-    friend class RenderList;
+    template <class T> friend class RenderList;
     void Emit(int count);
 
     std::vector<Particle> _particles;
@@ -73,4 +72,4 @@ private:
     unsigned long long _enableSequence = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -42,7 +42,8 @@ PixelBuffer PixelBuffer::FromSurface(SDL_Surface *surface) {
     SDL_LockSurface(converted);
     for (int y = 0; y < converted->h; ++y)
         std::memcpy(&out._pixels[static_cast<size_t>(y) * static_cast<size_t>(out._width)],
-                    static_cast<const uint8_t *>(converted->pixels) + static_cast<size_t>(y) * static_cast<size_t>(converted->pitch),
+                    static_cast<const uint8_t *>(converted->pixels) +
+                        static_cast<size_t>(y) * static_cast<size_t>(converted->pitch),
                     static_cast<size_t>(out._width) * 4);
     SDL_UnlockSurface(converted);
     SDL_FreeSurface(converted);
@@ -55,7 +56,8 @@ SDL_Surface *PixelBuffer::ToSurface() const {
         return nullptr;
     SDL_LockSurface(surface);
     for (int y = 0; y < _height; ++y)
-        std::memcpy(static_cast<uint8_t *>(surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
+        std::memcpy(static_cast<uint8_t *>(surface->pixels) +
+                        static_cast<size_t>(y) * static_cast<size_t>(surface->pitch),
                     &_pixels[static_cast<size_t>(y) * static_cast<size_t>(_width)], static_cast<size_t>(_width) * 4);
     SDL_UnlockSurface(surface);
     return surface;
@@ -89,4 +91,4 @@ std::optional<PixelBuffer> PixelBuffer::LoadPng(const std::filesystem::path &fil
     return out;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -53,4 +53,4 @@ private:
     std::vector<uint32_t> _pixels;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -40,4 +40,4 @@ public:
     bool IsPointerMoving() const { return delta.x != 0.0f || delta.y != 0.0f; }
 };
 
-}  // namespace engine
+} // namespace engine

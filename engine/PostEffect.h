@@ -15,4 +15,4 @@ public:
     virtual void OnRenderImage(const PixelBuffer &source, PixelBuffer &destination) = 0;
 };
 
-}  // namespace engine
+} // namespace engine

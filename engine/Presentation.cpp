@@ -148,9 +148,14 @@ void RegisterCanvas(ComponentRegistry &r) {
 }
 
 void RegisterControls(ComponentRegistry &r) {
-    r.Register<Selectable>("Selectable").Field("interactable", &Selectable::interactable).Field("targetGraphic", &Selectable::targetGraphic);
+    r.Register<Selectable>("Selectable")
+        .Field("interactable", &Selectable::interactable)
+        .Field("targetGraphic", &Selectable::targetGraphic);
     r.Register<Button, Selectable>("Button");
-    r.Register<Toggle, Selectable>("Toggle").Field("isOn", &Toggle::isOn).Field("graphic", &Toggle::graphic).Field("group", &Toggle::group);
+    r.Register<Toggle, Selectable>("Toggle")
+        .Field("isOn", &Toggle::isOn)
+        .Field("graphic", &Toggle::graphic)
+        .Field("group", &Toggle::group);
     r.Register<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
     r.Register<Slider, Selectable>("Slider")
         .Field("minValue", &Slider::minValue)
@@ -185,27 +190,31 @@ void RegisterControls(ComponentRegistry &r) {
         .Field("unscaledTime", &TweenAnimation::unscaledTime);
 }
 
-}  // namespace
+} // namespace
 
 void RegisterPresentationTypes(ComponentRegistry &components, AssetStore &assets) {
     RegisterRendering(components);
     RegisterCanvas(components);
     RegisterControls(components);
     namespace fs = std::filesystem;
-    assets.RegisterType<Texture>({".png"}, [](AssetStore &, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
-        return Texture::LoadPng(path, file.string());
-    });
-    assets.RegisterType<Sprite>({".png"}, [](AssetStore &store, const std::string &path, const fs::path &) -> std::shared_ptr<Asset> {
-        // The sprite shares the texture asset, so a raw image of the same key reuses its pixels.
-        std::shared_ptr<Texture> texture = store.Load<Texture>(path);
-        if (!texture)
-            return nullptr;
-        return std::make_shared<Sprite>(texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
-    });
-    assets.RegisterType<BitmapFont>({".json"}, [](AssetStore &store, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
-        std::optional<std::string> text = AssetStore::ReadFile(file);
-        return text ? BitmapFont::Load(store, path, *text) : nullptr;
-    });
+    assets.RegisterType<Texture>(
+        {".png"}, [](AssetStore &, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
+            return Texture::LoadPng(path, file.string());
+        });
+    assets.RegisterType<Sprite>(
+        {".png"}, [](AssetStore &store, const std::string &path, const fs::path &) -> std::shared_ptr<Asset> {
+            // The sprite shares the texture asset, so a raw image of the same key reuses its pixels.
+            std::shared_ptr<Texture> texture = store.Load<Texture>(path);
+            if (!texture)
+                return nullptr;
+            return std::make_shared<Sprite>(
+                texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())));
+        });
+    assets.RegisterType<BitmapFont>(
+        {".json"}, [](AssetStore &store, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
+            std::optional<std::string> text = AssetStore::ReadFile(file);
+            return text ? BitmapFont::Load(store, path, *text) : nullptr;
+        });
 }
 
 Presentation InstallPresentation(Engine &engine, const PresentationOptions &options) {
@@ -218,7 +227,8 @@ Presentation InstallPresentation(Engine &engine, const PresentationOptions &opti
         p.input->SetSource(std::make_unique<SdlInputSource>(p.render->renderer()));
     } else {
         if (options.renderer.window)
-            Log::Info("Running offscreen at " + std::to_string(options.renderer.width) + "x" + std::to_string(options.renderer.height));
+            Log::Info("Running offscreen at " + std::to_string(options.renderer.width) + "x" +
+                      std::to_string(options.renderer.height));
         std::optional<ScriptedInputSource> script;
         if (!options.inputScript.empty()) {
             if (std::optional<std::string> text = AssetStore::ReadFile(options.inputScript))
@@ -233,4 +243,4 @@ Presentation InstallPresentation(Engine &engine, const PresentationOptions &opti
     return p;
 }
 
-}  // namespace engine
+} // namespace engine

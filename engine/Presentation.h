@@ -44,4 +44,4 @@ Presentation InstallPresentation(Engine &engine, const PresentationOptions &opti
 // texture and bitmap-font asset types. The engine's constructor calls it.
 void RegisterPresentationTypes(ComponentRegistry &components, AssetStore &assets);
 
-}  // namespace engine
+} // namespace engine

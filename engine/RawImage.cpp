@@ -58,8 +58,8 @@ void RawImage::Draw(UIDrawContext &ctx) {
             Rect local(r.x + (a0 - u0) / uvRect.width * r.width, r.y + (b0 - v0) / uvRect.height * r.height,
                        (a1 - a0) / uvRect.width * r.width, (b1 - b0) / uvRect.height * r.height);
             float fx0 = a0 - cu, fx1 = a1 - cu, fy0 = b0 - cv, fy1 = b1 - cv;
-            Rect src(fx0 * static_cast<float>(tw), (1.0f - fy1) * static_cast<float>(th), (fx1 - fx0) * static_cast<float>(tw),
-                     (fy1 - fy0) * static_cast<float>(th));
+            Rect src(fx0 * static_cast<float>(tw), (1.0f - fy1) * static_cast<float>(th),
+                     (fx1 - fx0) * static_cast<float>(tw), (fy1 - fy0) * static_cast<float>(th));
             Vector2 corners[4];
             ScreenCorners(ctx.canvas, local, corners);
             if (cpu)
@@ -69,4 +69,4 @@ void RawImage::Draw(UIDrawContext &ctx) {
         }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -31,4 +31,4 @@ private:
     std::shared_ptr<RenderTexture> _renderTexture;
 };
 
-}  // namespace engine
+} // namespace engine

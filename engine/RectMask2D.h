@@ -8,4 +8,4 @@ namespace engine {
 // alike (scroll views use it on their viewport).
 class RectMask2D : public Component {};
 
-}  // namespace engine
+} // namespace engine

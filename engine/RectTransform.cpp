@@ -29,10 +29,12 @@ void RectTransform::Sync() {
         _synced = true;
         if (authoredAnchoredPosition.isSet) {
             authoredAnchoredPosition.isSet = false;
-            SetLocalPosition({reference.x + authoredAnchoredPosition.value.x, reference.y + authoredAnchoredPosition.value.y, local.z});
+            SetLocalPosition({reference.x + authoredAnchoredPosition.value.x,
+                              reference.y + authoredAnchoredPosition.value.y, local.z});
         }
     } else if (reference.x != _appliedReference.x || reference.y != _appliedReference.y) {
-        SetLocalPosition({local.x + reference.x - _appliedReference.x, local.y + reference.y - _appliedReference.y, local.z});
+        SetLocalPosition(
+            {local.x + reference.x - _appliedReference.x, local.y + reference.y - _appliedReference.y, local.z});
     }
     _appliedReference = reference;
 }
@@ -104,4 +106,4 @@ void RectTransform::StretchToParent() {
     SetAnchoredPosition({0, 0});
 }
 
-}  // namespace engine
+} // namespace engine

@@ -13,8 +13,7 @@ struct AuthoredVector2 {
     bool isSet = false;
 };
 
-template <>
-struct FieldTraits<AuthoredVector2> {
+template <> struct FieldTraits<AuthoredVector2> {
     static bool Read(const nlohmann::json &j, AuthoredVector2 &out, const FieldReadContext &ctx) {
         if (!FieldTraits<Vector2>::Read(j, out.value, ctx))
             return false;
@@ -68,4 +67,4 @@ private:
     mutable bool _synced = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,8 +9,7 @@ namespace engine {
 // renderer does not walk the scene each frame. The scene always disables a component before it
 // frees it, so the list never holds a freed one. T has a member size_t _renderListIndex and
 // befriends RenderList<T>.
-template <class T>
-class RenderList {
+template <class T> class RenderList {
 public:
     static void Add(T *item) {
         item->_renderListIndex = Items().size();
@@ -40,4 +39,4 @@ private:
     }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -55,7 +55,7 @@ Color WithMaterial(Color c, const MaterialProperties &m) {
     return {c.r * bright, c.g * bright, c.b * bright, c.a};
 }
 
-}  // namespace
+} // namespace
 
 struct RenderSystem::DrawItem {
     int layer = 0;
@@ -83,7 +83,9 @@ RenderSystem::~RenderSystem() {
         g_current = nullptr;
 }
 
-RenderSystem *RenderSystem::Current() { return g_current; }
+RenderSystem *RenderSystem::Current() {
+    return g_current;
+}
 
 void RenderSystem::RequestScreenshot(std::filesystem::path file, int64_t frame, bool quitAfter) {
     _screenshotFile = std::move(file);
@@ -195,9 +197,15 @@ void RenderSystem::DrawWorld(Camera &camera) {
     });
     for (const DrawItem &item : items) {
         switch (item.kind) {
-        case ItemKind::Sprite: DrawSprite(camera, *static_cast<SpriteRenderer *>(item.component)); break;
-        case ItemKind::Line: DrawLine(camera, *static_cast<LineRenderer *>(item.component)); break;
-        case ItemKind::Particles: DrawParticles(camera, *static_cast<ParticleSystem *>(item.component)); break;
+        case ItemKind::Sprite:
+            DrawSprite(camera, *static_cast<SpriteRenderer *>(item.component));
+            break;
+        case ItemKind::Line:
+            DrawLine(camera, *static_cast<LineRenderer *>(item.component));
+            break;
+        case ItemKind::Particles:
+            DrawParticles(camera, *static_cast<ParticleSystem *>(item.component));
+            break;
         }
     }
 }
@@ -241,7 +249,8 @@ void RenderSystem::DrawSprite(const Camera &camera, SpriteRenderer &sr) {
             static const Vector2 kOffsets[4] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
             for (const Vector2 &o : kOffsets) {
                 Vector2 shifted[4] = {corners[0] + o, corners[1] + o, corners[2] + o, corners[3] + o};
-                _renderer->DrawImage(silhouette, tex.silhouettePixels(), &src, shifted, Color(oc.r, oc.g, oc.b, oc.a * sr.color.a));
+                _renderer->DrawImage(silhouette, tex.silhouettePixels(), &src, shifted,
+                                     Color(oc.r, oc.g, oc.b, oc.a * sr.color.a));
             }
         }
     }
@@ -259,7 +268,9 @@ void RenderSystem::DrawPlaceholder(const std::string &key, const Vector2 corners
         PixelBuffer pixels = _fonts->Render(key, style);
         GpuTexture gpu;
         gpu.Reset(_renderer->CreateTexture(pixels));
-        it = _placeholderLabels.emplace(key, std::make_pair(std::move(gpu), std::make_pair(pixels.width(), pixels.height()))).first;
+        it = _placeholderLabels
+                 .emplace(key, std::make_pair(std::move(gpu), std::make_pair(pixels.width(), pixels.height())))
+                 .first;
     }
     SDL_Texture *label = it->second.first.get();
     if (!label)
@@ -307,9 +318,14 @@ void RenderSystem::DrawLine(const Camera &camera, const LineRenderer &line) {
         float width = (line.startWidth + (line.endWidth - line.startWidth) * f) * line.widthMultiplier;
         Color c = Color::Lerp(line.startColor, line.endColor, f) * tint;
         float u = line.textureMode == LineTextureMode::Stretch ? f : cumulative[i] / avgWidth;
-        pts[i] = {screen[i], {-dir.y, dir.x}, width * pixelsPerUnit * 0.5f, u * line.textureScale.x + line.textureOffset.x, c};
+        pts[i] = {screen[i],
+                  {-dir.y, dir.x},
+                  width * pixelsPerUnit * 0.5f,
+                  u * line.textureScale.x + line.textureOffset.x,
+                  c};
     }
-    float v0 = std::clamp(line.textureOffset.y, 0.0f, 1.0f), v1 = std::clamp(line.textureOffset.y + line.textureScale.y, 0.0f, 1.0f);
+    float v0 = std::clamp(line.textureOffset.y, 0.0f, 1.0f),
+          v1 = std::clamp(line.textureOffset.y + line.textureScale.y, 0.0f, 1.0f);
     std::vector<float> xy, uv;
     std::vector<Color> colors;
     std::vector<int> indices;
@@ -326,7 +342,8 @@ void RenderSystem::DrawLine(const Camera &camera, const LineRenderer &line) {
     };
     auto lerpPoint = [](const Point &a, const Point &b, float f) {
         return Point{Vector2::LerpUnclamped(a.pos, b.pos, f), Vector2::LerpUnclamped(a.normal, b.normal, f),
-                     a.halfWidth + (b.halfWidth - a.halfWidth) * f, a.u + (b.u - a.u) * f, Color::Lerp(a.color, b.color, f)};
+                     a.halfWidth + (b.halfWidth - a.halfWidth) * f, a.u + (b.u - a.u) * f,
+                     Color::Lerp(a.color, b.color, f)};
     };
     for (size_t i = 0; i + 1 < n; ++i) {
         const Point &a = pts[i], &b = pts[i + 1];
@@ -347,8 +364,8 @@ void RenderSystem::DrawLine(const Camera &camera, const LineRenderer &line) {
             quad(p0, p1, std::floor((p0.u + p1.u) * 0.5f));
         }
     }
-    _renderer->DrawTriangles(gpu, xy.data(), colors.data(), gpu ? uv.data() : nullptr, static_cast<int>(colors.size()), indices.data(),
-                             static_cast<int>(indices.size()));
+    _renderer->DrawTriangles(gpu, xy.data(), colors.data(), gpu ? uv.data() : nullptr, static_cast<int>(colors.size()),
+                             indices.data(), static_cast<int>(indices.size()));
 }
 
 void RenderSystem::DrawParticles(const Camera &camera, const ParticleSystem &ps) {
@@ -422,7 +439,8 @@ void RenderSystem::RunPostEffects(Camera &camera) {
         }
         source = std::move(destination);
     }
-    _renderer->WritePixels(source, Rect(view.x, view.y, static_cast<float>(source.width()), static_cast<float>(source.height())));
+    _renderer->WritePixels(
+        source, Rect(view.x, view.y, static_cast<float>(source.width()), static_cast<float>(source.height())));
 }
 
 void RenderSystem::DrawDebugOverlay() {
@@ -442,4 +460,4 @@ void RenderSystem::DrawDebugOverlay() {
     DebugOverlay::Clear();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -75,4 +75,4 @@ private:
     int64_t _framesDrawn = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,4 +13,4 @@ SDL_Texture *RenderTexture::Target(Renderer &renderer) {
     return _gpu.get();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -25,4 +25,4 @@ private:
     GpuTexture _gpu;
 };
 
-}  // namespace engine
+} // namespace engine

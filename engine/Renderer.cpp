@@ -18,9 +18,12 @@ uint64_t g_liveGeneration = 0;
 
 SDL_BlendMode ToSdl(BlendMode blend) {
     switch (blend) {
-    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-    case BlendMode::None: return SDL_BLENDMODE_NONE;
-    case BlendMode::Alpha: break;
+    case BlendMode::Additive:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::None:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+        break;
     }
     return SDL_BLENDMODE_BLEND;
 }
@@ -31,9 +34,11 @@ bool DisplayAvailable() {
     return (x && *x) || (wl && *wl);
 }
 
-}  // namespace
+} // namespace
 
-uint64_t Renderer::LiveGeneration() { return g_liveGeneration; }
+uint64_t Renderer::LiveGeneration() {
+    return g_liveGeneration;
+}
 
 Renderer::Renderer(const RendererOptions &options)
     : _width(std::max(1, options.width)), _height(std::max(1, options.height)) {
@@ -86,7 +91,8 @@ void Renderer::OpenWindow(const RendererOptions &options) {
         flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height, flags);
+    _window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height, flags);
     if (!_window) {
         Log::Info(std::string("No window could be opened (") + SDL_GetError() + "); rendering offscreen");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -99,7 +105,8 @@ void Renderer::OpenWindow(const RendererOptions &options) {
 SDL_Texture *Renderer::CreateTexture(const PixelBuffer &pixels) {
     if (!_renderer || pixels.empty())
         return nullptr;
-    SDL_Texture *t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height());
+    SDL_Texture *t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels.width(),
+                                       pixels.height());
     if (!t) {
         Log::Error(std::string("Could not make a texture: ") + SDL_GetError());
         return nullptr;
@@ -162,8 +169,8 @@ void Renderer::SetClip(const Rect *clip) {
     _clip[3] = r.y + r.h;
 }
 
-void Renderer::DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, const Rect *src, const Vector2 corners[4], const Color &color,
-                         BlendMode blend) {
+void Renderer::DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, const Rect *src, const Vector2 corners[4],
+                         const Color &color, BlendMode blend) {
     Vector2 u = corners[1] - corners[0];
     Vector2 v = corners[3] - corners[0];
     bool axisAligned = std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f;
@@ -177,8 +184,8 @@ void Renderer::DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, const 
     Blit(pixels, s, x0, yTop, std::fabs(u.x), std::fabs(v.y), u.x < 0, v.y < 0, color, blend);
 }
 
-void Renderer::Blit(const PixelBuffer &pixels, const Rect &src, float x, float yTop, float w, float h, bool flipX, bool flipY,
-                    const Color &color, BlendMode blend) {
+void Renderer::Blit(const PixelBuffer &pixels, const Rect &src, float x, float yTop, float w, float h, bool flipX,
+                    bool flipY, const Color &color, BlendMode blend) {
     if (color.a <= 0.0f)
         return;
     BlitCommand c;
@@ -199,8 +206,11 @@ void Renderer::Blit(const PixelBuffer &pixels, const Rect &src, float x, float y
         return;
     c.flipX = flipX;
     c.flipY = flipY;
-    auto factor = [](float v, float hi) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, hi) * 256.0f)); };
-    c.mr = factor(color.r, 10.0f), c.mg = factor(color.g, 10.0f), c.mb = factor(color.b, 10.0f), c.ma = factor(color.a, 1.0f);
+    auto factor = [](float v, float hi) {
+        return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, hi) * 256.0f));
+    };
+    c.mr = factor(color.r, 10.0f), c.mg = factor(color.g, 10.0f), c.mb = factor(color.b, 10.0f),
+    c.ma = factor(color.a, 1.0f);
     c.additive = blend == BlendMode::Additive;
     if (_blitter.empty())
         // SDL's queued drawing must land before the copies that follow it.
@@ -220,7 +230,8 @@ void Renderer::DrawTexture(SDL_Texture *texture, const Rect *src, int textureWid
     FlushBlits();
     SDL_Rect srcRect{0, 0, textureWidth, textureHeight};
     if (src)
-        srcRect = {static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->width), static_cast<int>(src->height)};
+        srcRect = {static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->width),
+                   static_cast<int>(src->height)};
     Vector2 u = corners[1] - corners[0];
     Vector2 v = corners[3] - corners[0];
     bool axisAligned = std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f;
@@ -243,7 +254,8 @@ void Renderer::DrawTexture(SDL_Texture *texture, const Rect *src, int textureWid
             if (flip == 0)
                 SDL_RenderCopyF(_renderer, texture, &srcRect, &dst);
             else
-                SDL_RenderCopyExF(_renderer, texture, &srcRect, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+                SDL_RenderCopyExF(_renderer, texture, &srcRect, &dst, 0.0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
         } else {
             float u0 = static_cast<float>(srcRect.x) / static_cast<float>(textureWidth);
             float u1 = static_cast<float>(srcRect.x + srcRect.w) / static_cast<float>(textureWidth);
@@ -308,8 +320,8 @@ void Renderer::DrawLine(Vector2 a, Vector2 b, const Color &color) {
     SDL_RenderDrawLineF(_renderer, a.x, h - a.y, b.x, h - b.y);
 }
 
-void Renderer::DrawTriangles(SDL_Texture *texture, const float *xy, const Color *colors, const float *uv, int vertexCount,
-                             const int *indices, int indexCount, BlendMode blend) {
+void Renderer::DrawTriangles(SDL_Texture *texture, const float *xy, const Color *colors, const float *uv,
+                             int vertexCount, const int *indices, int indexCount, BlendMode blend) {
     if (!_renderer || vertexCount <= 0)
         return;
     FlushBlits();
@@ -317,9 +329,10 @@ void Renderer::DrawTriangles(SDL_Texture *texture, const float *xy, const Color 
     float h = static_cast<float>(_targetHeight);
     for (int i = 0; i < vertexCount; ++i) {
         const Color &c = colors[i];
-        verts[static_cast<size_t>(i)] = {{xy[i * 2], h - xy[i * 2 + 1]},
-                                         {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)},
-                                         {uv ? uv[i * 2] : 0.0f, uv ? uv[i * 2 + 1] : 0.0f}};
+        verts[static_cast<size_t>(i)] = {
+            {xy[i * 2], h - xy[i * 2 + 1]},
+            {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)},
+            {uv ? uv[i * 2] : 0.0f, uv ? uv[i * 2 + 1] : 0.0f}};
     }
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -413,7 +426,8 @@ Vector2 Renderer::WindowToLogical(float x, float y) const {
     int ww = _width, wh = _height;
     if (_window)
         SDL_GetWindowSize(_window, &ww, &wh);
-    float scale = std::min(static_cast<float>(ww) / static_cast<float>(_width), static_cast<float>(wh) / static_cast<float>(_height));
+    float scale = std::min(static_cast<float>(ww) / static_cast<float>(_width),
+                           static_cast<float>(wh) / static_cast<float>(_height));
     if (scale <= 0.0f)
         return {};
     float ox = (static_cast<float>(ww) - static_cast<float>(_width) * scale) * 0.5f;
@@ -423,4 +437,4 @@ Vector2 Renderer::WindowToLogical(float x, float y) const {
     return {lx, static_cast<float>(_height) - ly};
 }
 
-}  // namespace engine
+} // namespace engine

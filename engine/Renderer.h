@@ -68,8 +68,8 @@ public:
                      const Vector2 corners[4], const Color &color, BlendMode blend = BlendMode::Alpha);
     // The same with the texture's pixels at hand: axis-aligned draws into the frame go through
     // the engine's own blitter, several times faster than SDL's generic blended, scaled copy.
-    void DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, const Rect *src, const Vector2 corners[4], const Color &color,
-                   BlendMode blend = BlendMode::Alpha);
+    void DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, const Rect *src, const Vector2 corners[4],
+                   const Color &color, BlendMode blend = BlendMode::Alpha);
     void FillQuad(const Vector2 corners[4], const Color &color, BlendMode blend = BlendMode::Alpha);
     void FillRect(const Rect &rect, const Color &color);
     void DrawLine(Vector2 a, Vector2 b, const Color &color);
@@ -118,4 +118,4 @@ private:
     uint64_t _generation = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,4 +11,4 @@ public:
     static void SetSize(int width, int height);
 };
 
-}  // namespace engine
+} // namespace engine

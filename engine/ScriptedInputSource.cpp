@@ -12,10 +12,16 @@ constexpr size_t kMaxScriptEntries = 100000;
 constexpr int kMaxDragFrames = 100000;
 
 std::optional<KeyCode> KeyByName(const std::string &name) {
-    static const std::pair<const char *, KeyCode> kKeys[] = {
-        {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return}, {"Space", KeyCode::Space}, {"Backspace", KeyCode::Backspace},
-        {"Tab", KeyCode::Tab}, {"UpArrow", KeyCode::UpArrow}, {"DownArrow", KeyCode::DownArrow},
-        {"LeftArrow", KeyCode::LeftArrow}, {"RightArrow", KeyCode::RightArrow}, {"F11", KeyCode::F11}};
+    static const std::pair<const char *, KeyCode> kKeys[] = {{"Escape", KeyCode::Escape},
+                                                             {"Return", KeyCode::Return},
+                                                             {"Space", KeyCode::Space},
+                                                             {"Backspace", KeyCode::Backspace},
+                                                             {"Tab", KeyCode::Tab},
+                                                             {"UpArrow", KeyCode::UpArrow},
+                                                             {"DownArrow", KeyCode::DownArrow},
+                                                             {"LeftArrow", KeyCode::LeftArrow},
+                                                             {"RightArrow", KeyCode::RightArrow},
+                                                             {"F11", KeyCode::F11}};
     for (const auto &[n, k] : kKeys)
         if (name == n)
             return k;
@@ -24,7 +30,7 @@ std::optional<KeyCode> KeyByName(const std::string &name) {
     return std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 ScriptedInputSource &ScriptedInputSource::Add(int64_t frame, const InputEvent &event) {
     _events.emplace(frame, event);
@@ -136,4 +142,4 @@ std::optional<ScriptedInputSource> ScriptedInputSource::FromJson(const std::stri
     return script;
 }
 
-}  // namespace engine
+} // namespace engine

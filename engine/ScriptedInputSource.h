@@ -42,4 +42,4 @@ private:
     std::multimap<int64_t, InputEvent> _events;
 };
 
-}  // namespace engine
+} // namespace engine

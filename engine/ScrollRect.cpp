@@ -59,7 +59,8 @@ void ScrollRect::Clamp() {
             return vmax - cmax;
         return 0.0f;
     };
-    Vector2 fix(horizontal ? axis(v0.x, v1.x, c0.x, c1.x, false) : 0.0f, vertical ? axis(v0.y, v1.y, c0.y, c1.y, true) : 0.0f);
+    Vector2 fix(horizontal ? axis(v0.x, v1.x, c0.x, c1.x, false) : 0.0f,
+                vertical ? axis(v0.y, v1.y, c0.y, c1.y, true) : 0.0f);
     if (fix.x != 0.0f || fix.y != 0.0f) {
         c->SetAnchoredPosition(c->anchoredPosition() + fix);
         if (fix.x != 0.0f)
@@ -112,4 +113,4 @@ void ScrollRect::LateUpdate() {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,8 +12,7 @@ class RectTransform;
 
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
-template <>
-struct EnumNames<MovementType> {
+template <> struct EnumNames<MovementType> {
     static constexpr std::pair<const char *, int> values[] = {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}};
 };
 
@@ -21,8 +20,11 @@ struct EnumNames<MovementType> {
 // enabled axes; after the release the content glides on with inertia. Clamped and Elastic keep
 // the content covering the viewport (Elastic snaps like Clamped: there is no rubber band).
 // Buttons inside pass their drags on by calling these handlers.
-class ScrollRect : public Component, public IInitializePotentialDragHandler, public IBeginDragHandler,
-                   public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler {
 public:
     Handle<RectTransform> content;
     Handle<RectTransform> viewport;
@@ -53,4 +55,4 @@ private:
     Vector2 _lastDelta;
 };
 
-}  // namespace engine
+} // namespace engine

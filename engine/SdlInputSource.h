@@ -17,4 +17,4 @@ private:
     const Renderer &_renderer;
 };
 
-}  // namespace engine
+} // namespace engine

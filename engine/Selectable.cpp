@@ -39,10 +39,18 @@ void Selectable::OnPointerUp(PointerEventData &eventData) {
         _pointerDown = false;
 }
 
-void Selectable::OnPointerEnter(PointerEventData &) { _pointerInside = true; }
-void Selectable::OnPointerExit(PointerEventData &) { _pointerInside = false; }
-void Selectable::OnSelect() { _hasSelection = true; }
-void Selectable::OnDeselect() { _hasSelection = false; }
+void Selectable::OnPointerEnter(PointerEventData &) {
+    _pointerInside = true;
+}
+void Selectable::OnPointerExit(PointerEventData &) {
+    _pointerInside = false;
+}
+void Selectable::OnSelect() {
+    _hasSelection = true;
+}
+void Selectable::OnDeselect() {
+    _hasSelection = false;
+}
 
 void Selectable::OnDisable() {
     _pointerDown = false;
@@ -52,4 +60,4 @@ void Selectable::OnDisable() {
     _hasSelection = false;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -42,4 +42,4 @@ protected:
     bool _hasSelection = false;
 };
 
-}  // namespace engine
+} // namespace engine

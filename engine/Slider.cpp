@@ -35,9 +35,15 @@ void Slider::UpdateVisuals() {
     if (RectTransform *fill = fillRect.Get()) {
         Vector2 mn(0, 0), mx(1, 1);
         if (axis == 0) {
-            if (reverse) mn.x = 1.0f - n; else mx.x = n;
+            if (reverse)
+                mn.x = 1.0f - n;
+            else
+                mx.x = n;
         } else {
-            if (reverse) mn.y = 1.0f - n; else mx.y = n;
+            if (reverse)
+                mn.y = 1.0f - n;
+            else
+                mx.y = n;
         }
         fill->anchorMin = mn;
         fill->anchorMax = mx;
@@ -46,7 +52,10 @@ void Slider::UpdateVisuals() {
     if (RectTransform *handle = handleRect.Get()) {
         float p = reverse ? 1.0f - n : n;
         Vector2 mn(0, 0), mx(1, 1);
-        if (axis == 0) mn.x = mx.x = p; else mn.y = mx.y = p;
+        if (axis == 0)
+            mn.x = mx.x = p;
+        else
+            mn.y = mx.y = p;
         handle->anchorMin = mn;
         handle->anchorMax = mx;
         handle->Sync();
@@ -61,7 +70,8 @@ void Slider::SetFromPointer(const Vector2 &screen) {
     Vector3 local = rt->InverseTransformPoint(canvas->ScreenToWorld(screen));
     Rect r = rt->rect();
     int axis = (direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft) ? 0 : 1;
-    float n = axis == 0 ? (r.width > 0 ? (local.x - r.x) / r.width : 0.0f) : (r.height > 0 ? (local.y - r.y) / r.height : 0.0f);
+    float n = axis == 0 ? (r.width > 0 ? (local.x - r.x) / r.width : 0.0f)
+                        : (r.height > 0 ? (local.y - r.y) / r.height : 0.0f);
     n = mathf::Clamp01(n);
     if (direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom)
         n = 1.0f - n;
@@ -79,6 +89,8 @@ void Slider::OnDrag(PointerEventData &eventData) {
         SetFromPointer(eventData.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData &eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData &eventData) {
+    eventData.useDragThreshold = false;
+}
 
-}  // namespace engine
+} // namespace engine

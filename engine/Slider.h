@@ -12,8 +12,7 @@ class RectTransform;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-template <>
-struct EnumNames<SliderDirection> {
+template <> struct EnumNames<SliderDirection> {
     static constexpr std::pair<const char *, int> values[] = {
         {"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}};
 };
@@ -47,4 +46,4 @@ private:
     void SetFromPointer(const Vector2 &screen);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -19,7 +19,7 @@ std::set<std::string, std::less<>> &Reported() {
     return reported;
 }
 
-}  // namespace
+} // namespace
 
 void SortingLayers::Define(const std::vector<std::string> &namesInDrawingOrder) {
     std::vector<std::string> names = namesInDrawingOrder;
@@ -40,6 +40,8 @@ int SortingLayers::IndexOf(std::string_view name) {
     return static_cast<int>(it - names.begin());
 }
 
-const std::vector<std::string> &SortingLayers::names() { return Names(); }
+const std::vector<std::string> &SortingLayers::names() {
+    return Names();
+}
 
-}  // namespace engine
+} // namespace engine

@@ -16,4 +16,4 @@ public:
     static const std::vector<std::string> &names();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -8,4 +8,4 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Rect pixelRect, Vector2 pivot, 
     : _texture(std::move(texture)), _rect(pixelRect), _pivot(pivot),
       _pixelsPerUnit(pixelsPerUnit > 0.0f ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
 
-}  // namespace engine
+} // namespace engine

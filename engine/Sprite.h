@@ -35,4 +35,4 @@ private:
     float _pixelsPerUnit = kDefaultPixelsPerUnit;
 };
 
-}  // namespace engine
+} // namespace engine

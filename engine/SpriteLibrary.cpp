@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 template <class T>
-std::shared_ptr<T> Lookup(AssetStore *assets, std::unordered_map<std::string, std::shared_ptr<T>> &cache, const std::string &key) {
+std::shared_ptr<T> Lookup(AssetStore *assets, std::unordered_map<std::string, std::shared_ptr<T>> &cache,
+                          const std::string &key) {
     if (key.empty() || !assets)
         return nullptr;
     if (auto it = cache.find(key); it != cache.end())
@@ -20,11 +21,17 @@ std::shared_ptr<T> Lookup(AssetStore *assets, std::unordered_map<std::string, st
     return loaded;
 }
 
-}  // namespace
+} // namespace
 
-std::shared_ptr<Sprite> SpriteLibrary::GetSprite(const std::string &key) { return Lookup(_assets, _sprites, key); }
-std::shared_ptr<Texture> SpriteLibrary::GetTexture(const std::string &key) { return Lookup(_assets, _textures, key); }
-std::shared_ptr<BitmapFont> SpriteLibrary::GetBitmapFont(const std::string &key) { return Lookup(_assets, _fonts, key); }
+std::shared_ptr<Sprite> SpriteLibrary::GetSprite(const std::string &key) {
+    return Lookup(_assets, _sprites, key);
+}
+std::shared_ptr<Texture> SpriteLibrary::GetTexture(const std::string &key) {
+    return Lookup(_assets, _textures, key);
+}
+std::shared_ptr<BitmapFont> SpriteLibrary::GetBitmapFont(const std::string &key) {
+    return Lookup(_assets, _fonts, key);
+}
 
 void SpriteLibrary::Clear() {
     _sprites.clear();
@@ -32,4 +39,4 @@ void SpriteLibrary::Clear() {
     _fonts.clear();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -32,4 +32,4 @@ private:
     std::unordered_map<std::string, std::shared_ptr<BitmapFont>> _fonts;
 };
 
-}  // namespace engine
+} // namespace engine

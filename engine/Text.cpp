@@ -11,11 +11,12 @@ namespace engine {
 namespace {
 
 bool SameStyle(const TextStyle &a, const TextStyle &b) {
-    return a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth && a.alignment == b.alignment && a.lineSpacing == b.lineSpacing &&
-           a.richText == b.richText && a.font == b.font && a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b;
+    return a.pixelSize == b.pixelSize && a.wrapWidth == b.wrapWidth && a.alignment == b.alignment &&
+           a.lineSpacing == b.lineSpacing && a.richText == b.richText && a.font == b.font && a.color.r == b.color.r &&
+           a.color.g == b.color.g && a.color.b == b.color.b;
 }
 
-}  // namespace
+} // namespace
 
 void Text::Draw(UIDrawContext &ctx) {
     RectTransform *rt = rectTransform();
@@ -28,7 +29,8 @@ void Text::Draw(UIDrawContext &ctx) {
     style.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
     style.color = Color(std::min(c.r, 1.0f), std::min(c.g, 1.0f), std::min(c.b, 1.0f), 1.0f);
     style.alignment = alignment;
-    style.wrapWidth = horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(std::floor(r.width * scale))) : 0;
+    style.wrapWidth =
+        horizontalOverflow == HorizontalWrapMode::Wrap ? std::max(1, static_cast<int>(std::floor(r.width * scale))) : 0;
     style.lineSpacing = lineSpacing;
     style.richText = richText;
     style.font = font;
@@ -52,4 +54,4 @@ void Text::Draw(UIDrawContext &ctx) {
     ctx.renderer.DrawImage(tex, _pixels, nullptr, corners, Color(1, 1, 1, c.a));
 }
 
-}  // namespace engine
+} // namespace engine

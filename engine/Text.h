@@ -12,8 +12,7 @@ namespace engine {
 
 enum class HorizontalWrapMode { Wrap, Overflow };
 
-template <>
-struct EnumNames<HorizontalWrapMode> {
+template <> struct EnumNames<HorizontalWrapMode> {
     static constexpr std::pair<const char *, int> values[] = {{"Wrap", 0}, {"Overflow", 1}};
 };
 
@@ -42,4 +41,4 @@ private:
     GpuTexture _texture;
 };
 
-}  // namespace engine
+} // namespace engine

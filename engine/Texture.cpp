@@ -46,4 +46,4 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string &path, const std::st
     return std::make_shared<Texture>(std::move(*pixels));
 }
 
-}  // namespace engine
+} // namespace engine

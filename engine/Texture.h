@@ -42,4 +42,4 @@ private:
     PixelBuffer _silhouettePixels;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -24,7 +24,9 @@ void ToggleGroup::NotifyToggleOn(Toggle *toggle) {
             t->SetIsOn(false);
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle *> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle *> out;
@@ -75,7 +77,9 @@ void Toggle::OnPointerClick(PointerEventData &eventData) {
         Flip();
 }
 
-void Toggle::OnSubmit() { Flip(); }
+void Toggle::OnSubmit() {
+    Flip();
+}
 
 void Toggle::OnEnable() {
     if (ToggleGroup *g = group.Get()) {
@@ -97,4 +101,4 @@ void Toggle::UpdateGraphic() {
         g->SetEnabled(isOn);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -31,4 +31,4 @@ private:
     void UpdateGraphic();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -26,4 +26,4 @@ private:
     std::vector<Handle<Toggle>> _toggles;
 };
 
-}  // namespace engine
+} // namespace engine

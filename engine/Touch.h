@@ -14,4 +14,4 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -86,4 +86,4 @@ void Tween::Rewind() {
     _paused = true;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -69,4 +69,4 @@ private:
     bool _nested = false;
 };
 
-}  // namespace engine
+} // namespace engine

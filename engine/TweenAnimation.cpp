@@ -42,7 +42,8 @@ TweenHandle TweenAnimation::CreateTween() const {
         break;
     }
     if (!h.IsValid()) {
-        Log::Error("Tween animation on " + name() + ": the target " + go->name() + " has nothing to tween for this property");
+        Log::Error("Tween animation on " + name() + ": the target " + go->name() +
+                   " has nothing to tween for this property");
         return {};
     }
     if (useFrom) {
@@ -57,4 +58,4 @@ TweenHandle TweenAnimation::CreateTween() const {
     return h;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,10 +12,9 @@ namespace engine {
 
 enum class TweenProperty { LocalMove, Move, Scale, LocalRotate, Fade, Color };
 
-template <>
-struct EnumNames<TweenProperty> {
-    static constexpr std::pair<const char *, int> values[] = {
-        {"LocalMove", 0}, {"Move", 1}, {"Scale", 2}, {"LocalRotate", 3}, {"Fade", 4}, {"Color", 5}};
+template <> struct EnumNames<TweenProperty> {
+    static constexpr std::pair<const char *, int> values[] = {{"LocalMove", 0},   {"Move", 1}, {"Scale", 2},
+                                                              {"LocalRotate", 3}, {"Fade", 4}, {"Color", 5}};
 };
 
 // One tween described in a template: which property of the target (its own object unless
@@ -46,4 +45,4 @@ public:
     TweenHandle CreateTween() const;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,10 +5,18 @@
 
 namespace engine {
 
-bool TweenHandle::IsActive() const { return _tween && !_tween->isFinished(); }
-bool TweenHandle::IsComplete() const { return _tween && _tween->isComplete(); }
-bool TweenHandle::IsPlaying() const { return IsActive() && !_tween->isPaused(); }
-float TweenHandle::duration() const { return _tween ? _tween->totalDuration() : 0.0f; }
+bool TweenHandle::IsActive() const {
+    return _tween && !_tween->isFinished();
+}
+bool TweenHandle::IsComplete() const {
+    return _tween && _tween->isComplete();
+}
+bool TweenHandle::IsPlaying() const {
+    return IsActive() && !_tween->isPaused();
+}
+float TweenHandle::duration() const {
+    return _tween ? _tween->totalDuration() : 0.0f;
+}
 
 TweenHandle &TweenHandle::SetEase(Ease ease, float overshoot) {
     if (IsActive()) {
@@ -67,7 +75,9 @@ void TweenHandle::Rewind() {
         _tween->Rewind();
 }
 
-TweenSequence *TweenHandle::sequence() const { return dynamic_cast<TweenSequence *>(_tween.get()); }
+TweenSequence *TweenHandle::sequence() const {
+    return dynamic_cast<TweenSequence *>(_tween.get());
+}
 
 TweenHandle &TweenHandle::Insert(float at, const TweenHandle &tween) {
     if (TweenSequence *s = sequence())
@@ -99,4 +109,4 @@ TweenHandle &TweenHandle::AppendInterval(float seconds) {
     return *this;
 }
 
-}  // namespace engine
+} // namespace engine

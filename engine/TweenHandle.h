@@ -34,8 +34,7 @@ public:
     TweenHandle &OnStart(std::function<void()> callback);
     TweenHandle &OnComplete(std::function<void()> callback);
     // Starts from this value rather than the one read when the tween starts.
-    template <class T>
-    TweenHandle &SetFrom(const T &from) {
+    template <class T> TweenHandle &SetFrom(const T &from) {
         if (auto *p = dynamic_cast<PropertyTween<T> *>(_tween.get()))
             p->SetFrom(from);
         return *this;
@@ -58,4 +57,4 @@ private:
     std::shared_ptr<Tween> _tween;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,14 +9,18 @@ namespace {
 TweenManager *g_current = nullptr;
 }
 
-TweenManager::TweenManager(Time &time) : _time(time) { g_current = this; }
+TweenManager::TweenManager(Time &time) : _time(time) {
+    g_current = this;
+}
 
 TweenManager::~TweenManager() {
     if (g_current == this)
         g_current = nullptr;
 }
 
-TweenManager *TweenManager::Current() { return g_current; }
+TweenManager *TweenManager::Current() {
+    return g_current;
+}
 
 void TweenManager::Add(std::shared_ptr<Tween> tween) {
     if (tween)
@@ -52,4 +56,4 @@ void TweenManager::KillAll() {
         t->Kill(false);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -31,4 +31,4 @@ private:
     std::vector<std::shared_ptr<Tween>> _tweens;
 };
 
-}  // namespace engine
+} // namespace engine

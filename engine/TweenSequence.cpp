@@ -66,4 +66,4 @@ void TweenSequence::RewindToStart() {
     _started = false;
 }
 
-}  // namespace engine
+} // namespace engine

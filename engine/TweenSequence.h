@@ -36,4 +36,4 @@ private:
     float _lastInsert = 0.0f;
 };
 
-}  // namespace engine
+} // namespace engine

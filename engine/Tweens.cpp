@@ -42,7 +42,7 @@ float DeltaAngle(float from, float to) {
     return d;
 }
 
-}  // namespace
+} // namespace
 
 TweenHandle Tweens::Start(std::shared_ptr<Tween> tween) {
     if (TweenManager *m = TweenManager::Current())
@@ -53,16 +53,20 @@ TweenHandle Tweens::Start(std::shared_ptr<Tween> tween) {
 }
 
 TweenHandle Tweens::MoveTo(Transform *t, const Vector3 &to, float d) {
-    return Make<Vector3>(t, to, d, [](Transform &x) { return x.position(); }, [](Transform &x, const Vector3 &v) { x.SetPosition(v); });
+    return Make<Vector3>(
+        t, to, d, [](Transform &x) { return x.position(); }, [](Transform &x, const Vector3 &v) { x.SetPosition(v); });
 }
 
 TweenHandle Tweens::LocalMoveTo(Transform *t, const Vector3 &to, float d) {
-    return Make<Vector3>(t, to, d, [](Transform &x) { return x.localPosition(); },
-                         [](Transform &x, const Vector3 &v) { x.SetLocalPosition(v); });
+    return Make<Vector3>(
+        t, to, d, [](Transform &x) { return x.localPosition(); },
+        [](Transform &x, const Vector3 &v) { x.SetLocalPosition(v); });
 }
 
 TweenHandle Tweens::ScaleTo(Transform *t, const Vector3 &to, float d) {
-    return Make<Vector3>(t, to, d, [](Transform &x) { return x.localScale(); }, [](Transform &x, const Vector3 &v) { x.SetLocalScale(v); });
+    return Make<Vector3>(
+        t, to, d, [](Transform &x) { return x.localScale(); },
+        [](Transform &x, const Vector3 &v) { x.SetLocalScale(v); });
 }
 
 TweenHandle Tweens::LocalRotateTo(Transform *t, const Vector3 &to, float d) {
@@ -79,7 +83,8 @@ TweenHandle Tweens::LocalRotateTo(Transform *t, const Vector3 &to, float d) {
         },
         [handle, start, to](const float &f) {
             if (Transform *x = handle.Get())
-                x->SetLocalEulerAngles({start->x + DeltaAngle(start->x, to.x) * f, start->y + DeltaAngle(start->y, to.y) * f,
+                x->SetLocalEulerAngles({start->x + DeltaAngle(start->x, to.x) * f,
+                                        start->y + DeltaAngle(start->y, to.y) * f,
                                         start->z + DeltaAngle(start->z, to.z) * f});
         },
         1.0f, t);
@@ -88,25 +93,32 @@ TweenHandle Tweens::LocalRotateTo(Transform *t, const Vector3 &to, float d) {
 }
 
 TweenHandle Tweens::FadeTo(Graphic *g, float alpha, float d) {
-    return Make<float>(g, alpha, d, [](Graphic &x) { return x.color.a; }, [](Graphic &x, const float &v) { x.color.a = v; });
+    return Make<float>(
+        g, alpha, d, [](Graphic &x) { return x.color.a; }, [](Graphic &x, const float &v) { x.color.a = v; });
 }
 
 TweenHandle Tweens::FadeTo(CanvasGroup *g, float alpha, float d) {
-    return Make<float>(g, alpha, d, [](CanvasGroup &x) { return x.alpha; }, [](CanvasGroup &x, const float &v) { x.alpha = v; });
+    return Make<float>(
+        g, alpha, d, [](CanvasGroup &x) { return x.alpha; }, [](CanvasGroup &x, const float &v) { x.alpha = v; });
 }
 
 TweenHandle Tweens::ColorTo(Graphic *g, const Color &to, float d) {
-    return Make<Color>(g, to, d, [](Graphic &x) { return x.color; }, [](Graphic &x, const Color &v) { x.color = v; });
+    return Make<Color>(
+        g, to, d, [](Graphic &x) { return x.color; }, [](Graphic &x, const Color &v) { x.color = v; });
 }
 
-TweenHandle Tweens::FloatTo(std::function<float()> getter, std::function<void(float)> setter, float to, float d, Object *link) {
+TweenHandle Tweens::FloatTo(std::function<float()> getter, std::function<void(float)> setter, float to, float d,
+                            Object *link) {
     if (!getter || !setter)
         return {};
-    auto tween = std::make_shared<PropertyTween<float>>(std::move(getter), [setter](const float &v) { setter(v); }, to, link);
+    auto tween = std::make_shared<PropertyTween<float>>(
+        std::move(getter), [setter](const float &v) { setter(v); }, to, link);
     tween->duration = d > 0.0f ? d : 0.0f;
     return Start(tween);
 }
 
-TweenHandle Tweens::Sequence() { return Start(std::make_shared<TweenSequence>()); }
+TweenHandle Tweens::Sequence() {
+    return Start(std::make_shared<TweenSequence>());
+}
 
-}  // namespace engine
+} // namespace engine

@@ -27,8 +27,8 @@ public:
     static TweenHandle ColorTo(Graphic *target, const Color &to, float duration);
     // A plain float read and written through callbacks; link (optional) is the object whose
     // destruction ends the tween.
-    static TweenHandle FloatTo(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
-                               Object *link = nullptr);
+    static TweenHandle FloatTo(std::function<float()> getter, std::function<void(float)> setter, float to,
+                               float duration, Object *link = nullptr);
     // An empty sequence.
     static TweenHandle Sequence();
 
@@ -36,4 +36,4 @@ public:
     static TweenHandle Start(std::shared_ptr<Tween> tween);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -19,4 +19,4 @@ struct UIDrawContext {
     float alpha = 1.0f;
 };
 
-}  // namespace engine
+} // namespace engine

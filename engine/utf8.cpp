@@ -62,4 +62,4 @@ bool IsBreakAnywhere(char32_t c) {
            (c >= 0xff00 && c <= 0xffef) || (c >= 0x20000 && c <= 0x2fa1f);
 }
 
-}  // namespace engine::utf8
+} // namespace engine::utf8

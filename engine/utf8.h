@@ -14,4 +14,4 @@ std::string Encode(const std::u32string &codepoints);
 // Characters that may break a line on their own (CJK ideographs, kana, Hangul, full-width forms).
 bool IsBreakAnywhere(char32_t c);
 
-}  // namespace engine::utf8
+} // namespace engine::utf8

@@ -17,8 +17,8 @@ TEST(GameApplicationTest, HeadlessScreenshotOfFrameNThenExit) {
     std::string shot = (dir.path() / "frame.png").string();
     std::string data = (dir.path() / "data").string();
     std::string assets = dir.path().string();
-    std::vector<const char *> argv = {"quillon", "--headless", "--frames", "3", "--screenshot", shot.c_str(),
-                                      "--data-dir", data.c_str(), "--assets", assets.c_str()};
+    std::vector<const char *> argv = {"quillon",    "--headless", "--frames",   "3",        "--screenshot",
+                                      shot.c_str(), "--data-dir", data.c_str(), "--assets", assets.c_str()};
     engine::CommandLine cli(GameApplication::CommandLineOptions());
     ASSERT_TRUE(cli.Parse(static_cast<int>(argv.size()), argv.data())) << cli.error();
     volatile std::sig_atomic_t stop = 0;
@@ -29,4 +29,4 @@ TEST(GameApplicationTest, HeadlessScreenshotOfFrameNThenExit) {
     EXPECT_EQ(png->height(), 720);
 }
 
-}  // namespace
+} // namespace

@@ -19,7 +19,9 @@ using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
 
-RectTransform *Rect(engine::GameObject *go) { return static_cast<RectTransform *>(go->transform()); }
+RectTransform *Rect(engine::GameObject *go) {
+    return static_cast<RectTransform *>(go->transform());
+}
 
 TEST(CanvasScalerTest, ScaleFactorBlendsWidthAndHeightInLogSpace) {
     struct Row {
@@ -85,7 +87,7 @@ TEST_F(CanvasLayoutTest, ResizedCanvasKeepsAnchoredPositionsAndLocalMovesStick) 
     badge->SetAnchoredPosition({-10, -10});
     auto *scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize;
-    scaler->scaleFactor = 2.0f;  // the canvas becomes 160x90 units
+    scaler->scaleFactor = 2.0f; // the canvas becomes 160x90 units
     f.Frame();
     EXPECT_EQ(badge->anchoredPosition(), Vector2(-10, -10));
     EXPECT_FLOAT_EQ(badge->localPosition().x, 80 - 10);
@@ -165,4 +167,4 @@ TEST_F(CanvasLayoutTest, TemplatesSetRectFieldsAndAnchoredPosition) {
     EXPECT_FLOAT_EQ(image->fillAmount, 0.5f);
 }
 
-}  // namespace
+} // namespace

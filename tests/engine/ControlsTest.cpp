@@ -33,17 +33,20 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
     std::vector<engine::Toggle *> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        engine::Image *img = f.MakeImage(canvas->transform(), "T" + std::to_string(i), -100.0f + 100.0f * static_cast<float>(i), 0, 40, 40);
+        engine::Image *img = f.MakeImage(canvas->transform(), "T" + std::to_string(i),
+                                         -100.0f + 100.0f * static_cast<float>(i), 0, 40, 40);
         auto *t = img->gameObject()->AddComponent<engine::Toggle>();
         t->SetGroup(group);
-        t->onValueChanged.AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t->onValueChanged.AddListener(
+            [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     toggles[0]->SetIsOn(true);
     int64_t at = f.nextFrame();
     f.input().Tap(at, {160, 90}).Tap(at + 3, {160, 90});
     f.Frame(6);
-    EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "1+"})) << "a second click on the one that is on changes nothing";
+    EXPECT_EQ(changes, (std::vector<std::string>{"0+", "0-", "1+"}))
+        << "a second click on the one that is on changes nothing";
     EXPECT_TRUE(toggles[1]->isOn);
     group->allowSwitchOff = true;
     toggles[1]->SetIsOn(false);
@@ -53,7 +56,8 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
 TEST_F(ControlsTest, SliderFollowsThePointerAndMovesItsFill) {
     engine::Image *bar = f.MakeImage(canvas->transform(), "Bar", 0, 0, 200, 20);
     auto *slider = bar->gameObject()->AddComponent<engine::Slider>();
-    engine::GameObject *fillObject = f.scene().CreateObjectWithTransform<engine::RectTransform>("Fill", bar->transform());
+    engine::GameObject *fillObject =
+        f.scene().CreateObjectWithTransform<engine::RectTransform>("Fill", bar->transform());
     auto *fill = static_cast<engine::RectTransform *>(fillObject->transform());
     fill->sizeDelta = {0, 0};
     slider->fillRect = fill;
@@ -122,4 +126,4 @@ TEST(BitmapFontTest, MalformedFontsAreRefusedWithTheirPath) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -11,11 +11,11 @@
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/PixelBuffer.h"
 #include "engine/PointerEventData.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
-#include "engine/PixelBuffer.h"
 #include "engine/ScrollRect.h"
 #include "support/PresentationFixture.h"
 
@@ -101,7 +101,8 @@ TEST_F(EventSystemTest, ReleaseAwayFromThePressedWidget) {
         for (auto [n, x] : {std::pair{"A", -60.0f}, std::pair{"B", 60.0f}}) {
             engine::Image *img = local.MakeImage(c->transform(), n, x, 0, 60, 30);
             img->gameObject()->AddComponent<Recorder>();
-            img->gameObject()->AddComponent<engine::Button>()->onClick.AddListener([n] { g_log.push_back(std::string(n) + ":onClick"); });
+            img->gameObject()->AddComponent<engine::Button>()->onClick.AddListener(
+                [n] { g_log.push_back(std::string(n) + ":onClick"); });
         }
         g_log.clear();
         int64_t at = local.nextFrame();
@@ -161,7 +162,8 @@ TEST_F(EventSystemTest, HoverEntersAndExitsAlongTheHierarchy) {
 
 TEST_F(EventSystemTest, DragTakenOverByScrollViewSendsUpAtDragStartAndNoClick) {
     engine::Image *view = f.MakeImage(canvas->transform(), "View", 0, 0, 200, 100);
-    engine::GameObject *contentObject = f.scene().CreateObjectWithTransform<engine::RectTransform>("Content", view->transform());
+    engine::GameObject *contentObject =
+        f.scene().CreateObjectWithTransform<engine::RectTransform>("Content", view->transform());
     auto *content = static_cast<engine::RectTransform *>(contentObject->transform());
     content->sizeDelta = {600, 100};
     auto *scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
@@ -214,4 +216,4 @@ TEST_F(EventSystemTest, TouchesAreTheirOwnPointers) {
     EXPECT_EQ(Log(), (Lines{"A:down", "B:down", "A:up", "A:click", "A:onClick", "B:up", "B:click", "B:onClick"}));
 }
 
-}  // namespace
+} // namespace

@@ -23,8 +23,8 @@ TEST(InputTest, MouseActsAsTheFirstTouchWithPhases) {
         bool held;
     };
     const Row rows[] = {
-        {"press", TouchPhase::Began, 10, true},  {"move", TouchPhase::Moved, 20, true},
-        {"move", TouchPhase::Moved, 30, true},   {"move", TouchPhase::Moved, 40, true},
+        {"press", TouchPhase::Began, 10, true},    {"move", TouchPhase::Moved, 20, true},
+        {"move", TouchPhase::Moved, 30, true},     {"move", TouchPhase::Moved, 40, true},
         {"release", TouchPhase::Ended, 40, false},
     };
     for (const Row &r : rows) {
@@ -79,7 +79,8 @@ TEST(InputTest, ScriptFilesAreReadOrRefusedWithAReason) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, r.error)) << log.Dump();
     }
     auto ok = engine::ScriptedInputSource::FromJson(
-        R"([{"frame": 2, "tap": [3, 4]}, {"frame": 5, "drag": [0, 0, 9, 0], "frames": 3}, {"frame": 9, "key": "Escape"}])", "s");
+        R"([{"frame": 2, "tap": [3, 4]}, {"frame": 5, "drag": [0, 0, 9, 0], "frames": 3}, {"frame": 9, "key": "Escape"}])",
+        "s");
     ASSERT_TRUE(ok);
     std::vector<engine::InputEvent> events;
     ok->Poll(2, events);
@@ -90,4 +91,4 @@ TEST(InputTest, ScriptFilesAreReadOrRefusedWithAReason) {
     EXPECT_TRUE(ok->finished(11));
 }
 
-}  // namespace
+} // namespace

@@ -27,8 +27,12 @@ using engine::PixelBuffer;
 
 // Camera of size 5 on a 320x180 frame: 18 pixels per unit, origin at (160, 90).
 constexpr float kPixelsPerUnit = 18.0f;
-int ScreenX(float x) { return static_cast<int>(160.0f + x * kPixelsPerUnit); }
-int ScreenY(float y) { return static_cast<int>(90.0f + y * kPixelsPerUnit); }
+int ScreenX(float x) {
+    return static_cast<int>(160.0f + x * kPixelsPerUnit);
+}
+int ScreenY(float y) {
+    return static_cast<int>(90.0f + y * kPixelsPerUnit);
+}
 
 std::string Hex(uint32_t p) {
     char buf[16];
@@ -36,7 +40,8 @@ std::string Hex(uint32_t p) {
     return buf;
 }
 
-engine::SpriteRenderer *AddSprite(engine::Scene &scene, const std::string &name, const std::string &key, float x, float y, int order = 0) {
+engine::SpriteRenderer *AddSprite(engine::Scene &scene, const std::string &name, const std::string &key, float x,
+                                  float y, int order = 0) {
     engine::GameObject *go = scene.CreateObject(name);
     go->transform()->SetPosition({x, y, 0});
     auto *sr = go->AddComponent<engine::SpriteRenderer>();
@@ -125,7 +130,9 @@ TEST_F(PresentationSceneTest, TestSceneRendersToPngWithKnownPixels) {
         SCOPED_TRACE(p.name);
         EXPECT_EQ(Hex(img.GetPixel(p.x, p.y)), p.rgb);
     }
-    auto bright = [](uint32_t p) { return PixelBuffer::R(p) > 128 && PixelBuffer::G(p) > 128 && PixelBuffer::B(p) > 128; };
+    auto bright = [](uint32_t p) {
+        return PixelBuffer::R(p) > 128 && PixelBuffer::G(p) > 128 && PixelBuffer::B(p) > 128;
+    };
     EXPECT_GT(CountMatching(img, 160 - 150, 90 - 25, 160 - 30, 90 + 5, bright), 20) << "Latin text";
     EXPECT_GT(CountMatching(img, 160 + 30, 90 - 25, 160 + 150, 90 + 5, bright), 40) << "CJK text";
 
@@ -214,7 +221,8 @@ TEST(FontLibraryTest, CjkAndCyrillicHaveGlyphsAndWrapping) {
         const char *name;
         const char *text;
     };
-    const Row rows[] = {{"Chinese", "你好世界"}, {"Japanese", "こんにちは"}, {"Korean", "안녕하세요"}, {"Cyrillic", "Привет"}};
+    const Row rows[] = {
+        {"Chinese", "你好世界"}, {"Japanese", "こんにちは"}, {"Korean", "안녕하세요"}, {"Cyrillic", "Привет"}};
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         PixelBuffer img = fonts.Render(r.text, style);
@@ -234,4 +242,4 @@ TEST(FontLibraryTest, CjkAndCyrillicHaveGlyphsAndWrapping) {
     EXPECT_GT(ch, h1);
 }
 
-}  // namespace
+} // namespace

@@ -25,7 +25,9 @@ using engine::Color;
 using engine::PixelBuffer;
 using engine::Vector3;
 
-uint32_t Rgb(uint32_t p) { return p & 0x00ffffffu; }
+uint32_t Rgb(uint32_t p) {
+    return p & 0x00ffffffu;
+}
 
 class Invert : public engine::PostEffect {
 public:
@@ -39,7 +41,8 @@ public:
 
 class RenderingTest : public ::testing::Test {
 protected:
-    engine::SpriteRenderer *Sprite(const std::string &key, Vector3 p, const std::string &layer = "Default", int order = 0) {
+    engine::SpriteRenderer *Sprite(const std::string &key, Vector3 p, const std::string &layer = "Default",
+                                   int order = 0) {
         engine::GameObject *go = f.scene().CreateObject(key);
         go->transform()->SetPosition(p);
         auto *sr = go->AddComponent<engine::SpriteRenderer>();
@@ -153,7 +156,8 @@ TEST_F(RenderingTest, CameraDrawsIntoRenderTextureAndPixelsReadBack) {
     photo->GetComponent<engine::Camera>()->targetTexture = target;
     Sprite("red", {0, 0, 0});
     engine::Canvas *canvas = f.MakeCanvas();
-    engine::GameObject *rawObject = f.scene().CreateObjectWithTransform<engine::RectTransform>("Photo", canvas->transform());
+    engine::GameObject *rawObject =
+        f.scene().CreateObjectWithTransform<engine::RectTransform>("Photo", canvas->transform());
     static_cast<engine::RectTransform *>(rawObject->transform())->sizeDelta = {64, 36};
     rawObject->AddComponent<engine::RawImage>()->SetRenderTexture(target);
     PixelBuffer frame = Draw();
@@ -231,4 +235,4 @@ TEST_F(RenderingTest, DebugOverlayLinesShowForOneFrame) {
     EXPECT_EQ(Rgb(next.GetPixel(160, 90)) | Rgb(next.GetPixel(160, 89)), 0u);
 }
 
-}  // namespace
+} // namespace

@@ -63,8 +63,8 @@ protected:
 TEST_F(TweenTest, StartValuesAreReadWhenTheTweenStartsNotWhenMade) {
     engine::Transform *t = MakeObject("Mover");
     Tweens::LocalMoveTo(t, {10, 0, 0}, 1.0f).SetDelay(0.5f).SetEase(Ease::Linear);
-    t->SetLocalPosition({2, 0, 0});  // moved after the tween was made, before it starts
-    f.Frame(30);                     // 0.5 s: the delay is over, the tween starts now
+    t->SetLocalPosition({2, 0, 0}); // moved after the tween was made, before it starts
+    f.Frame(30);                    // 0.5 s: the delay is over, the tween starts now
     f.Frame(30);
     EXPECT_NEAR(t->localPosition().x, 2.0f + 8.0f * 0.5f, 0.05f);
     f.Frame(31);
@@ -138,7 +138,8 @@ TEST_F(TweenTest, FadesReachImagesAndCanvasGroups) {
 }
 
 TEST_F(TweenTest, EmptySequenceStartsAndCompletesOnTheNextUpdate) {
-    engine::TweenHandle seq = Tweens::Sequence().OnStart([&] { log.push_back("start"); }).OnComplete([&] { log.push_back("complete"); });
+    engine::TweenHandle seq =
+        Tweens::Sequence().OnStart([&] { log.push_back("start"); }).OnComplete([&] { log.push_back("complete"); });
     EXPECT_TRUE(log.empty()) << "nothing fires while the sequence is built";
     f.Frame();
     EXPECT_EQ(log, (std::vector<std::string>{"start", "complete"}));
@@ -170,14 +171,14 @@ TEST_F(TweenTest, SequenceTimelineInsertJoinAppendAndInterval) {
     engine::TweenHandle seq = Tweens::Sequence();
     seq.Insert(0.3f, pop).Join(Tweens::LocalMoveTo(u, {1, 0, 0}, 0.1f).SetEase(Ease::Linear));
     EXPECT_NEAR(seq.duration(), 1.0f, 1e-6f);
-    f.Frame(17);  // 0.283 s
+    f.Frame(17); // 0.283 s
     EXPECT_FLOAT_EQ(u->localPosition().x, 0.0f) << "joined at the time of the previous insert, 0.3 s";
-    f.Frame(12);  // 0.483 s: the pop still holds, the joined move is done
+    f.Frame(12); // 0.483 s: the pop still holds, the joined move is done
     EXPECT_FLOAT_EQ(t->localScale().x, 0.0f);
     EXPECT_FLOAT_EQ(u->localPosition().x, 1.0f);
-    f.Frame(12);  // 0.683 s
+    f.Frame(12); // 0.683 s
     EXPECT_GT(t->localScale().x, 0.0f);
-    f.Frame(20);  // 1.017 s
+    f.Frame(20); // 1.017 s
     EXPECT_FLOAT_EQ(t->localScale().x, 1.0f);
     EXPECT_FALSE(seq.IsActive());
 }
@@ -222,8 +223,8 @@ TEST_F(TweenTest, TweenAnimationMakesAFreshTweenEachUse) {
     EXPECT_FLOAT_EQ(t->localScale().x, 2.0f);
     engine::TweenHandle two = anim->CreateTween();
     EXPECT_NE(one.tween(), two.tween());
-    f.Frame(8);  // 0.133 s of 0.25
+    f.Frame(8); // 0.133 s of 0.25
     EXPECT_NEAR(t->localScale().x, 2.0f * 8.0f / 15.0f, 0.01f);
 }
 
-}  // namespace
+} // namespace

@@ -21,7 +21,7 @@ engine::PresentationOptions Options(int width, int height) {
     return o;
 }
 
-}  // namespace
+} // namespace
 
 PresentationFixture::PresentationFixture(int width, int height) {
     _presentation = engine::InstallPresentation(_engine.engine(), Options(width, height));
@@ -30,12 +30,15 @@ PresentationFixture::PresentationFixture(int width, int height) {
     _presentation.input->SetSource(std::move(source));
 }
 
-int64_t PresentationFixture::nextFrame() { return engine().time().frameCount() + 1; }
+int64_t PresentationFixture::nextFrame() {
+    return engine().time().frameCount() + 1;
+}
 
 void PresentationFixture::WritePng(const std::string &key, int width, int height, const engine::Color &color) {
     engine::PixelBuffer pixels(width, height,
                                engine::PixelBuffer::Pack(engine::Color::ToByte(color.r), engine::Color::ToByte(color.g),
-                                                         engine::Color::ToByte(color.b), engine::Color::ToByte(color.a)));
+                                                         engine::Color::ToByte(color.b),
+                                                         engine::Color::ToByte(color.a)));
     std::filesystem::path file = assets().path() / (key + ".png");
     std::filesystem::create_directories(file.parent_path());
     pixels.SavePng(file);
@@ -46,8 +49,8 @@ engine::Canvas *PresentationFixture::MakeCanvas(const std::string &name) {
     return go->AddComponent<engine::Canvas>();
 }
 
-engine::Image *PresentationFixture::MakeImage(engine::Transform *parent, const std::string &name, float x, float y, float w, float h,
-                                              const engine::Color &color) {
+engine::Image *PresentationFixture::MakeImage(engine::Transform *parent, const std::string &name, float x, float y,
+                                              float w, float h, const engine::Color &color) {
     engine::GameObject *go = scene().CreateObjectWithTransform<engine::RectTransform>(name, parent);
     auto *rt = static_cast<engine::RectTransform *>(go->transform());
     rt->sizeDelta = {w, h};
@@ -67,4 +70,4 @@ engine::GameObject *PresentationFixture::MakeCamera(float orthographicSize, cons
     return go;
 }
 
-}  // namespace test
+} // namespace test

@@ -12,7 +12,7 @@ class Canvas;
 class GameObject;
 class Image;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 namespace test {
 
@@ -39,7 +39,8 @@ public:
     engine::Image *MakeImage(engine::Transform *parent, const std::string &name, float x, float y, float w, float h,
                              const engine::Color &color = engine::Color::White());
     // An orthographic camera tagged "MainCamera" at z = -10.
-    engine::GameObject *MakeCamera(float orthographicSize = 5.0f, const engine::Color &background = engine::Color::Black());
+    engine::GameObject *MakeCamera(float orthographicSize = 5.0f,
+                                   const engine::Color &background = engine::Color::Black());
 
 private:
     TestEngine _engine;
@@ -47,4 +48,4 @@ private:
     engine::ScriptedInputSource *_input = nullptr;
 };
 
-}  // namespace test
+} // namespace test
