@@ -391,6 +391,8 @@ void Renderer::Present() {
     FlushBlits();
     if (!_window || !_frame)
         return;
+    // The frame surface is read directly below; whatever SDL still holds queued must be in it.
+    SDL_RenderFlush(_renderer);
     SDL_Surface *surface = SDL_GetWindowSurface(_window);
     if (!surface)
         return;
