@@ -33,7 +33,8 @@ public:
     TweenHandle &SetUnscaledTime(bool unscaled = true);
     TweenHandle &OnStart(std::function<void()> callback);
     TweenHandle &OnComplete(std::function<void()> callback);
-    // Starts from this value rather than the one read when the tween starts.
+    // Starts from this value rather than the one read when the tween starts. T must be the
+    // tween's value type (float for fades and FloatTo, Vector3 for moves and scales, Color).
     template <class T> TweenHandle &SetFrom(const T &from) {
         if (auto *p = dynamic_cast<PropertyTween<T> *>(_tween.get()))
             p->SetFrom(from);
