@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/Presentation.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
@@ -43,6 +44,7 @@ Engine::Engine(EngineOptions options)
         .Field("sortingLayerName", &SpriteRenderer::sortingLayerName)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder);
     InstallStandardSystems(*this);
+    RegisterPresentationTypes(_components, _assets);
 }
 
 Engine::~Engine() {

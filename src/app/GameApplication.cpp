@@ -6,6 +6,7 @@
 #include "data/dataComponents.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Presentation.h"
 
 namespace {
 
@@ -27,8 +28,10 @@ private:
 std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
     return {
         {"help", "", "show this help and exit"},
-        {"headless", "", "run without a window, at a fixed step"},
+        {"headless", "", "run without a window, at a fixed step, drawing offscreen"},
         {"frames", "N", "run N frames, then exit"},
+        {"screenshot", "FILE", "write frame N of --frames (else frame 1) to FILE as PNG, then exit"},
+        {"input-script", "FILE", "JSON list of timed taps, drags and keys for runs without a window"},
         {"assets", "DIR", "asset folder (default: the source tree's assets/)"},
         {"data-dir", "DIR", "folder of the settings store (default: $XDG_DATA_HOME/quillon)"},
         {"seed", "N", "seed of the random source"},
@@ -59,6 +62,15 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
 
     engine::Engine engine(options);
     engine.AddSystem(std::make_unique<SignalWatch>(stop));
+    engine::PresentationOptions presentation;
+    presentation.renderer.window = !options.headless;
+    if (auto shot = cli.Value("screenshot")) {
+        presentation.screenshot = *shot;
+        presentation.screenshotFrame = frames && *frames > 0 ? *frames : 1;
+    }
+    if (auto script = cli.Value("input-script"))
+        presentation.inputScript = *script;
+    engine::InstallPresentation(engine, presentation);
     RegisterComponents(engine);
 
     int64_t limit = frames ? *frames : 0;
