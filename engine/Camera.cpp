@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/OrthographicView.h"
 #include "engine/RenderList.h"
 #include "engine/RenderTexture.h"
 #include "engine/Screen.h"
@@ -76,6 +77,17 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3 &screen) const {
 
 Vector3 Camera::WorldToScreenPoint(const Vector3 &world) const {
     return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+Ray Camera::ScreenPointToRay(const Vector2 &screen) const {
+    Rect r = pixelRect();
+    OrthographicView view;
+    view.position = transform()->position();
+    view.rotation = transform()->rotation();
+    view.orthographicSize = orthographicSize;
+    view.aspect = aspect();
+    view.screenSize = {r.width, r.height};
+    return view.ScreenPointToRay({screen.x - r.x, screen.y - r.y});
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3 &screen) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Ray.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,6 +57,8 @@ public:
     Vector3 ScreenToWorldPoint(const Vector3 &screen) const;
     Vector3 ViewportToScreenPoint(const Vector3 &viewport) const;
     Vector3 ScreenToViewportPoint(const Vector3 &screen) const;
+    // The world ray through a screen pixel (lower-left origin), starting on the near plane.
+    Ray ScreenPointToRay(const Vector2 &screen) const;
 
     void OnEnable() override;
     void OnDisable() override;

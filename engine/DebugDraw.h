@@ -10,7 +10,7 @@
 namespace engine {
 
 // Collects debug shapes in world space (the authoring tool's gizmos: lines, circles, boxes) for the
-// renderer to draw over the frame. Shapes are recorded only while the debug flag is on; the list
+// renderer to draw over the frame (as DebugOverlay lines). Shapes are recorded only while the debug flag is on; the list
 // is emptied at the start of every frame, so code draws again each frame it wants a shape shown.
 class DebugDraw : public EngineSystem {
 public:
@@ -53,8 +53,10 @@ public:
     const std::vector<Box> &boxes() const { return _boxes; }
     void Clear();
 
-    // Frame hook: a new frame starts with nothing drawn.
+    // Frame hooks: a new frame starts with nothing drawn; just before the renderer draws, the
+    // shapes become overlay lines (the renderer draws those last, with the main camera).
     void Input() override { Clear(); }
+    void Render() override;
 
 private:
     bool _enabled = false;

@@ -7,7 +7,7 @@ bool ResourceManager::ResourceItem::RemoveAsset() {
     return count == 0 && needReleaseWhenNoRef;
 }
 
-ResourceManager::ResourceManager(engine::AssetStore &assets) : _assets(assets) { SpriteAsset::RegisterOn(_assets); }
+ResourceManager::ResourceManager(engine::AssetStore &assets) : _assets(assets) {}
 
 std::shared_ptr<engine::Asset> ResourceManager::GetAsset(std::string_view path) {
     auto it = resourceDictionary.find(path);
@@ -38,11 +38,11 @@ void ResourceManager::RemoveAsset(std::string_view path) {
     _assets.UnloadUnused();
 }
 
-std::shared_ptr<SpriteAsset> ResourceManager::GetSprite(std::string_view key) {
+std::shared_ptr<engine::Sprite> ResourceManager::GetSprite(std::string_view key) {
     auto it = spriteDictionary.find(key);
     if (it != spriteDictionary.end())
         return it->second;
-    std::shared_ptr<SpriteAsset> sprite = _assets.Load<SpriteAsset>(key);
+    std::shared_ptr<engine::Sprite> sprite = _assets.Load<engine::Sprite>(key);
     spriteDictionary.emplace(std::string(key), sprite);
     return sprite;
 }

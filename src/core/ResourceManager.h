@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/SpriteAsset.h"
+#include "engine/Sprite.h"
 
 namespace engine {
 class Asset;
@@ -40,7 +40,7 @@ public:
     // Drops one reference; the last one removes the entry and asks the store for an unload sweep.
     void RemoveAsset(std::string_view path);
     // The sprite of that key, loaded on first use; a missing sprite is cached as null for good.
-    std::shared_ptr<SpriteAsset> GetSprite(std::string_view key);
+    std::shared_ptr<engine::Sprite> GetSprite(std::string_view key);
 
     // The entry of a path, or null (tests and diagnostics).
     const ResourceItem *Find(std::string_view path) const;
@@ -48,5 +48,5 @@ public:
 private:
     engine::AssetStore &_assets;
     std::map<std::string, ResourceItem, std::less<>> resourceDictionary;
-    std::map<std::string, std::shared_ptr<SpriteAsset>, std::less<>> spriteDictionary;
+    std::map<std::string, std::shared_ptr<engine::Sprite>, std::less<>> spriteDictionary;
 };

@@ -7,6 +7,8 @@
 #include "core/ResourceManager.h"
 #include "engine/AssetStore.h"
 #include "engine/Log.h"
+#include "engine/PixelBuffer.h"
+#include "engine/Presentation.h"
 #include "engine/Template.h"
 #include "support/TestEngine.h"
 
@@ -17,10 +19,13 @@ protected:
     void SetUp() override {
         _dir.Write("Go/hero.json", R"({"name": "hero"})");
         _dir.Write("Go/other.json", R"({"name": "other"})");
-        _dir.Write("Tex/UI/TaskView/jinbi.png", "not decoded");
+        std::filesystem::create_directories(_dir.path() / "Tex/UI/TaskView");
+        engine::PixelBuffer(4, 4).SavePng(_dir.path() / "Tex/UI/TaskView/jinbi.png");
+        engine::RegisterPresentationTypes(_types, _store);
     }
     test::TempDir _dir;
     engine::AssetStore _store{_dir.path()};
+    engine::ComponentRegistry _types;
     ResourceManager _cache{_store};
 };
 
@@ -98,7 +103,7 @@ TEST_F(ResourceManagerTest, ACachedPathKeepsItsFirstAssetAndANullEntryStillCount
 }
 
 TEST_F(ResourceManagerTest, SpritesAreLoadedOnceAndAMissOnceLogged) {
-    std::shared_ptr<SpriteAsset> jinbi = _cache.GetSprite("Tex/UI/TaskView/jinbi");
+    std::shared_ptr<engine::Sprite> jinbi = _cache.GetSprite("Tex/UI/TaskView/jinbi");
     ASSERT_TRUE(jinbi);
     EXPECT_EQ(jinbi->path(), "Tex/UI/TaskView/jinbi");
     EXPECT_EQ(_cache.GetSprite("Tex/UI/TaskView/jinbi"), jinbi);

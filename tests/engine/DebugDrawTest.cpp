@@ -2,6 +2,9 @@
 
 #include "engine/DebugDraw.h"
 #include "engine/GameObject.h"
+#include "engine/PixelBuffer.h"
+#include "engine/RenderSystem.h"
+#include "support/PresentationFixture.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -39,6 +42,37 @@ TEST(DebugDrawTest, RecordsOnlyWhileTheFlagIsOnAndStartsEmptyEachFrame) {
     EXPECT_EQ(draw->boxes()[0].size, engine::Vector3(2, 2, 2));
     draw->SetEnabled(false);
     EXPECT_TRUE(draw->lines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class Liner : public engine::Component {
+public:
+    void Update() override {
+        engine::DebugDraw::Current()->DrawLine({-4, 0, 0}, {4, 0, 0}, engine::Color::Green());
+    }
+};
+
+TEST(DebugDrawTest, EnabledShapesAreDrawnOverTheFrame) {
+    test::PresentationFixture f;
+    f.MakeCamera(5.0f, engine::Color::Black());
+    f.scene().CreateObject("gizmo")->AddComponent<Liner>();
+    auto centreIsGreen = [&] {
+        f.Frame();
+        engine::PixelBuffer frame = f.presentation().render->CaptureFrame();
+        // The line is one pixel thick; look a few rows around the centre.
+        for (int y = frame.height() / 2 - 2; y <= frame.height() / 2 + 2; ++y) {
+            engine::Color c = frame.GetColor(frame.width() / 2, y);
+            if (c.g > 0.5f && c.r < 0.5f)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(centreIsGreen());
+    f.engine().GetSystem<engine::DebugDraw>()->SetEnabled(true);
+    EXPECT_TRUE(centreIsGreen());
 }
 
 }  // namespace

@@ -87,6 +87,12 @@ TEST_F(RenderingTest, CameraMapsWorldViewportAndScreenBothWays) {
         Vector3 screen = cam->WorldToScreenPoint(r.world);
         EXPECT_NEAR(screen.x, r.viewport.x * 320, 1e-3f);
         EXPECT_NEAR(screen.y, r.viewport.y * 180, 1e-3f);
+        // The ray through that pixel passes the same world point.
+        engine::Ray ray = cam->ScreenPointToRay({screen.x, screen.y});
+        float along = (r.world.z - ray.origin.z) / ray.direction.z;
+        Vector3 onRay = ray.origin + ray.direction * along;
+        EXPECT_NEAR(onRay.x, r.world.x, 1e-4f);
+        EXPECT_NEAR(onRay.y, r.world.y, 1e-4f);
     }
     EXPECT_EQ(engine::Camera::main(), cam);
 }
