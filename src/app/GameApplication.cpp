@@ -3,7 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/Main.h"
+#include "app/appComponents.h"
 #include "data/dataComponents.h"
+#include "engine/GameObject.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
@@ -23,6 +26,17 @@ private:
     volatile std::sig_atomic_t *_stop;
 };
 
+// A headless run cannot show the start-up error to anyone: end it at once, with a failure code.
+class StartupWatch : public engine::EngineSystem {
+public:
+    void EndOfFrame() override {
+        if (Main::StartupFailed())
+            engine::Engine::Current().RequestQuit();
+    }
+};
+
+constexpr const char *kScenePath = "Scene/Main";
+
 }  // namespace
 
 std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
@@ -35,10 +49,28 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
         {"assets", "DIR", "asset folder (default: the source tree's assets/)"},
         {"data-dir", "DIR", "folder of the settings store (default: $XDG_DATA_HOME/quillon)"},
         {"seed", "N", "seed of the random source"},
+        {"lang", "NAME", "device language for the first launch (ChineseSimplified, French, Korean...)"},
     };
 }
 
-void GameApplication::RegisterComponents(engine::Engine &engine) { RegisterDataComponents(engine.components()); }
+void GameApplication::RegisterComponents(engine::Engine &engine) {
+    RegisterAppComponents(engine.components());
+    RegisterDataComponents(engine.components());
+}
+
+engine::GameObject *GameApplication::LoadScene(engine::Engine &engine, const std::string &deviceLanguage) {
+    engine::GameObject *scene = engine.Instantiate(kScenePath);
+    if (!scene) {
+        engine::Log::Error(std::string("Start-up failed: the scene template is missing: ") + kScenePath);
+        return nullptr;
+    }
+    scene->SetName("MainScene");
+    if (Main *main = scene->GetComponentInChildren<Main>())
+        main->deviceLanguageOverride = deviceLanguage;
+    else
+        engine::Log::Error("Start-up failed: the scene has no Main");
+    return scene;
+}
 
 int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *stop) {
     engine::EngineOptions options;
@@ -71,11 +103,24 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
     if (auto script = cli.Value("input-script"))
         presentation.inputScript = *script;
     engine::InstallPresentation(engine, presentation);
+    engine.AddSystem(std::make_unique<StartupWatch>());
     RegisterComponents(engine);
 
-    int64_t limit = frames ? *frames : 0;
-    int64_t ran = options.headless ? engine.RunFixed(limit) : engine.RunRealtime(limit);
-    engine.Quit();
-    engine::Log::Info("Ran " + std::to_string(ran) + " frames");
-    return 0;
+    Main::CreateManagers(engine);
+    engine::GameObject *scene = LoadScene(engine, cli.Value("lang").value_or(""));
+    int exitCode = 0;
+    if (!scene || !scene->GetComponentInChildren<Main>()) {
+        exitCode = 1;
+    } else {
+        int64_t limit = frames ? *frames : 0;
+        int64_t ran = options.headless ? engine.RunFixed(limit) : engine.RunRealtime(limit);
+        engine.Quit();
+        engine::Log::Info("Ran " + std::to_string(ran) + " frames");
+        if (Main::StartupFailed())
+            exitCode = 1;
+    }
+    // The managers hold the engine's stores: the scene and they go before the engine does.
+    engine.scene().Clear();
+    Main::DestroyManagers();
+    return exitCode;
 }

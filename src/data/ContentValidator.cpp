@@ -168,12 +168,16 @@ void ContentValidator::CheckTables(Tables &tables) {
         std::string file = TextFile(collector.AssetPath());
         collector.ClearRows();
         engine::LogCapture capture;
-        if (!collector.loadConfigData(store))
+        bool loaded = collector.loadConfigData(store);
+        if (!loaded)
             Problem(file, 0, "the table is missing");
         for (const engine::LogEntry &entry : capture.Entries())
             if (entry.level != engine::LogLevel::Info && entry.message.find(collector.AssetPath()) == std::string::npos)
                 Problem(file, LineIn(entry.message), entry.message);
         rows = std::move(collector.rows);
+        // The game starts with an empty table, but shipping one is a content fault.
+        if (loaded && rows.empty())
+            Problem(file, 0, "the table has no rows");
     };
     // The loading order of the game.
     RowCollector<CharacterPropertyConfigLoader, CharacterLevelPropertyConfig> property;

@@ -19,6 +19,9 @@
 #include "engine/Log.h"
 #include "support/TestEngine.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 const std::filesystem::path kBroken = std::filesystem::path(QUILLON_TEST_FIXTURES) / "content_broken";
@@ -54,6 +57,19 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
     std::sort(expected.begin(), expected.end());
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected);
+}
+
+TEST(ContentValidatorTest, MissingAndEmptyTablesAreProblems) {
+    test::TempDir dir;
+    dir.Write("config/strategy_tips.txt", "tips\ncontentid");
+    std::vector<std::string> found = Validate(dir.path());
+    auto has = [&](const std::string &line) { return std::find(found.begin(), found.end(), line) != found.end(); };
+    std::string all;
+    for (const std::string &line : found)
+        all += line + "\n";
+    EXPECT_TRUE(has("config/strategy_tips.txt: the table has no rows")) << all;
+    EXPECT_TRUE(has("config/property: the table is missing")) << all;
+    EXPECT_TRUE(has("config/game_level: the table is missing"));
 }
 
 // CI fails here when the shipped content breaks.

@@ -1,0 +1,48 @@
+#include "support/GameFixture.h"
+
+#include "app/GameApplication.h"
+#include "app/Main.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/InputSystem.h"
+
+namespace test {
+
+std::filesystem::path GameFixture::SourceAssets() { return std::filesystem::path(QUILLON_SOURCE_DIR) / "assets"; }
+
+GameFixture::GameFixture() : GameFixture(Options{}) {}
+
+GameFixture::GameFixture(Options options) {
+    engine::EngineOptions engineOptions;
+    engineOptions.assetRoot = options.assets.empty() ? SourceAssets() : options.assets;
+    engineOptions.dataDirectory = options.dataDirectory;
+    engineOptions.inMemorySettings = options.dataDirectory.empty();
+    engineOptions.seed = 12345;
+    _engine = std::make_unique<engine::Engine>(engineOptions);
+    engine::PresentationOptions presentation;
+    presentation.renderer.window = false;
+    _presentation = engine::InstallPresentation(*_engine, presentation);
+    auto source = std::make_unique<engine::ScriptedInputSource>();
+    _input = source.get();
+    _presentation.input->SetSource(std::move(source));
+    GameApplication::RegisterComponents(*_engine);
+    Main::CreateManagers(*_engine);
+    _sceneRoot = GameApplication::LoadScene(*_engine, options.deviceLanguage);
+    if (options.boot)
+        Frame();
+}
+
+GameFixture::~GameFixture() {
+    _engine->scene().Clear();
+    Main::DestroyManagers();
+    _engine.reset();
+}
+
+engine::GameObject *GameFixture::sceneRoot() const { return _sceneRoot.Get(); }
+
+Main *GameFixture::main() const {
+    engine::GameObject *root = _sceneRoot.Get();
+    return root ? root->GetComponentInChildren<Main>() : nullptr;
+}
+
+}  // namespace test
