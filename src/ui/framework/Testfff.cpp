@@ -1,0 +1,5 @@
+#include "ui/framework/Testfff.h"
+
+#include "engine/Log.h"
+
+void Testfff::Start() { engine::Log::Error("fdfdfdfdfdfdfdfdfdfdfdf"); }
