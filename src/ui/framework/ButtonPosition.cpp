@@ -11,8 +11,11 @@ void ButtonPosition::Setup() {
 }
 
 void ButtonPosition::MoveTo(const engine::Vector3 &position) {
-    if (engine::Transform *target = scaleTarget.Get())
-        _last = engine::Tweens::LocalMoveTo(target, position, duration);
+    engine::Transform *target = scaleTarget.Get();
+    if (!target)
+        return;
+    _last.Kill();
+    _last = engine::Tweens::LocalMoveTo(target, position, duration);
 }
 
 void ButtonPosition::Down() {

@@ -14,10 +14,14 @@ void ButtonScale::Setup() {
     }
 }
 
-// The start scale is read from scaleTarget, so scaleTarget is what moves.
+// The start scale is read from scaleTarget, so scaleTarget is what moves. The last event decides
+// where the animation ends.
 void ButtonScale::ScaleTo(const engine::Vector3 &scale) {
-    if (engine::Transform *target = scaleTarget.Get())
-        _last = engine::Tweens::ScaleTo(target, scale, duration);
+    engine::Transform *target = scaleTarget.Get();
+    if (!target)
+        return;
+    _last.Kill();
+    _last = engine::Tweens::ScaleTo(target, scale, duration);
 }
 
 void ButtonScale::Down() {

@@ -4,6 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "ui/framework/Label3DManager.h"
@@ -17,6 +18,9 @@ constexpr const char *kNameLabel = "NameLabel";
 void Progress3D::Awake() {
     _transform = transform();
     if (engine::GameObject *name = Lattice::Util::GetObject(gameObject(), kNameLabel, true)) {
+        // A template's anchored position lands on the first layout; take it now.
+        if (auto *rect = dynamic_cast<engine::RectTransform *>(name->transform()))
+            rect->Sync();
         _nameLabelPosition = name->transform()->localPosition();
         if (auto *text = name->GetComponent<engine::Text>())
             _nameLabelText = text->text;
