@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/Main.h"
+#include "engine/AssetStore.h"
+#include "engine/BitmapFont.h"
 #include "engine/BitmapText.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -130,6 +132,15 @@ TEST_F(Label3DManagerTest, LabelKindsMapDigitsOntoTheirGlyphs) {
         auto *text = label->GetComponentInChildren<engine::BitmapText>(true);
         EXPECT_EQ(text->text, row.text);
         EXPECT_FLOAT_EQ(text->spacing, row.spacing);
+    }
+}
+
+TEST_F(Label3DManagerTest, DamageFontDrawsEveryGlyphTheKindsProduce) {
+    auto font = f.engine().assets().Load<engine::BitmapFont>("UI/Fonts/damage");
+    ASSERT_NE(font, nullptr);
+    for (char c : std::string("0123456789abcdefghijklmnopqrstABCDEFGHIJ$+-")) {
+        SCOPED_TRACE(std::string(1, c));
+        EXPECT_NE(font->Find(static_cast<char32_t>(c)), nullptr);
     }
 }
 
