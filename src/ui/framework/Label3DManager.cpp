@@ -97,6 +97,9 @@ void Label3DManager::ResetState() {
     _labelPosCache.Clear();
     _headLabelCache.Clear();
     _bloodLabelPrefabPrefabCache.Clear();
+    for (auto *prefab : {&bloodLabelPrefab, &headLabelPrefab, &bloodProgressMonsterPrefab, &bloodProgressHeroPrefab,
+                         &pickupProgressPrefab, &directionUIPrefab, &directionUIGoPrefab})
+        prefab->reset();
 }
 
 engine::GameObject *Label3DManager::Show3DLabel(ELabel3DType labelType, engine::Camera *game3DCamera,
