@@ -19,7 +19,7 @@ engine::Sequence PlayNextFrame(engine::Handle<engine::AudioSource> source) {
         s->Play();
 }
 
-}  // namespace
+} // namespace
 
 void AudioClipItem::OnLoad(engine::Engine &engine, const std::string &path, bool isLoop, engine::Transform *parent,
                            bool music) {

@@ -13,7 +13,7 @@ class AudioSource;
 class Engine;
 class GameObject;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 // The playback record of one asset path: one audio source of its own, created on first use and
 // kept for the run. AudioManager owns the items and steps them once per frame.

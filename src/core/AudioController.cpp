@@ -18,7 +18,9 @@ void AudioController::Play() {
         audio->AddAudio(audioSource.Get(), audioPath, isMusic);
 }
 
-void AudioController::OnEnable() { sceneAudiopath = audioPath; }
+void AudioController::OnEnable() {
+    sceneAudiopath = audioPath;
+}
 
 void AudioController::OnDisable() {
     // Each controller stops its own path: sceneAudiopath belongs to whichever was enabled last.

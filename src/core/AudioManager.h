@@ -9,7 +9,7 @@ namespace engine {
 class AudioSource;
 class Engine;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 class AudioClipItem;
 

@@ -8,9 +8,11 @@
 
 namespace {
 
-DataStr::Vars ToVars(const std::vector<std::string> &values) { return DataStr::Vars(values.begin(), values.end()); }
+DataStr::Vars ToVars(const std::vector<std::string> &values) {
+    return DataStr::Vars(values.begin(), values.end());
+}
 
-}  // namespace
+} // namespace
 
 void DUILocalize::OnLocalize(bool force) {
     (void)force;

@@ -7,9 +7,9 @@
 
 const std::vector<std::pair<std::string, std::string>> &SystemLanguage::languageMapping() {
     static const std::vector<std::pair<std::string, std::string>> mapping = {
-        {"en", "en"}, {"fr", "fr"}, {"it", "it"},      {"de", "de"}, {"es", "es"},      {"ja", "ja"},
-        {"tr", "tr"}, {"ru", "ru"}, {"pt", "pt"},      {"pt-PT", "pt"}, {"zh", "zh_CN"}, {"zh-Hans", "zs"},
-        {"tw", "zt"}, {"zh-Hant", "zt"}, {"ko", "ko"},
+        {"en", "en"},    {"fr", "fr"},      {"it", "it"}, {"de", "de"},      {"es", "es"},
+        {"ja", "ja"},    {"tr", "tr"},      {"ru", "ru"}, {"pt", "pt"},      {"pt-PT", "pt"},
+        {"zh", "zh_CN"}, {"zh-Hans", "zs"}, {"tw", "zt"}, {"zh-Hant", "zt"}, {"ko", "ko"},
     };
     return mapping;
 }
@@ -23,17 +23,28 @@ std::string SystemLanguage::Map(std::string_view platformCode) {
 
 std::string_view SystemLanguage::PlatformCode(LanguageType language) {
     switch (language) {
-    case LanguageType::chinese: return "zh";
-    case LanguageType::english: return "en";
-    case LanguageType::fanwen: return "zh-Hant";
-    case LanguageType::japanese: return "ja";
-    case LanguageType::germany: return "de";
-    case LanguageType::korea: return "ko";
-    case LanguageType::italy: return "it";
-    case LanguageType::russian: return "ru";
-    case LanguageType::portuguese: return "pt";
-    case LanguageType::france: return "fr";
-    case LanguageType::spanish: return "es";
+    case LanguageType::chinese:
+        return "zh";
+    case LanguageType::english:
+        return "en";
+    case LanguageType::fanwen:
+        return "zh-Hant";
+    case LanguageType::japanese:
+        return "ja";
+    case LanguageType::germany:
+        return "de";
+    case LanguageType::korea:
+        return "ko";
+    case LanguageType::italy:
+        return "it";
+    case LanguageType::russian:
+        return "ru";
+    case LanguageType::portuguese:
+        return "pt";
+    case LanguageType::france:
+        return "fr";
+    case LanguageType::spanish:
+        return "es";
     }
     return "en";
 }
@@ -52,4 +63,6 @@ std::string SystemLanguage::GetAppLanguage() {
     return stored.empty() ? GetSystemLanuage() : stored;
 }
 
-void SystemLanguage::Install() { DataStr::SetAppLanguageSource(&SystemLanguage::GetAppLanguage); }
+void SystemLanguage::Install() {
+    DataStr::SetAppLanguageSource(&SystemLanguage::GetAppLanguage);
+}

@@ -166,4 +166,4 @@ TEST(AudioControllerTest, DisablingStopsItsOwnPathNotTheLastEnabled) {
     EXPECT_EQ(audio->Find("audio/bg/fightBoss")->audioType, AudioType::Playing);
 }
 
-}  // namespace
+} // namespace

@@ -81,4 +81,4 @@ TEST_F(LocalizationTest, ComponentJoinsPrefixTextAndPostfixAndUpperCasesThem) {
     EXPECT_EQ(text->text, "authored") << "the general table is not filled";
 }
 
-}  // namespace
+} // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/AssetStore.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -11,7 +12,6 @@
 #include "engine/Screen.h"
 #include "engine/SpriteLibrary.h"
 #include "engine/Texture.h"
-#include "engine/AssetStore.h"
 
 float AutoScaleManager::CoverScale(engine::Vector2 screen, engine::Vector2 image, bool *heightFills) {
     if (screen.y <= 0.0f || image.x <= 0.0f || image.y <= 0.0f)

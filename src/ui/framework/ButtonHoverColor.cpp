@@ -23,14 +23,13 @@ void ButtonHoverColor::ColorTo(const engine::Color &to) {
     engine::Color from = renderer->color;
     auto progress = std::make_shared<float>(0.0f);
     engine::Handle<engine::SpriteRenderer> target = renderer;
-    _tweener = engine::Tweens::FloatTo(
-        [progress] { return *progress; },
-        [progress, target, from, to](float t) {
-            *progress = t;
-            if (engine::SpriteRenderer *r = target.Get())
-                r->color = engine::Color::Lerp(from, to, t);
-        },
-        1.0f, durTime, renderer);
+    _tweener = engine::Tweens::FloatTo([progress] { return *progress; },
+                                       [progress, target, from, to](float t) {
+                                           *progress = t;
+                                           if (engine::SpriteRenderer *r = target.Get())
+                                               r->color = engine::Color::Lerp(from, to, t);
+                                       },
+                                       1.0f, durTime, renderer);
 }
 
 void ButtonHoverColor::OnDisable() {

@@ -15,7 +15,7 @@ std::map<std::pair<std::string, std::string>, ButtonPlus::Method> &Methods() {
     return methods;
 }
 
-}  // namespace
+} // namespace
 
 void ButtonPlus::RegisterMethod(const std::string &typeName, const std::string &methodName, Method method) {
     Methods()[{typeName, methodName}] = std::move(method);

@@ -8,7 +8,7 @@
 namespace engine {
 class Button;
 class Component;
-}  // namespace engine
+} // namespace engine
 
 // Binds a button's click to a method of a component found by name. C++ has no reflection, so the
 // methods a template may bind are registered by type name first (RegisterMethod).

@@ -8,7 +8,7 @@
 namespace engine {
 class Selectable;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 // Scales scaleTarget (the own node by default) up under the pointer or the selection and down
 // while pressed.

@@ -22,7 +22,7 @@ float AngleDegrees(const engine::Vector3 &a, const engine::Vector3 &b) {
     return std::acos(c) * 180.0f / 3.14159265358979f;
 }
 
-}  // namespace
+} // namespace
 
 void DirectionUI3D::Awake() {
     engine::Transform *own = transform();

@@ -7,7 +7,7 @@ namespace engine {
 class Camera;
 class GameObject;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 // An arrow from the screen centre toward a world anchor, on the root of an arrow template. The
 // "DirectionUIGo3D" kind turns its "Progress" child and carries an upright "Go" child with it.

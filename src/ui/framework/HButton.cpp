@@ -9,9 +9,11 @@
 
 namespace {
 
-bool IsPrimary(const engine::PointerEventData &eventData) { return eventData.button == engine::PointerButton::Left; }
+bool IsPrimary(const engine::PointerEventData &eventData) {
+    return eventData.button == engine::PointerButton::Left;
+}
 
-}  // namespace
+} // namespace
 
 void HButton::OnEnable() {
     engine::Button::OnEnable();

@@ -10,7 +10,7 @@
 namespace engine {
 class Image;
 class Text;
-}  // namespace engine
+} // namespace engine
 
 // The button every screen uses: a payload (Data) handed to the pointer-down and pointer-up
 // callbacks, and a click callback taking the button, besides the toolkit's click list. Down and

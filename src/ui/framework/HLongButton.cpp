@@ -12,11 +12,15 @@
 
 namespace {
 
-bool IsPrimary(const engine::PointerEventData &eventData) { return eventData.button == engine::PointerButton::Left; }
+bool IsPrimary(const engine::PointerEventData &eventData) {
+    return eventData.button == engine::PointerButton::Left;
+}
 
-float Now() { return engine::Engine::Current().time().time(); }
+float Now() {
+    return engine::Engine::Current().time().time();
+}
 
-}  // namespace
+} // namespace
 
 void HLongButton::OnEnable() {
     engine::Button::OnEnable();

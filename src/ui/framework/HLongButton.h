@@ -11,7 +11,7 @@ namespace engine {
 class Image;
 class ScrollRect;
 class Text;
-}  // namespace engine
+} // namespace engine
 
 // A button with a long press: held for more than duration seconds of game time it fires
 // onLongTimeClickAction once per press. The release still clicks unless the long-press callback

@@ -14,7 +14,9 @@
 #include "engine/Tweens.h"
 #include "ui/framework/Label3DManager.h"
 
-void Label3D::Awake() { _transform = transform(); }
+void Label3D::Awake() {
+    _transform = transform();
+}
 
 void Label3D::Start() {
     if (!_isStart)
@@ -75,7 +77,9 @@ void Label3D::SetContent(ELabel3DType labelType, engine::Camera *gameCamera, eng
         StartSequence(ShowLabelAnimation());
 }
 
-engine::Graphic *Label3D::TextGraphic() const { return gameObject()->GetComponentInChildren<engine::BitmapText>(true); }
+engine::Graphic *Label3D::TextGraphic() const {
+    return gameObject()->GetComponentInChildren<engine::BitmapText>(true);
+}
 
 engine::Transform *Label3D::TextNode() const {
     engine::Graphic *text = TextGraphic();

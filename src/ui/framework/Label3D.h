@@ -11,7 +11,7 @@ class Camera;
 class GameObject;
 class Graphic;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 // A floating label (a number over a hit) on the root of a label template: it follows its anchor
 // through the two cameras after all updates, plays its pop (or recovery) animation on its text

@@ -27,7 +27,9 @@ std::shared_ptr<engine::Template> LoadTemplate(std::string_view path) {
     return engine::Engine::Current().assets().Load<engine::Template>(path);
 }
 
-bool Contains(const std::string &name, std::string_view part) { return name.find(part) != std::string::npos; }
+bool Contains(const std::string &name, std::string_view part) {
+    return name.find(part) != std::string::npos;
+}
 
 // Appends every character of content shifted by delta (digits onto the styled glyphs).
 void AppendShifted(std::string &out, std::string_view content, char32_t delta) {
@@ -60,7 +62,7 @@ void SetChildLocalY(engine::GameObject *root, std::string_view name, float y) {
     }
 }
 
-}  // namespace
+} // namespace
 
 void Label3DManager::Awake() {
     ResetState();
@@ -78,9 +80,13 @@ void Label3DManager::Awake() {
     directionUIGoPrefab = LoadTemplate(kDirectionUIGoPath);
 }
 
-engine::GameObject *Label3DManager::root() { return go.Get(); }
+engine::GameObject *Label3DManager::root() {
+    return go.Get();
+}
 
-engine::Camera *Label3DManager::uiCamera() { return _uiCamera.Get(); }
+engine::Camera *Label3DManager::uiCamera() {
+    return _uiCamera.Get();
+}
 
 void Label3DManager::OnDestroy() {
     if (go.Get() == gameObject() || !go)
@@ -217,7 +223,8 @@ engine::GameObject *Label3DManager::ShowProgress(int64_t progressId, EProgress3D
     engine::GameObject *bar = FindProgress(progressId);
     if (!bar) {
         bool monster = proType == EProgress3DType::Monster;
-        const std::shared_ptr<engine::Template> &prefab = monster ? bloodProgressMonsterPrefab : bloodProgressHeroPrefab;
+        const std::shared_ptr<engine::Template> &prefab =
+            monster ? bloodProgressMonsterPrefab : bloodProgressHeroPrefab;
         if (!go || !prefab) {
             engine::Log::Error("Label3DManager: no label root or bar template to show a bar");
             return nullptr;
@@ -348,7 +355,7 @@ DirectionUI3D *ShowArrow(const std::shared_ptr<engine::Template> &prefab, engine
     return direction->SetContent(gameCamera, uiCamera, targetAnchor);
 }
 
-}  // namespace
+} // namespace
 
 DirectionUI3D *Label3DManager::ShowDirectionUI(engine::Camera *gameCamera, engine::Transform *targetAnchor) {
     return ShowArrow(directionUIPrefab, go.Get(), gameCamera, _uiCamera.Get(), targetAnchor);

@@ -18,7 +18,7 @@ class Camera;
 class GameObject;
 class Template;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 class DirectionUI3D;
 

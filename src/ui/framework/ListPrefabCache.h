@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 class Template;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 // A first-in first-out recycle cache of scene objects made from one template: world labels,
 // their anchors and bars. Objects destroyed while cached are skipped.

@@ -22,7 +22,9 @@ void Progress2D::UpdatePathValue(float value) {
         slider->SetValue(value);
 }
 
-void Progress2D::FinishUpdate() { StartSequence(DelayDestroy(kFadeSeconds)); }
+void Progress2D::FinishUpdate() {
+    StartSequence(DelayDestroy(kFadeSeconds));
+}
 
 engine::Sequence Progress2D::DelayDestroy(float time) {
     for (engine::Graphic *graphic : gameObject()->GetComponentsInChildren<engine::Graphic>(true)) {

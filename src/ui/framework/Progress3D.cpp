@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char *kNameLabel = "NameLabel";
 
-}  // namespace
+} // namespace
 
 void Progress3D::Awake() {
     _transform = transform();

@@ -11,7 +11,7 @@
 namespace engine {
 class Camera;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 // A hit-point bar inside a bar template: after all updates it puts itself over its anchor through
 // the two cameras (off screen when the anchor is behind the game camera). A bar whose anchor was

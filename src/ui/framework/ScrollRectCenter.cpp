@@ -21,7 +21,7 @@ engine::Vector2 ItemSize(engine::Transform *child) {
     return rt ? rt->sizeDelta : engine::Vector2();
 }
 
-}  // namespace
+} // namespace
 
 void ScrollRectCenter::Awake() {
     engine::ScrollRect *scroll = GetComponent<engine::ScrollRect>();
@@ -107,7 +107,9 @@ void ScrollRectCenter::OnBeginDrag(engine::PointerEventData &) {
     _curCenterChildIndex = -1;
 }
 
-void ScrollRectCenter::OnDrag(engine::PointerEventData &) { isDraging = true; }
+void ScrollRectCenter::OnDrag(engine::PointerEventData &) {
+    isDraging = true;
+}
 
 void ScrollRectCenter::OnEndDrag(engine::PointerEventData &) {
     isDraging = false;

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 class RectTransform;
 class ScrollRect;
-}  // namespace engine
+} // namespace engine
 
 enum class ScrollDir { Horizontal = 0, Vertical = 1 };
 

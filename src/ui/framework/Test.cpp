@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "ui/framework/UIManager.h"
 
-void Test::Start() { StartSequence(ShowLabels()); }
+void Test::Start() {
+    StartSequence(ShowLabels());
+}
 
 engine::Sequence Test::ShowLabels() {
     co_await engine::NextFrame{};

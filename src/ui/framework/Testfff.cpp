@@ -2,4 +2,6 @@
 
 #include "engine/Log.h"
 
-void Testfff::Start() { engine::Log::Error("fdfdfdfdfdfdfdfdfdfdfdf"); }
+void Testfff::Start() {
+    engine::Log::Error("fdfdfdfdfdfdfdfdfdfdfdf");
+}

@@ -19,9 +19,11 @@
 
 namespace {
 
-std::string PointText(const engine::Vector2 &p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+std::string PointText(const engine::Vector2 &p) {
+    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
 
-}  // namespace
+} // namespace
 
 void UIEraserTexture::Awake() {
     mRectTransform = dynamic_cast<engine::RectTransform *>(transform());

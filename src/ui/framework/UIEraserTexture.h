@@ -13,7 +13,7 @@ class Canvas;
 class RawImage;
 class RectTransform;
 class Texture;
-}  // namespace engine
+} // namespace engine
 
 // A scratch-off cover: the pointer wipes the raw image away along its path with a square brush.
 // The wiped mask is a copy of the picture whose alpha falls to 0 under the brush; it is handed to

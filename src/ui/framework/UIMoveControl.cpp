@@ -12,7 +12,9 @@ void UIMoveControl::Start() {
     _startPosition = transform()->position();
 }
 
-void UIMoveControl::OnEnable() { StartMove(); }
+void UIMoveControl::OnEnable() {
+    StartMove();
+}
 
 void UIMoveControl::StartMove() {
     if (gameObject()->activeInHierarchy())

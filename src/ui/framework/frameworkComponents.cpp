@@ -130,7 +130,7 @@ void RegisterCoreComponents(engine::ComponentRegistry &r) {
         .Field("replacement", &DUILocalize::replacement);
 }
 
-}  // namespace
+} // namespace
 
 void RegisterFrameworkComponents(engine::Engine &engine) {
     engine::ComponentRegistry &registry = engine.components();

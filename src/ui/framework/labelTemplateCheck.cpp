@@ -66,13 +66,13 @@ void CheckParts(ContentValidator &v, std::string_view path, Kind kind) {
     engine.scene().FlushDestroyed();
 }
 
-}  // namespace
+} // namespace
 
 void CheckLabelTemplates(ContentValidator &v) {
     const std::pair<std::string_view, Kind> templates[] = {
-        {Label3DManager::kBloodLabelPath, Kind::Label},       {Label3DManager::kHeadLabelPath, Kind::Label},
-        {Label3DManager::kMonsterProgressPath, Kind::Bar},    {Label3DManager::kHeroProgressPath, Kind::Bar},
-        {Label3DManager::kPickupProgressPath, Kind::Pickup},  {Label3DManager::kDirectionUIPath, Kind::Arrow},
+        {Label3DManager::kBloodLabelPath, Kind::Label},      {Label3DManager::kHeadLabelPath, Kind::Label},
+        {Label3DManager::kMonsterProgressPath, Kind::Bar},   {Label3DManager::kHeroProgressPath, Kind::Bar},
+        {Label3DManager::kPickupProgressPath, Kind::Pickup}, {Label3DManager::kDirectionUIPath, Kind::Arrow},
         {Label3DManager::kDirectionUIGoPath, Kind::Arrow},
     };
     for (const auto &[path, kind] : templates) {

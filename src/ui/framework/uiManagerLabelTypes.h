@@ -10,6 +10,6 @@
 namespace engine {
 class Camera;
 class Transform;
-}  // namespace engine
+} // namespace engine
 
 class DirectionUI3D;

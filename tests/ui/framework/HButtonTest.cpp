@@ -30,8 +30,12 @@ protected:
     HButton *MakeButton() {
         auto *button = image->gameObject()->AddComponent<HButton>();
         button->Data = 7;
-        button->onPointDown = [this](const std::any &d) { events.push_back("down:" + std::to_string(std::any_cast<int>(d))); };
-        button->onPointUp = [this](const std::any &d) { events.push_back("up:" + std::to_string(std::any_cast<int>(d))); };
+        button->onPointDown = [this](const std::any &d) {
+            events.push_back("down:" + std::to_string(std::any_cast<int>(d)));
+        };
+        button->onPointUp = [this](const std::any &d) {
+            events.push_back("up:" + std::to_string(std::any_cast<int>(d)));
+        };
         button->onClick.AddListener([this] { events.push_back("onClick"); });
         button->onClickAction = [this](HButton *) { events.push_back("action"); };
         return button;
@@ -125,4 +129,4 @@ TEST_F(HButtonTest, ButtonScaleTweensItsScaleTargetAndSnapsBackWhenDisabled) {
     EXPECT_FLOAT_EQ(visual->transform()->localScale().x, 1.0f) << "disabled mid-press: back to the start scale";
 }
 
-}  // namespace
+} // namespace

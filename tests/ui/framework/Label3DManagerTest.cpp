@@ -115,12 +115,9 @@ TEST_F(Label3DManagerTest, LabelKindsMapDigitsOntoTheirGlyphs) {
         float spacing;
     };
     const Row rows[] = {
-        {ELabel3DType::bloodLabel, "123", "123", 0},
-        {ELabel3DType::heroBloodLabel, "123", "bcd", -10},
-        {ELabel3DType::critBloodLabel, "123", "$BCD", -16},
-        {ELabel3DType::recoveryBloodLabel, "123", "+lmn", -10},
-        {ELabel3DType::heroAddProperty, "90", "tk", -10},
-        {ELabel3DType::monsterAddProperty, "90", "JA", -16},
+        {ELabel3DType::bloodLabel, "123", "123", 0},        {ELabel3DType::heroBloodLabel, "123", "bcd", -10},
+        {ELabel3DType::critBloodLabel, "123", "$BCD", -16}, {ELabel3DType::recoveryBloodLabel, "123", "+lmn", -10},
+        {ELabel3DType::heroAddProperty, "90", "tk", -10},   {ELabel3DType::monsterAddProperty, "90", "JA", -16},
         {ELabel3DType::missLabel, "anything", "-", -10},
     };
     engine::GameObject *anchor = MakeAnchor({0, 0, 0});
@@ -156,13 +153,15 @@ TEST_F(Label3DManagerTest, LabelStaysWhereTheHitLandedAndRecyclesAfterItsAnimati
     EXPECT_EQ(label->transform()->localPosition(), placed) << "the number stays at the hit";
     f.Frame(60);
     EXPECT_FALSE(label->activeSelf()) << "recycled after the pop (0.97 s)";
-    EXPECT_EQ(Label3DManager::Show3DLabel(ELabel3DType::heroBloodLabel, engine::Camera::main(), anchor, {}, "1", kGreen),
-              label);
+    EXPECT_EQ(
+        Label3DManager::Show3DLabel(ELabel3DType::heroBloodLabel, engine::Camera::main(), anchor, {}, "1", kGreen),
+        label);
 }
 
 TEST_F(Label3DManagerTest, LabelWithoutAnAnchorIsRecycledAtOnce) {
-    EXPECT_EQ(Label3DManager::Show3DLabel(ELabel3DType::heroBloodLabel, engine::Camera::main(), nullptr, {}, "5", kGreen),
-              nullptr);
+    EXPECT_EQ(
+        Label3DManager::Show3DLabel(ELabel3DType::heroBloodLabel, engine::Camera::main(), nullptr, {}, "5", kGreen),
+        nullptr);
     engine::GameObject *anchor = MakeAnchor({0, 0, 0});
     engine::GameObject *label =
         Label3DManager::Show3DLabel(ELabel3DType::heroBloodLabel, engine::Camera::main(), anchor, {}, "5", kGreen);
@@ -178,7 +177,8 @@ class Label3DScreenshotTest : public ::testing::Test {
 protected:
     Label3DScreenshotTest() {
         std::filesystem::copy(test::GameFixture::SourceAssets(), assets.path(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
     }
     test::TempDir assets;
 };
@@ -195,8 +195,8 @@ TEST_F(Label3DScreenshotTest, BarRidesOverAMovingSpriteBesideAFloatingLabel) {
     sprite->transform()->SetPosition({-3, 0, 0});
     Main::GetUIManager()->ShowProgress(1, EProgress3DType::Monster, engine::Camera::main(), sprite, {0, 0.5f, 0}, 0.5f,
                                        "", EHeroType::tavrin01, "");
-    Main::GetUIManager()->Show3DLabel(ELabel3DType::heroBloodLabel, engine::Camera::main(), sprite, {0, 1.2f, 0},
-                                      "88", engine::Color(1, 1, 0, 1));
+    Main::GetUIManager()->Show3DLabel(ELabel3DType::heroBloodLabel, engine::Camera::main(), sprite, {0, 1.2f, 0}, "88",
+                                      engine::Color(1, 1, 0, 1));
     for (int i = 0; i < 20; ++i) {
         sprite->transform()->SetPosition(sprite->transform()->position() + Vector3(0.1f, 0, 0));
         f.Frame();
@@ -230,4 +230,4 @@ TEST_F(Label3DScreenshotTest, BarRidesOverAMovingSpriteBesideAFloatingLabel) {
     EXPECT_GT(yellow, 100) << "the floating label";
 }
 
-}  // namespace
+} // namespace

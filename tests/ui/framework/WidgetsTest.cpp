@@ -97,4 +97,4 @@ TEST(ScrollRectCenterTest, ItemsCentreFromTheirLayoutAndAnEmptyListIsSafe) {
     }
 }
 
-}  // namespace
+} // namespace
