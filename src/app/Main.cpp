@@ -74,7 +74,7 @@ void Main::CreateManagers(engine::Engine &engine) {
     step("TalentManager");
     _taskManager = std::make_unique<TaskManager>();
     step("TaskManager");
-    _audioManager = std::make_unique<AudioManager>();
+    _audioManager = std::make_unique<AudioManager>(engine);
     step("AudioManager");
     _newTeachManager = std::make_unique<NewTeachManager>(engine.settings());
     step("NewTeachManager");

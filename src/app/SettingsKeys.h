@@ -15,4 +15,10 @@ struct SettingsKeys {
     static constexpr std::string_view rewardVideoUnitId = "ads_reward_video_unit_id";
     static constexpr std::string_view admobInterstitialUnitId = "admob_interstitial_unit_id";
     static constexpr std::string_view admobVideoUnitId = "admob_video_unit_id";
+    // Audio: 1 = muted, 0 = not; the volume setting (a float, 1.0 by default).
+    static constexpr std::string_view musicMute = "music_mute";
+    static constexpr std::string_view soundMute = "sound_mute";
+    static constexpr std::string_view volume = "volume";
+    // The string file's language code, when the operator stores one; the game only reads it.
+    static constexpr std::string_view appLanguage = "app_language";
 };

@@ -37,6 +37,7 @@
 #include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
+#include "ui/framework/labelTemplateCheck.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckRoundTemplates();
     CheckTasks();
     CheckStringFile();
+    CheckLabelTemplates(*this);
     while (!_skillQueue.empty() || !_buffQueue.empty()) {
         CheckSkills();
         CheckBuffs();

@@ -52,6 +52,8 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "GameLevel/easylevel.json:15: level 9 needs at least two rounds for its tutorial",
         "config/character_info.txt:3: skill 77 has no file skill/77",
         "skill/5.txt:1: buff 88 has no file buff/88",
+        "UI/CameraLabel/3DHeadLabelTemplate.json: world-label template \"UI/CameraLabel/3DHeadLabelTemplate\" lacks a "
+        "Label3D on its root",
     };
     std::vector<std::string> found = Validate(kBroken);
     std::sort(expected.begin(), expected.end());

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Vector2.h"
+
+// Scales a full-screen background image so that it covers the whole screen, keeping its shape
+// and cropping the overhang.
+class AutoScaleManager : public engine::Component {
+public:
+    // The factor for a screen a x b and an image w x h; heightFills tells which side fills.
+    static float CoverScale(engine::Vector2 screen, engine::Vector2 image, bool *heightFills = nullptr);
+
+    void Start() override;
+};

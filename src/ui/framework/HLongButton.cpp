@@ -1,0 +1,127 @@
+#include "ui/framework/HLongButton.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/PointerEventData.h"
+#include "engine/ScrollRect.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "ui/framework/IToggleState.h"
+
+namespace {
+
+bool IsPrimary(const engine::PointerEventData &eventData) {
+    return eventData.button == engine::PointerButton::Left;
+}
+
+float Now() {
+    return engine::Engine::Current().time().time();
+}
+
+} // namespace
+
+void HLongButton::OnEnable() {
+    engine::Button::OnEnable();
+    if (!_image)
+        _image = GetComponent<engine::Image>();
+    if (auto *scroll = GetComponentInParent<engine::ScrollRect>(true))
+        parentScrollRect = scroll;
+}
+
+void HLongButton::Update() {
+    if (!_pressPending || Now() - isPointDownTime <= duration)
+        return;
+    isLongClick = true;
+    _pressPending = false;
+    isPointDownTime = 0.0f;
+    if (onLongTimeClickAction)
+        onLongTimeClickAction(this);
+}
+
+void HLongButton::OnPointerDown(engine::PointerEventData &eventData) {
+    if (!IsPrimary(eventData))
+        return;
+    isTempStopNormalClick = false;
+    isPointDownTime = Now();
+    _pressPending = true;
+    if (onPointDown)
+        onPointDown(Data);
+    if (onLongPointDown)
+        onLongPointDown(this);
+}
+
+void HLongButton::OnPointerUp(engine::PointerEventData &eventData) {
+    if (!IsPrimary(eventData))
+        return;
+    isPointDownTime = 0.0f;
+    _pressPending = false;
+    if (onPointUp)
+        onPointUp(Data);
+}
+
+void HLongButton::OnPointerExit(engine::PointerEventData &) {}
+
+void HLongButton::OnPointerClick(engine::PointerEventData &eventData) {
+    engine::Button::OnPointerClick(eventData);
+    if (IsPrimary(eventData))
+        onClickPress();
+}
+
+void HLongButton::OnSubmit() {
+    engine::Button::OnSubmit();
+    onClickPress();
+}
+
+void HLongButton::onClickPress() {
+    if (isTempStopNormalClick || !isActiveAndEnabled() || !IsInteractable())
+        return;
+    isLongClick = false;
+    if (onClickAction)
+        onClickAction(this);
+}
+
+void HLongButton::OnBeginDrag(engine::PointerEventData &eventData) {
+    if (engine::ScrollRect *scroll = parentScrollRect.Get())
+        scroll->OnBeginDrag(eventData);
+}
+
+void HLongButton::OnDrag(engine::PointerEventData &eventData) {
+    if (engine::ScrollRect *scroll = parentScrollRect.Get())
+        scroll->OnDrag(eventData);
+}
+
+void HLongButton::OnEndDrag(engine::PointerEventData &eventData) {
+    if (engine::ScrollRect *scroll = parentScrollRect.Get())
+        scroll->OnEndDrag(eventData);
+}
+
+void HLongButton::SetToggleState(bool isSelect) {
+    if (!_image)
+        _image = GetComponent<engine::Image>();
+    if (engine::Image *image = _image.Get()) {
+        image->raycastTarget = !isSelect;
+        _isSelect = isSelect;
+    }
+    for (const auto &component : gameObject()->components())
+        if (auto *toggle = dynamic_cast<IToggleState *>(component.get()); toggle && !component->isDestroying())
+            toggle->ToggleState(isSelect);
+}
+
+engine::Text *HLongButton::text() {
+    if (engine::Text *cached = _childText.Get())
+        return cached;
+    for (engine::Transform *child : transform()->children())
+        if (child->gameObject()->name() == "Text")
+            if (auto *found = child->gameObject()->GetComponent<engine::Text>()) {
+                _childText = found;
+                return found;
+            }
+    return nullptr;
+}
+
+void HLongButton::SetText(const std::string &value) {
+    if (engine::Text *label = text())
+        label->SetText(value);
+}

@@ -1,0 +1,25 @@
+#include "ui/framework/HScrollButton.h"
+
+#include "engine/GameObject.h"
+#include "engine/ScrollRect.h"
+
+void HScrollButton::OnEnable() {
+    HButton::OnEnable();
+    if (auto *scroll = GetComponentInParent<engine::ScrollRect>(true))
+        parentScrollRect = scroll;
+}
+
+void HScrollButton::OnBeginDrag(engine::PointerEventData &eventData) {
+    if (engine::ScrollRect *scroll = parentScrollRect.Get())
+        scroll->OnBeginDrag(eventData);
+}
+
+void HScrollButton::OnDrag(engine::PointerEventData &eventData) {
+    if (engine::ScrollRect *scroll = parentScrollRect.Get())
+        scroll->OnDrag(eventData);
+}
+
+void HScrollButton::OnEndDrag(engine::PointerEventData &eventData) {
+    if (engine::ScrollRect *scroll = parentScrollRect.Get())
+        scroll->OnEndDrag(eventData);
+}

@@ -1,0 +1,17 @@
+#include "ui/framework/NewBehaviourScript.h"
+
+#include "engine/GameObject.h"
+#include "engine/SpriteRenderer.h"
+
+void NewBehaviourScript::OnEnable() {
+    spriteRenderer = GetComponent<engine::SpriteRenderer>();
+    UpdateOutline(true);
+}
+
+void NewBehaviourScript::UpdateOutline(bool outline) {
+    engine::SpriteRenderer *renderer = spriteRenderer.Get();
+    if (!renderer)
+        return;
+    renderer->material().SetFloat("_Outline", outline ? 1.0f : 0.0f);
+    renderer->material().SetColor("_OutlineColor", color);
+}

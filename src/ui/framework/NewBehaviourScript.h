@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+// Outlines the sprite on its object in color while enabled.
+class NewBehaviourScript : public engine::Component {
+public:
+    engine::Color color = engine::Color::White();
+
+    void UpdateOutline(bool outline);
+
+    void OnEnable() override;
+    void Update() override { UpdateOutline(true); }
+    void OnDisable() override { UpdateOutline(false); }
+
+private:
+    engine::Handle<engine::SpriteRenderer> spriteRenderer;
+};

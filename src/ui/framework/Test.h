@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Sequence.h"
+
+// Debug: floats "123456" over its object every 2.3 s through the view manager.
+class Test : public engine::Component {
+public:
+    void Start() override;
+
+private:
+    engine::Sequence ShowLabels();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// Debug: logs one line when it starts.
+class Testfff : public engine::Component {
+public:
+    void Start() override;
+};

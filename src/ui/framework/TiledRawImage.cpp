@@ -1,0 +1,19 @@
+#include "ui/framework/TiledRawImage.h"
+
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/SpriteLibrary.h"
+#include "engine/Texture.h"
+#include "engine/UIDrawContext.h"
+
+void TiledRawImage::Draw(engine::UIDrawContext &context) {
+    engine::RectTransform *rt = rectTransform();
+    std::shared_ptr<engine::Texture> tex = codeTexture() ? codeTexture() : context.sprites.GetTexture(texture);
+    if (rt && tex && tex->width() > 0 && tex->height() > 0) {
+        engine::Vector2 size = rt->rect().Size();
+        float scale = context.canvas.scaleFactor();
+        uvRect = engine::Rect(0, 0, size.x / static_cast<float>(tex->width()) * scale,
+                              size.y / static_cast<float>(tex->height()) * scale);
+    }
+    engine::RawImage::Draw(context);
+}

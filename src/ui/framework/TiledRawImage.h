@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/RawImage.h"
+
+// A raw image whose texture repeats at its own pixel size however large the rectangle is.
+class TiledRawImage : public engine::RawImage {
+public:
+    void Draw(engine::UIDrawContext &context) override;
+};

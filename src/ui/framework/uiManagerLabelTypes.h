@@ -1,0 +1,15 @@
+#pragma once
+
+// What UIManager's label and bar forwarders name, kept apart from the view manager's own header.
+#include <cstdint>
+
+#include "engine/Color.h"
+#include "engine/Vector3.h"
+#include "ui/framework/label3DTypes.h"
+
+namespace engine {
+class Camera;
+class Transform;
+} // namespace engine
+
+class DirectionUI3D;

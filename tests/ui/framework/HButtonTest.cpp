@@ -1,0 +1,132 @@
+// HButton's event order and primary-button rule, HLongButton's long press, ButtonScale's target.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/Canvas.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+#include "support/PresentationFixture.h"
+#include "ui/framework/ButtonScale.h"
+#include "ui/framework/HButton.h"
+#include "ui/framework/HLongButton.h"
+
+namespace {
+
+constexpr engine::Vector2 kCentre{160, 90};
+
+class HButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        canvas = f.MakeCanvas();
+        image = f.MakeImage(canvas->transform(), "Button", 0, 0, 80, 40);
+    }
+    // Records every callback of the button in order.
+    HButton *MakeButton() {
+        auto *button = image->gameObject()->AddComponent<HButton>();
+        button->Data = 7;
+        button->onPointDown = [this](const std::any &d) {
+            events.push_back("down:" + std::to_string(std::any_cast<int>(d)));
+        };
+        button->onPointUp = [this](const std::any &d) {
+            events.push_back("up:" + std::to_string(std::any_cast<int>(d)));
+        };
+        button->onClick.AddListener([this] { events.push_back("onClick"); });
+        button->onClickAction = [this](HButton *) { events.push_back("action"); };
+        return button;
+    }
+    test::PresentationFixture f;
+    engine::Canvas *canvas = nullptr;
+    engine::Image *image = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(HButtonTest, PointerEventsArriveInOrderAndOnlyThePrimaryButtonCounts) {
+    struct Row {
+        const char *name;
+        bool interactable;
+        int mouseButton;
+        std::vector<std::string> expected;
+    };
+    const Row rows[] = {
+        {"left click", true, 0, {"down:7", "up:7", "onClick", "action"}},
+        {"not interactable: down and up only", false, 0, {"down:7", "up:7"}},
+        {"right click: nothing", true, 1, {}},
+    };
+    HButton *button = MakeButton();
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        events.clear();
+        button->interactable = row.interactable;
+        int64_t at = f.nextFrame();
+        f.input().PointerDown(at, kCentre, row.mouseButton).PointerUp(at + 1, kCentre, row.mouseButton);
+        f.Frame(3);
+        EXPECT_EQ(events, row.expected);
+    }
+}
+
+TEST_F(HButtonTest, LongPressFiresOnceAfterMoreThanHalfASecondOfGameTime) {
+    auto *button = image->gameObject()->AddComponent<HLongButton>();
+    engine::Time &time = f.engine().time();
+    float pressTime = -1.0f;
+    std::vector<float> longAt;
+    int clicks = 0;
+    float previousFrameTime = 0.0f;
+    button->onPointDown = [&](const std::any &) { pressTime = time.time(); };
+    button->onLongTimeClickAction = [&](HLongButton *) { longAt.push_back(time.time()); };
+    button->onClickAction = [&](HLongButton *) { ++clicks; };
+
+    int64_t at = f.nextFrame();
+    f.input().PointerDown(at, kCentre).PointerUp(at + 60, kCentre);
+    for (int i = 0; i < 62; ++i) {
+        previousFrameTime = time.time();
+        size_t before = longAt.size();
+        f.Frame();
+        if (longAt.size() != before) {
+            EXPECT_GT(longAt.back() - pressTime, HLongButton::duration);
+            EXPECT_LE(previousFrameTime - pressTime, HLongButton::duration) << "fired in the first frame past 0.5 s";
+        }
+    }
+    EXPECT_EQ(longAt.size(), 1u) << "one long press however long it is held";
+    EXPECT_EQ(clicks, 1) << "the release after a long press still clicks";
+    EXPECT_FALSE(button->isLongClick) << "the click clears the long-click flag";
+
+    // A short press: only the click.
+    at = f.nextFrame();
+    f.input().PointerDown(at, kCentre).PointerUp(at + 10, kCentre);
+    f.Frame(40);
+    EXPECT_EQ(longAt.size(), 1u);
+    EXPECT_EQ(clicks, 2);
+
+    // The long-press callback may swallow the click that follows.
+    button->onLongTimeClickAction = [&](HLongButton *b) { b->isTempStopNormalClick = true; };
+    at = f.nextFrame();
+    f.input().PointerDown(at, kCentre).PointerUp(at + 40, kCentre);
+    f.Frame(45);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(HButtonTest, ButtonScaleTweensItsScaleTargetAndSnapsBackWhenDisabled) {
+    MakeButton();
+    engine::GameObject *visual = f.scene().CreateObject("Visual", image->transform());
+    // Set up the way a template is: fields bound before the object wakes.
+    image->gameObject()->SetActive(false);
+    auto *scale = image->gameObject()->AddComponent<ButtonScale>();
+    scale->scaleTarget = visual->transform();
+    image->gameObject()->SetActive(true);
+    int64_t at = f.nextFrame();
+    f.input().PointerMove(at, kCentre).PointerDown(at + 1, kCentre);
+    f.Frame(30);
+    EXPECT_NEAR(visual->transform()->localScale().x, 0.9f, 1e-4f) << "the target is what moves";
+    EXPECT_FLOAT_EQ(image->transform()->localScale().x, 1.0f);
+    scale->SetEnabled(false);
+    f.Frame();
+    EXPECT_FLOAT_EQ(visual->transform()->localScale().x, 1.0f) << "disabled mid-press: back to the start scale";
+}
+
+} // namespace
