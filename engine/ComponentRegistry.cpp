@@ -11,6 +11,22 @@ const FieldBinding *ComponentType::FindField(std::string_view fieldName) const {
     return nullptr;
 }
 
+const MethodBinding *ComponentType::FindMethod(std::string_view methodName) const {
+    for (auto it = methods.rbegin(); it != methods.rend(); ++it)
+        if (it->name == methodName)
+            return &*it;
+    return nullptr;
+}
+
+MessageResult ComponentRegistry::SendMessage(Component &target, std::string_view method,
+                                             std::span<const std::any> args) const {
+    const ComponentType *type = Find(typeid(target));
+    const MethodBinding *binding = type ? type->FindMethod(method) : nullptr;
+    if (!binding)
+        return MessageResult::NoReceiver;
+    return binding->invoke(target, args) ? MessageResult::Delivered : MessageResult::BadArguments;
+}
+
 void ComponentRegistry::Add(std::unique_ptr<ComponentType> type) {
     // A duplicate is kept alive (its builder may still be in use) but cannot be found.
     if (_byName.count(type->name)) {

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/FieldTraits.h"
 #include "engine/Log.h"
+#include "engine/MethodBinding.h"
 
 namespace engine {
 
@@ -32,8 +33,11 @@ struct ComponentType {
     uint32_t callbacks = 0;
     bool isTransform = false;
     std::vector<FieldBinding> fields;
+    // Methods callable by name; a later entry of the same name (a derived type's) wins.
+    std::vector<MethodBinding> methods;
 
     const FieldBinding *FindField(std::string_view fieldName) const;
+    const MethodBinding *FindMethod(std::string_view methodName) const;
 };
 
 // Adds fields to a registered type; returned by ComponentRegistry::Register.
@@ -53,6 +57,14 @@ public:
             [member](const Component &src, Component &dst, const FieldCopyContext &ctx) {
                 FieldTraits<F>::Copy(static_cast<const T &>(src).*member, static_cast<T &>(dst).*member, ctx);
             }});
+        return *this;
+    }
+
+    // A method that messages by name can call (see MethodBinding for the argument rules).
+    template <class Owner, class R, class... A>
+    ComponentTypeBuilder &Method(std::string name, R (Owner::*method)(A...)) {
+        static_assert(std::is_base_of_v<Owner, T>, "the method must belong to the type or a base");
+        _type.methods.push_back(MakeMethodBinding<T>(std::move(name), method));
         return *this;
     }
 
@@ -77,9 +89,10 @@ public:
             type->callbacks = CallbacksOf<T>();
         if constexpr (!std::is_void_v<Base>) {
             static_assert(std::is_base_of_v<Base, T>);
-            if (const ComponentType *base = Find(typeid(Base)))
+            if (const ComponentType *base = Find(typeid(Base))) {
                 type->fields = base->fields;
-            else
+                type->methods = base->methods;
+            } else
                 Log::Error("Base component type registered after " + type->name);
         }
         ComponentType &ref = *type;
@@ -89,6 +102,8 @@ public:
 
     const ComponentType *Find(std::string_view name) const;
     const ComponentType *Find(std::type_index type) const;
+    // Calls the method registered under that name for target's own (most derived) type.
+    MessageResult SendMessage(Component &target, std::string_view method, std::span<const std::any> args) const;
     const std::vector<std::unique_ptr<ComponentType>> &types() const { return _types; }
 
 private:

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Color.h"
 #include "engine/Vector3.h"
@@ -14,6 +15,9 @@ namespace engine {
 // with colour modulation and blend modes; unknown ones are kept for the code that reads them back.
 class MaterialProperties {
 public:
+    // The material's name (what code that picks materials by name matches); "" when unnamed.
+    const std::string &name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
     void SetFloat(std::string_view name, float value) { _floats[std::string(name)] = value; }
     void SetColor(std::string_view name, const Color &value) { _colors[std::string(name)] = value; }
     void SetVector(std::string_view name, const Vector3 &value) { _vectors[std::string(name)] = value; }
@@ -29,6 +33,7 @@ public:
     }
 
 private:
+    std::string _name;
     std::map<std::string, float, std::less<>> _floats;
     std::map<std::string, Color, std::less<>> _colors;
     std::map<std::string, Vector3, std::less<>> _vectors;

@@ -14,6 +14,8 @@ class Toggle;
 class ToggleGroup : public Component {
 public:
     bool allowSwitchOff = false;
+    // A number that names the group for code that looks toggles up by group (0 is "no group").
+    int groupId = 0;
 
     void RegisterToggle(Toggle *toggle);
     void UnregisterToggle(Toggle *toggle);

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/Main.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/mathf.h"
 
 extern char **environ;
 
@@ -79,6 +83,109 @@ bool SpawnDetached(const std::string &file, std::vector<char *> &argv) {
 UIUtils &UIUtils::GetInstance() {
     static UIUtils instance;
     return instance;
+}
+
+struct UIUtils::FlashState {
+    std::vector<engine::Handle<engine::Image>> images;
+    // The copy flash: each image's own material, in image order, while the image shows a copy.
+    std::vector<engine::MaterialProperties> originals;
+
+    void SetBright(float value) const {
+        for (const auto &handle : images)
+            if (engine::Image *image = handle.Get())
+                image->material().SetFloat("_Bright", value);
+    }
+    // The images as they were before the flash; the copies are dropped.
+    void PutBack() {
+        for (size_t i = 0; i < images.size(); ++i)
+            if (engine::Image *image = images[i].Get()) {
+                if (i < originals.size())
+                    image->material() = originals[i];
+                image->material().SetFloat("_Bright", 1.0f);
+            }
+        originals.clear();
+    }
+};
+
+namespace {
+
+constexpr float kRiseSeconds = 0.25f;
+constexpr float kHoldSeconds = 0.25f;
+constexpr float kFallSeconds = 0.5f;
+constexpr float kPeak = 10.0f;
+
+float FrameTime() { return engine::Engine::Current().time().deltaTime(); }
+
+}  // namespace
+
+void UIUtils::Bright(engine::Image *image) {
+    StartFlash({image}, FlashKind::Single);
+}
+
+void UIUtils::BrightList(const std::vector<engine::Image *> &images) {
+    StartFlash(images, FlashKind::List);
+}
+
+void UIUtils::BrightListCopy(const std::vector<engine::Image *> &images) {
+    StartFlash(images, FlashKind::Copy);
+}
+
+void UIUtils::StopCurrent() {
+    if (_current.IsRunning()) {
+        _current.Stop();
+        if (_currentState)
+            _currentState->PutBack();
+    }
+    _current.Reset();
+    _currentState.reset();
+}
+
+void UIUtils::StartFlash(const std::vector<engine::Image *> &images, FlashKind kind) {
+    StopCurrent();
+    Main *main = Main::GetInstance();
+    if (!main) {
+        engine::Log::Error("UIUtils: there is no Main object to run the image flash on");
+        return;
+    }
+    auto state = std::make_shared<FlashState>();
+    for (engine::Image *image : images)
+        state->images.emplace_back(image);
+    _currentState = state;
+    _current = main->StartSequence(Flash(state, kind));
+}
+
+engine::Sequence UIUtils::Flash(std::shared_ptr<FlashState> state, FlashKind kind) {
+    const bool single = kind == FlashKind::Single;
+    if (single && (state->images.empty() || !state->images[0].Get()))
+        co_return;
+    if (kind == FlashKind::Copy)
+        for (const auto &handle : state->images) {
+            engine::Image *image = handle.Get();
+            state->originals.push_back(image ? image->material() : engine::MaterialProperties{});
+        }
+    float tick = 0.0f;
+    do {
+        tick += FrameTime();
+        state->SetBright(engine::mathf::Lerp(1.0f, kPeak, tick / kRiseSeconds));
+        co_await engine::NextFrame{};
+        if (single && !state->images[0].Get())
+            co_return;
+    } while (tick < kRiseSeconds);
+    state->SetBright(kPeak);
+    co_await engine::WaitSeconds(kHoldSeconds);
+    tick = 0.0f;
+    do {
+        if (single && !state->images[0].Get())
+            co_return;
+        tick += FrameTime();
+        state->SetBright(engine::mathf::Lerp(kPeak, 1.0f, tick / kFallSeconds));
+        co_await engine::NextFrame{};
+    } while (tick < kFallSeconds);
+    state->SetBright(1.0f);
+    if (kind == FlashKind::Copy) {
+        co_await engine::NextFrame{};
+        state->PutBack();
+    }
 }
 
 bool UIUtils::IsOpenableUrl(std::string_view url) {

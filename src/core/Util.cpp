@@ -4,9 +4,14 @@
 #include <string>
 
 #include "core/boxed.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Graphic.h"
+#include "engine/LineRenderer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 
@@ -275,6 +280,68 @@ std::vector<float> Util::GetFloatArray(const std::vector<std::any> &list) {
 
 engine::Rect Util::RectFromPointSize(const engine::Vector2 &pt, const engine::Vector2 &size) {
     return {pt.x - size.x / 2, pt.y - size.y / 2, size.x, size.y};
+}
+
+engine::Vector2 Util::ScreenSize() {
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+engine::Vector2 Util::ScreenCenter() {
+    return ScreenSize() * 0.5f;
+}
+
+std::vector<engine::MaterialProperties *> Util::GatherMaterials(engine::GameObject *obj, std::string_view name) {
+    std::vector<engine::MaterialProperties *> materials;
+    if (!obj)
+        return materials;
+    PreOrder(obj, [&](engine::GameObject *o) {
+        for (const auto &c : o->components()) {
+            if (c->isDestroying())
+                continue;
+            engine::MaterialProperties *material = nullptr;
+            if (auto *sprite = dynamic_cast<engine::SpriteRenderer *>(c.get()))
+                material = &sprite->material();
+            else if (auto *line = dynamic_cast<engine::LineRenderer *>(c.get()))
+                material = &line->material();
+            else if (auto *graphic = dynamic_cast<engine::Graphic *>(c.get()))
+                material = &graphic->material();
+            if (material && (name.empty() || material->name().find(name) != std::string::npos))
+                materials.push_back(material);
+        }
+    });
+    return materials;
+}
+
+namespace {
+
+void Broadcast(std::string_view message, std::span<const std::any> args) {
+    engine::Engine &engine = engine::Engine::Current();
+    // Receivers may add or remove objects, so the receivers are listed first and resolved at each call.
+    std::vector<engine::Handle<engine::Component>> receivers;
+    for (engine::Transform *root : engine.scene().rootObjects())
+        PreOrder(root->gameObject(), [&](engine::GameObject *o) {
+            if (o->activeInHierarchy())
+                for (const auto &c : o->components())
+                    receivers.emplace_back(c.get());
+        });
+    for (const engine::Handle<engine::Component> &handle : receivers) {
+        engine::Component *c = handle.Get();
+        if (!c || c->isDestroying() || !c->gameObject()->activeInHierarchy())
+            continue;
+        if (engine.components().SendMessage(*c, message, args) == engine::MessageResult::BadArguments)
+            engine::Log::Error("BroadcastMessage: " + std::string(message) + " on " + Util::GetSceneObjectPath(c->gameObject()) +
+                               " does not take these arguments");
+    }
+}
+
+}  // namespace
+
+void Util::BroadcastMessage(std::string_view message) {
+    Broadcast(message, {});
+}
+
+void Util::BroadcastMessage(std::string_view message, std::any value) {
+    Broadcast(message, std::span<const std::any>(&value, 1));
 }
 
 engine::Sequence Util::TimedCallback(std::function<void()> callback, float time) {

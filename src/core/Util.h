@@ -15,6 +15,7 @@
 #include "engine/Vector3.h"
 
 namespace engine {
+class MaterialProperties;
 class Scene;
 class Template;
 class Transform;
@@ -79,6 +80,15 @@ public:
     // Destroys every component of kind T on target itself (never its transform).
     template <class T>
     static void RemoveComponents(engine::GameObject *target);
+    // The materials of obj's renderers (sprites, lines, canvas graphics), then of each child's
+    // subtree in order; with a name, only those whose name contains it. Use them at once: the
+    // pointers belong to the renderers and are not kept across a frame.
+    static std::vector<engine::MaterialProperties *> GatherMaterials(engine::GameObject *obj, std::string_view name);
+    // Calls the method of that name, with no argument or with value, on every component of every
+    // active scene object whose type registered it (ComponentTypeBuilder::Method); components
+    // without it are skipped silently, arguments that do not fit are logged.
+    static void BroadcastMessage(std::string_view message);
+    static void BroadcastMessage(std::string_view message, std::any value);
 
     // Values. FromList pairs up (key, value, key, value, ...) by the keys' text forms, a later
     // pair replacing an earlier one; an odd length logs "List must be even length!" and gives none.
@@ -88,6 +98,9 @@ public:
     static std::vector<float> GetFloatArray(const std::vector<std::any> &list);
     // The rectangle of size centred at pt.
     static engine::Rect RectFromPointSize(const engine::Vector2 &pt, const engine::Vector2 &size);
+    // The screen's width and height in pixels, and half of that.
+    static engine::Vector2 ScreenSize();
+    static engine::Vector2 ScreenCenter();
     static bool isMobilePlatform() { return false; }
     // Waits time seconds of game time, then calls callback; start it on a host component.
     static engine::Sequence TimedCallback(std::function<void()> callback, float time);

@@ -6,6 +6,7 @@
 
 #include "core/UIUtil.h"
 #include "core/Util.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "support/TestEngine.h"
@@ -152,6 +153,52 @@ TEST(UtilSequenceTest, TimedCallbackWaitsGameTime) {
     EXPECT_EQ(calls, 1);
     t.Frame(60);
     EXPECT_EQ(calls, 1);
+}
+
+// Records the messages it hears; LoudReceiver overrides one and inherits the other.
+class Receiver : public engine::Component {
+public:
+    void Ping() { heard.push_back("Ping"); }
+    void Take(float value) { heard.push_back("Take " + std::to_string(static_cast<int>(value * 10))); }
+    void Count(int value) { heard.push_back("Count " + std::to_string(value)); }
+    std::vector<std::string> heard;
+};
+
+class LoudReceiver : public Receiver {
+public:
+    void Ping() { heard.push_back("LoudPing"); }
+};
+
+TEST(UtilMessageTest, BroadcastReachesRegisteredMethodsOfActiveObjects) {
+    test::TestEngine t;
+    t.engine().components().Register<Receiver>("TestReceiver").Method("Ping", &Receiver::Ping)
+        .Method("Take", &Receiver::Take).Method("Count", &Receiver::Count);
+    t.engine().components().Register<LoudReceiver, Receiver>("TestLoudReceiver").Method("Ping", &LoudReceiver::Ping);
+    Receiver *plain = t.scene().CreateObject("Plain")->AddComponent<Receiver>();
+    engine::GameObject *hidden = t.scene().CreateObject("Hidden");
+    Receiver *inactive = t.scene().CreateObject("Child", hidden->transform())->AddComponent<Receiver>();
+    hidden->SetActive(false);
+    LoudReceiver *loud = t.scene().CreateObject("Loud")->AddComponent<LoudReceiver>();
+    t.scene().CreateObject("Bystander")->AddComponent<Host>();
+
+    engine::LogCapture log;
+    Util::BroadcastMessage("Ping");
+    Util::BroadcastMessage("Take", 2.5);
+    Util::BroadcastMessage("Take", 3);
+    Util::BroadcastMessage("Nobody");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    EXPECT_EQ(plain->heard, (std::vector<std::string>{"Ping", "Take 25", "Take 30"}));
+    EXPECT_EQ(loud->heard, (std::vector<std::string>{"LoudPing", "Take 25", "Take 30"}));
+    EXPECT_TRUE(inactive->heard.empty());
+
+    // Arguments that do not fit (a fraction for an int, a value for none, none for one) are refused
+    // and named, never truncated or defaulted.
+    Util::BroadcastMessage("Count", 2.5);
+    Util::BroadcastMessage("Ping", 1);
+    Util::BroadcastMessage("Take");
+    EXPECT_EQ(plain->heard.size(), 3u);
+    EXPECT_EQ(log.CountContaining("does not take these arguments"), 6) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "BroadcastMessage: Count on /Plain does not take these arguments"));
 }
 
 }  // namespace
