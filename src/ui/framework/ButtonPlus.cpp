@@ -1,25 +1,13 @@
 #include "ui/framework/ButtonPlus.h"
 
-#include <map>
 #include <utility>
 
 #include "engine/Button.h"
 #include "engine/Component.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
-
-namespace {
-
-std::map<std::pair<std::string, std::string>, ButtonPlus::Method> &Methods() {
-    static std::map<std::pair<std::string, std::string>, ButtonPlus::Method> methods;
-    return methods;
-}
-
-} // namespace
-
-void ButtonPlus::RegisterMethod(const std::string &typeName, const std::string &methodName, Method method) {
-    Methods()[{typeName, methodName}] = std::move(method);
-}
 
 void ButtonPlus::AddClickMethod(engine::Button *btn, engine::Component *methodScript, const std::string &methodName,
                                 std::vector<std::any> objs) {
@@ -37,11 +25,14 @@ void ButtonPlus::AddClickMethod(engine::Button *btn, engine::Component *methodSc
         engine::Component *target = script.Get();
         if (!target)
             return;
-        auto it = Methods().find({target->typeName(), methodName});
-        if (it == Methods().end()) {
+        switch (engine::Engine::Current().components().SendMessage(*target, methodName, objs)) {
+        case engine::MessageResult::Delivered: break;
+        case engine::MessageResult::NoReceiver:
             engine::Log::Error("Could not find method '" + methodName + "' on " + target->typeName());
-            return;
+            break;
+        case engine::MessageResult::BadArguments:
+            engine::Log::Error("Method '" + methodName + "' on " + target->typeName() + " does not take these arguments");
+            break;
         }
-        it->second(*target, objs);
     });
 }

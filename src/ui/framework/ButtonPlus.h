@@ -1,7 +1,6 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,13 +9,10 @@ class Button;
 class Component;
 } // namespace engine
 
-// Binds a button's click to a method of a component found by name. C++ has no reflection, so the
-// methods a template may bind are registered by type name first (RegisterMethod).
+// Binds a button's click to a method of a component found by name. The methods that may be bound
+// are the ones registered next to the component type's fields (ComponentTypeBuilder::Method).
 class ButtonPlus {
 public:
-    using Method = std::function<void(engine::Component &, const std::vector<std::any> &)>;
-
-    static void RegisterMethod(const std::string &typeName, const std::string &methodName, Method method);
     // Replaces the button's click listeners with a call of methodName on methodScript with objs.
     static void AddClickMethod(engine::Button *btn, engine::Component *methodScript, const std::string &methodName,
                                std::vector<std::any> objs);
