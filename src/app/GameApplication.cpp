@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
+#include "ui/framework/viewComponents.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
 void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterAppComponents(engine.components());
     RegisterDataComponents(engine.components());
+    RegisterViewComponents(engine.components());
 }
 
 engine::GameObject *GameApplication::LoadScene(engine::Engine &engine, const std::string &deviceLanguage) {
