@@ -68,7 +68,7 @@ std::string TweenProperty(engine::TweenProperty property) {
     return "?";
 }
 
-std::vector<std::string> CheckRestoration(engine::GameObject *root) {
+std::vector<std::string> CheckRestoration(engine::GameObject *root, const std::string &rootName) {
     auto switches = root->GetComponents<BaseSwitchViewAnim>();
     auto tweens = root->GetComponents<ViewTweenAnimation>();
     if (switches.empty() && tweens.empty())
@@ -86,7 +86,8 @@ std::vector<std::string> CheckRestoration(engine::GameObject *root) {
     const std::vector<Change> &in = changes[KMViewAnimType::BringIn];
     for (const Change &back : changes[KMViewAnimType::BringBack])
         if (std::find(in.begin(), in.end(), back) == in.end())
-            problems.push_back("the bring-back changes the " + back.second + " of \"" + back.first->name() +
+            problems.push_back("the bring-back changes the " + back.second + " of \"" +
+                               (back.first == root ? rootName : back.first->name()) +
                                "\" and no bring-in piece sets it again; the view would stay hidden from its "
                                "second showing on");
     std::sort(problems.begin(), problems.end());
@@ -168,7 +169,7 @@ std::vector<std::string> CheckViewTemplate(engine::Engine &engine, const std::st
             } else {
                 problems.push_back("the root has no view component (BaseView)");
             }
-            for (std::string &p : CheckRestoration(root))
+            for (std::string &p : CheckRestoration(root, prefab->name()))
                 problems.push_back(std::move(p));
         }
     }
