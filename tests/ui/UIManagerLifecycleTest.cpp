@@ -9,6 +9,7 @@
 
 #include "app/NotificationManager.h"
 #include "engine/Engine.h"
+#include "engine/Image.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
@@ -329,6 +330,42 @@ TEST_F(UIManagerLifecycleTest, TheCreationStepFindsTheCanvasesOfTheScene) {
     EXPECT_TRUE(ui.FrontCanvas()->gameObject()->activeSelf()) << "activated by the creation step";
     EXPECT_NE(ui.UICamera(), nullptr);
     EXPECT_EQ(ui.UI_Root(), nullptr) << "no label root in the scene yet";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UIManagerTemplateTest, ALiveViewIsNeverCopiedAsTheTemplateButAPlacedSceneObjectIs) {
+    test::ViewFixture f;
+    engine::GameObject *live = f.ui().ShowPersistentView("TestPopView", false);
+    f.Run(1.0f);
+    live->GetComponent<engine::Image>()->color = engine::Color::Green();
+    f.ui().ReInit();  // forgets the registrations and the templates, not the objects
+    EXPECT_FALSE(f.ui().HasCachedTemplate("TestPopView"));
+    engine::GameObject *second = f.ui().ShowPersistentView("TestPopView", false);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, live) << "the shown object is not reused";
+    EXPECT_EQ(second->GetComponent<engine::Image>()->color, engine::Color::Red()) << "made from the asset";
+
+    // A view placed in the scene outside the canvas root serves as the template; once it is gone,
+    // the asset is looked up instead.
+    engine::GameObject *placed = f.engine().scene().CreateObject("Placed");
+    placed->AddComponent<RVUIPanel>();
+    placed->AddComponent<test::RecordingView>()->actionName = "PlacedAction";
+    f.AddAction("Placed");
+    engine::GameObject *copy = f.ui().ShowPersistentView("Placed", false);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, placed);
+    EXPECT_EQ(copy->parent(), f.ui().CanvasRoot());
+    EXPECT_TRUE(f.ui().HasCachedTemplate("Placed"));
+    f.ui().HidePersistentView("Placed");
+    f.Run(1.0f);
+    f.engine().scene().Destroy(placed);
+    f.engine().scene().Destroy(copy);
+    f.Run(1.0f / 60.0f);
+    f.AddView("Placed", test::ViewFixture::ViewJson("Placed"), false);
+    EXPECT_NE(f.ui().ShowPersistentView("Placed", false), nullptr);
 }
 
 }  // namespace

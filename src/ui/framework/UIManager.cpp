@@ -147,10 +147,15 @@ engine::GameObject *UIManager::CreateView(std::string_view name, bool isSectionV
     if (viewObj) {
         RemoveFromCloseCache(viewObj);
     } else {
+        // A scene object used as the template may have been destroyed since: look again.
         const ViewTemplate *entry = nullptr;
-        if (auto it = _allSceneViewsOriginPool.find(name); it != _allSceneViewsOriginPool.end() && it->second.Exists())
-            entry = &it->second;
-        else
+        if (auto it = _allSceneViewsOriginPool.find(name); it != _allSceneViewsOriginPool.end()) {
+            if (it->second.Exists())
+                entry = &it->second;
+            else
+                _allSceneViewsOriginPool.erase(it);
+        }
+        if (!entry)
             entry = CacheView(objectName);
         if (!entry) {
             engine::Log::Error(notFound);
