@@ -110,7 +110,9 @@ TEST_F(BaseViewTest, ButtonWiringReplacesTheClickListenersAndSetsThePayload) {
     auto *button = btnObj->AddComponent<HButton>();
     int earlier = 0, calls = 0;
     button->onClick.AddListener([&] { ++earlier; });
-    EXPECT_EQ(view->SetBtnClickMethod("OkBtn", root, [&] { ++calls; }, std::any(7), true), button);
+    EXPECT_EQ(view->SetBtnClickMethod(
+                  "OkBtn", root, [&] { ++calls; }, std::any(7), true),
+              button);
     EXPECT_EQ(std::any_cast<int>(button->Data), 7);
     engine::PointerEventData left;
     button->OnPointerClick(left);
@@ -118,10 +120,14 @@ TEST_F(BaseViewTest, ButtonWiringReplacesTheClickListenersAndSetsThePayload) {
     EXPECT_EQ(earlier, 0) << "the earlier listeners were removed";
 
     engine::LogCapture log;
-    EXPECT_EQ(view->SetBtnClickMethod(nullptr, [] {}, std::any()), nullptr);
+    EXPECT_EQ(view->SetBtnClickMethod(
+                  nullptr, [] {}, std::any()),
+              nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "btnObj is null !"));
     engine::GameObject *plain = Child(root, "Plain");
-    EXPECT_EQ(view->SetBtnClickMethod(plain, [] {}, std::any()), nullptr);
+    EXPECT_EQ(view->SetBtnClickMethod(
+                  plain, [] {}, std::any()),
+              nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "button is null !"));
     EXPECT_EQ(view->SetKMButtonData(root, "Plain", std::any(1)), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, " btn Don't contain KMButton Component! "));
@@ -168,7 +174,9 @@ TEST_F(BaseViewTest, ChildLookupFollowsSlashPathsBelowTheViewOrAParent) {
 class Listener : public IBaseEventAction {
 public:
     std::vector<NotificationArgs> received;
-    void HandleNotification(const NotificationData &n) override { received.push_back(n.Data().value_or(NotificationArgs{})); }
+    void HandleNotification(const NotificationData &n) override {
+        received.push_back(n.Data().value_or(NotificationArgs{}));
+    }
     std::vector<std::string> ListNotificationString() override { return {"ButtonPressed"}; }
 };
 
@@ -196,4 +204,4 @@ TEST(BaseViewBusTest, AButtonWiredToANotificationSendsItsPayloadAndViewsBindToTh
     f.bus().RemoveObserver("ButtonPressed", &listener);
 }
 
-}  // namespace
+} // namespace

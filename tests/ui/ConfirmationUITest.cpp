@@ -134,9 +134,8 @@ TEST_F(ConfirmationUITest, CloseHandsTheCallbackNothingWhileOkAndCancelHandItThe
 }
 
 TEST_F(ConfirmationUITest, TheLayoutPlacesTheButtonsAndTheTextsComeFromTheParameters) {
-    engine::GameObject *popup =
-        f.ui().ShowConfirmationOkCancel("Title", std::nullopt, true, PopupView_Type::OK, "Fine", std::nullopt,
-                                        Recorder(), 25.0f);
+    engine::GameObject *popup = f.ui().ShowConfirmationOkCancel("Title", std::nullopt, true, PopupView_Type::OK, "Fine",
+                                                                std::nullopt, Recorder(), 25.0f);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TextOf(popup, "TitleText"), "Title");
     EXPECT_EQ(TextOf(popup, "ContentText"), "") << "null text is empty text";
@@ -166,4 +165,4 @@ TEST_F(ConfirmationUITest, TheLayoutPlacesTheButtonsAndTheTextsComeFromTheParame
     EXPECT_FALSE(f.ui().HasPopupOpen());
 }
 
-}  // namespace
+} // namespace

@@ -24,7 +24,9 @@ namespace {
 
 using engine::PixelBuffer;
 
-bool IsRed(uint32_t p) { return PixelBuffer::R(p) > 200 && PixelBuffer::G(p) < 60 && PixelBuffer::B(p) < 60; }
+bool IsRed(uint32_t p) {
+    return PixelBuffer::R(p) > 200 && PixelBuffer::G(p) < 60 && PixelBuffer::B(p) < 60;
+}
 
 // The length of the red run through (x, y) along a row or a column.
 int RedRun(const PixelBuffer &frame, int x, int y, bool horizontal) {
@@ -91,7 +93,7 @@ TEST_F(NotificationRoadTest, TheFadeViewPlaysItsPiecesAndComesBackWholeAtItsSeco
         engine::GameObject *view = f.ui().GetPersistentView("TestFadeView");
         ASSERT_NE(view, nullptr);
         auto *group = view->GetComponent<engine::CanvasGroup>();
-        f.Run(0.1f);  // the panel's delay
+        f.Run(0.1f); // the panel's delay
         f.Run(0.1f);
         EXPECT_GT(group->alpha, 0.0f);
         EXPECT_LT(view->transform()->localPosition().y, 0.0f) << "still sliding up";
@@ -109,4 +111,4 @@ TEST_F(NotificationRoadTest, TheFadeViewPlaysItsPiecesAndComesBackWholeAtItsSeco
     }
 }
 
-}  // namespace
+} // namespace

@@ -35,14 +35,14 @@ public:
             seconds -= step;
         }
     }
-    template <class T>
-    T *Add(KMViewAnimType type) {
+    template <class T> T *Add(KMViewAnimType type) {
         T *anim = obj->AddComponent<T>();
         anim->_KMViewAnimType = type;
         return anim;
     }
     void BringIn(float delay = 0.0f) {
-        panel->PlayBringIn(delay, [this] { events.push_back("in start"); }, [this] { events.push_back("in end"); });
+        panel->PlayBringIn(
+            delay, [this] { events.push_back("in start"); }, [this] { events.push_back("in end"); });
     }
     void BringBack() {
         panel->PlayBringBack([this] { events.push_back("back start"); }, [this] { events.push_back("back end"); });
@@ -232,4 +232,4 @@ TEST(PopupViewSpringAnimTest, TheSpringCurveRunsFromZeroToOneAndClampsItsTime) {
         << "only time / duration counts";
 }
 
-}  // namespace
+} // namespace

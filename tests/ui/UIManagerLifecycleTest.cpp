@@ -9,8 +9,8 @@
 
 #include "app/NotificationManager.h"
 #include "engine/Engine.h"
-#include "engine/Image.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
 #include "ui/ViewFixture.h"
@@ -39,7 +39,8 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
     auto show = [](test::ViewFixture &v) { v.ui().ShowPersistentView("Probe", false); };
     auto hide = [](test::ViewFixture &v) { v.ui().HidePersistentView("Probe"); };
     std::vector<Case> cases = {
-        {"shown, then hidden after both animations", false,
+        {"shown, then hidden after both animations",
+         false,
          [&](test::ViewFixture &v) {
              show(v);
              v.Run(1.0f);
@@ -48,14 +49,16 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
          },
          {"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd", "OnCloseAnimStart",
           "OnCloseAnimEnd", "OnClose", "OnRemove"}},
-        {"shown twice: the second show only reopens", false,
+        {"shown twice: the second show only reopens",
+         false,
          [&](test::ViewFixture &v) {
              show(v);
              show(v);
              v.Run(1.0f);
          },
          {"OnCreateView", "ViewBind", "OnOpen", "ReOpen", "OnOpenAnimStart", "OnOpenAnimEnd"}},
-        {"hidden during the bring-in: the bring-in completes first", false,
+        {"hidden during the bring-in: the bring-in completes first",
+         false,
          [&](test::ViewFixture &v) {
              show(v);
              v.Run(0.1f);
@@ -64,7 +67,8 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
          },
          {"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd", "OnCloseAnimStart",
           "OnCloseAnimEnd", "OnClose", "OnRemove"}},
-        {"hidden before the bring-in ever ran", false,
+        {"hidden before the bring-in ever ran",
+         false,
          [&](test::ViewFixture &v) {
              show(v);
              hide(v);
@@ -72,7 +76,8 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
          },
          {"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd", "OnCloseAnimStart",
           "OnCloseAnimEnd", "OnClose", "OnRemove"}},
-        {"shown again after the bring-back: created again from the cache", false,
+        {"shown again after the bring-back: created again from the cache",
+         false,
          [&](test::ViewFixture &v) {
              show(v);
              v.Run(1.0f);
@@ -84,7 +89,8 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
          {"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd", "OnCloseAnimStart",
           "OnCloseAnimEnd", "OnClose", "OnRemove", "OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart",
           "OnOpenAnimEnd"}},
-        {"unloaded on close", true,
+        {"unloaded on close",
+         true,
          [&](test::ViewFixture &v) {
              show(v);
              v.Run(1.0f);
@@ -97,8 +103,8 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         test::ViewFixture v;
-        v.AddView("Probe", test::ViewFixture::ViewJson("Probe", {}, "{}",
-                                                       c.unloadOnClose ? "\"_isUnloadOnClose\": true" : ""));
+        v.AddView("Probe",
+                  test::ViewFixture::ViewJson("Probe", {}, "{}", c.unloadOnClose ? "\"_isUnloadOnClose\": true" : ""));
         c.steps(v);
         EXPECT_EQ(test::RecordingView::AllHooks(), c.expected);
     }
@@ -124,11 +130,11 @@ TEST_F(UIManagerLifecycleTest, TheDefaultPopScalesFromZeroAfterTheDelayPlusAFift
     f.Step(0.2f);
     f.Step(0.24f);
     EXPECT_EQ(t->localScale().x, 0.0f) << "still 0 just before delay + 0.2 s";
-    f.Step(0.26f);  // 0.70 s: half-way through the growth
+    f.Step(0.26f); // 0.70 s: half-way through the growth
     EXPECT_GT(t->localScale().x, 0.5f);
     EXPECT_LT(t->localScale().x, 1.0f);
     EXPECT_NEAR(t->localScale().y, t->localScale().x, 1e-6f);
-    f.Step(0.25f);  // 0.95 s
+    f.Step(0.25f); // 0.95 s
     EXPECT_FLOAT_EQ(t->localScale().x, 1.0f);
     EXPECT_EQ(all.back(), "OnOpenAnimEnd");
 
@@ -143,8 +149,9 @@ TEST_F(UIManagerLifecycleTest, TheDefaultPopScalesFromZeroAfterTheDelayPlusAFift
 
 TEST_F(UIManagerLifecycleTest, AnEmptyBringInFiresItsCallbacksOnTheNextFrame) {
     // Only a bring-back piece: the bring-in sequence is empty, not the default pop.
-    f.AddView("Probe", test::ViewFixture::ViewJson(
-                           "Probe", "{\"type\": \"PopupViewSpringAnim\", \"fields\": {\"_KMViewAnimType\": \"BringBack\"}}"));
+    f.AddView("Probe",
+              test::ViewFixture::ViewJson(
+                  "Probe", "{\"type\": \"PopupViewSpringAnim\", \"fields\": {\"_KMViewAnimType\": \"BringBack\"}}"));
     engine::GameObject *obj = f.ui().ShowPersistentView("Probe", false);
     ASSERT_NE(obj, nullptr);
     EXPECT_EQ(all, (Hooks{"OnCreateView", "ViewBind", "OnOpen"}));
@@ -220,8 +227,8 @@ TEST_F(UIManagerLifecycleTest, ShowingAHidingViewAgainStopsItsBringBackWithoutCl
     EXPECT_TRUE(obj->activeSelf());
     EXPECT_FLOAT_EQ(obj->transform()->localScale().x, 1.0f);
     EXPECT_TRUE(f.ui().closeViewObjCachePoolList().empty());
-    EXPECT_EQ(all, (Hooks{"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd",
-                          "OnCloseAnimStart", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd"}));
+    EXPECT_EQ(all, (Hooks{"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd", "OnCloseAnimStart",
+                          "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd"}));
 
     // The finished bring-in, killed and completed by the next hide, fires nothing again.
     f.ui().HidePersistentView("Probe");
@@ -256,8 +263,9 @@ TEST_F(UIManagerLifecycleTest, AMissingTemplateIsLoggedInOrderAndTriedAgainOnThe
 
 TEST_F(UIManagerLifecycleTest, ViewsWithoutAPanelOrAViewComponentAreRefusedOrLeftWithoutHooks) {
     f.AddView("NoPanel", "{\"name\": \"NoPanel\", \"transform\": {\"type\": \"RectTransform\"}}", false);
-    f.AddView("NoView", "{\"name\": \"NoView\", \"transform\": {\"type\": \"RectTransform\"}, "
-                        "\"components\": [{\"type\": \"RVUIPanel\"}]}",
+    f.AddView("NoView",
+              "{\"name\": \"NoView\", \"transform\": {\"type\": \"RectTransform\"}, "
+              "\"components\": [{\"type\": \"RVUIPanel\"}]}",
               false);
     engine::LogCapture log;
     EXPECT_EQ(f.ui().ShowPersistentView("NoPanel", false), nullptr);
@@ -332,7 +340,7 @@ TEST_F(UIManagerLifecycleTest, TheCreationStepFindsTheCanvasesOfTheScene) {
     EXPECT_EQ(ui.UI_Root(), nullptr) << "no label root in the scene yet";
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -341,7 +349,7 @@ TEST(UIManagerTemplateTest, ALiveViewIsNeverCopiedAsTheTemplateButAPlacedSceneOb
     engine::GameObject *live = f.ui().ShowPersistentView("TestPopView", false);
     f.Run(1.0f);
     live->GetComponent<engine::Image>()->color = engine::Color::Green();
-    f.ui().ReInit();  // forgets the registrations and the templates, not the objects
+    f.ui().ReInit(); // forgets the registrations and the templates, not the objects
     EXPECT_FALSE(f.ui().HasCachedTemplate("TestPopView"));
     engine::GameObject *second = f.ui().ShowPersistentView("TestPopView", false);
     ASSERT_NE(second, nullptr);
@@ -368,4 +376,4 @@ TEST(UIManagerTemplateTest, ALiveViewIsNeverCopiedAsTheTemplateButAPlacedSceneOb
     EXPECT_NE(f.ui().ShowPersistentView("Placed", false), nullptr);
 }
 
-}  // namespace
+} // namespace

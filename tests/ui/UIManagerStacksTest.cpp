@@ -52,7 +52,9 @@ protected:
             names.push_back(r->viewName);
         return names;
     }
-    bool Shown(const UIManager::ViewInfoPtr &r) const { return r && r->viewPanel.Get() && r->viewPanel.Get()->IsShow(); }
+    bool Shown(const UIManager::ViewInfoPtr &r) const {
+        return r && r->viewPanel.Get() && r->viewPanel.Get()->IsShow();
+    }
     UIManager &ui() const { return const_cast<test::ViewFixture &>(f).ui(); }
 
     test::ViewFixture f;
@@ -93,7 +95,7 @@ TEST_F(UIManagerStacksTest, OpeningAViewClosesThePreviousAndClosingItReopensTheP
 
 TEST_F(UIManagerStacksTest, CloseAllViewsStopsAtTheFirstRecordThatIsNotShown) {
     ui().OpenView("A");
-    ui().OpenView("B");  // closes A
+    ui().OpenView("B"); // closes A
     ui().OpenView("C", {}, true);
     EXPECT_EQ(StackNames(), (Names{"A", "B", "C"}));
     ui().CloseAllViews();
@@ -183,4 +185,4 @@ TEST_F(UIManagerStacksTest, ClearingTheSceneViewsSparesTheLoadingAndKnapsackView
     EXPECT_TRUE(loading->activeSelf());
 }
 
-}  // namespace
+} // namespace

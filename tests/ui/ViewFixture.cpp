@@ -18,7 +18,7 @@ void CopyFolder(const std::filesystem::path &from, const std::filesystem::path &
     std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
 
-}  // namespace
+} // namespace
 
 ViewFixture::ViewFixture() {
     std::filesystem::path shipped = GameFixture::SourceAssets();
@@ -28,7 +28,10 @@ ViewFixture::ViewFixture() {
     GameFixture::Options options;
     options.assets = _assets.path();
     _game = std::make_unique<GameFixture>(options);
-    engine().components().Register<RecordingView, BaseView>("RecordingView").Field("actionName", &RecordingView::actionName);
+    engine()
+        .components()
+        .Register<RecordingView, BaseView>("RecordingView")
+        .Field("actionName", &RecordingView::actionName);
     AddAction("TestPopView");
     AddAction("TestFadeView");
     RecordingView::AllHooks().clear();
@@ -37,9 +40,13 @@ ViewFixture::ViewFixture() {
 
 ViewFixture::~ViewFixture() = default;
 
-UIManager &ViewFixture::ui() { return *Main::GetUIManager(); }
+UIManager &ViewFixture::ui() {
+    return *Main::GetUIManager();
+}
 
-NotificationManager &ViewFixture::bus() { return *Main::GetNotificationManager(); }
+NotificationManager &ViewFixture::bus() {
+    return *Main::GetNotificationManager();
+}
 
 void ViewFixture::AddAction(const std::string &name) {
     auto *center = dynamic_cast<NotificationCenter *>(Main::GetNotificationManager());
@@ -61,7 +68,9 @@ std::string ViewFixture::ViewJson(const std::string &name, const std::string &ex
            (extraComponents.empty() ? "" : ", " + extraComponents) + "]}";
 }
 
-void ViewFixture::Step(float seconds) { engine().Step(seconds); }
+void ViewFixture::Step(float seconds) {
+    engine().Step(seconds);
+}
 
 void ViewFixture::Run(float seconds) {
     const float step = 1.0f / 60.0f;
@@ -73,4 +82,4 @@ RecordingView *ViewFixture::ViewOn(engine::GameObject *obj) const {
     return obj ? obj->GetComponent<RecordingView>() : nullptr;
 }
 
-}  // namespace test
+} // namespace test

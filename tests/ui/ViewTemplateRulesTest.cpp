@@ -28,12 +28,15 @@ class ViewTemplateRulesTest : public testing::Test {
 protected:
     void SetUp() override {
         GameApplication::RegisterComponents(t.engine());
-        t.engine().components().Register<test::RecordingView, BaseView>("RecordingView").Field(
-            "actionName", &test::RecordingView::actionName);
+        t.engine()
+            .components()
+            .Register<test::RecordingView, BaseView>("RecordingView")
+            .Field("actionName", &test::RecordingView::actionName);
     }
     std::vector<std::string> Check(const std::string &name, const std::string &json, bool actionExists = true) {
         t.assetDir().Write("UI/" + name + ".json", json);
-        return viewrules::CheckViewTemplate(t.engine(), name, [actionExists](std::string_view) { return actionExists; });
+        return viewrules::CheckViewTemplate(t.engine(), name,
+                                            [actionExists](std::string_view) { return actionExists; });
     }
     test::TestEngine t;
 };
@@ -48,7 +51,7 @@ TEST_F(ViewTemplateRulesTest, EachRuleReportsItsFault) {
         std::string view;
         std::string json;
         bool actionExists;
-        std::string problem;  // empty: sound
+        std::string problem; // empty: sound
     };
     const std::vector<Row> rows = {
         {"a sound view with the default pop", "Good", ViewFixture::ViewJson("Good"), true, ""},
@@ -81,9 +84,9 @@ TEST_F(ViewTemplateRulesTest, EachRuleReportsItsFault) {
          "the bring-back changes the scale of \"OnlyBack\" and no bring-in piece sets it again; the view would stay "
          "hidden from its second showing on"},
         {"a fade out that nothing fades in", "FadeOut",
-         ViewFixture::ViewJson("FadeOut", std::string(R"({"type": "CanvasGroup"}, )") + kSpringIn + ", " +
-                                              kSpringBack +
-                                              R"(, {"type": "NormalAlphaViewAnim", "fields": {"_KMViewAnimType": "BringBack"}})"),
+         ViewFixture::ViewJson("FadeOut",
+                               std::string(R"({"type": "CanvasGroup"}, )") + kSpringIn + ", " + kSpringBack +
+                                   R"(, {"type": "NormalAlphaViewAnim", "fields": {"_KMViewAnimType": "BringBack"}})"),
          true, "the bring-back changes the alpha of \"FadeOut\""},
         {"an authored slide out of a child without its slide in", "Slide",
          R"({"name": "Slide", "transform": {"type": "RectTransform"}, "components": [{"type": "RVUIPanel"},
@@ -136,8 +139,10 @@ TEST(ViewTemplateRulesFixtureTest, TheTwoTestViewsFollowEveryRuleButHaveNoGameAc
     // Validated as the content validator does; their actions exist only in the tests.
     test::TestEngine t(std::filesystem::path(QUILLON_TEST_FIXTURES) / "ui");
     GameApplication::RegisterComponents(t.engine());
-    t.engine().components().Register<test::RecordingView, BaseView>("RecordingView").Field(
-        "actionName", &test::RecordingView::actionName);
+    t.engine()
+        .components()
+        .Register<test::RecordingView, BaseView>("RecordingView")
+        .Field("actionName", &test::RecordingView::actionName);
     std::vector<std::string> problems;
     for (const std::string &name : viewrules::ViewNames(t.engine()))
         for (const std::string &p : viewrules::CheckViewTemplate(t.engine(), name, {}))
@@ -146,4 +151,4 @@ TEST(ViewTemplateRulesFixtureTest, TheTwoTestViewsFollowEveryRuleButHaveNoGameAc
     EXPECT_TRUE(problems.empty()) << Join(problems);
 }
 
-}  // namespace
+} // namespace

@@ -60,4 +60,4 @@ std::vector<std::string> TestViewAction::ListNotificationString() {
     return {"Open" + _viewName, "Close" + _viewName, "Ping" + _viewName};
 }
 
-}  // namespace test
+} // namespace test

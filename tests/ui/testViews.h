@@ -53,4 +53,4 @@ private:
     std::string _viewName;
 };
 
-}  // namespace test
+} // namespace test

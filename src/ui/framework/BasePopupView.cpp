@@ -22,7 +22,7 @@ void SetLocalX(HButton *button, float x) {
     t->SetLocalPosition({x, p.y, p.z});
 }
 
-}  // namespace
+} // namespace
 
 void BasePopupView::OnStart() {
     for (const Listener &l : _listeners)
@@ -77,9 +77,13 @@ void BasePopupView::OnCloseBlock() {
     OnCloseCancel();
 }
 
-void BasePopupView::OnCloseOk() { CloseWith(_pressButton, _callBackParam); }
+void BasePopupView::OnCloseOk() {
+    CloseWith(_pressButton, _callBackParam);
+}
 
-void BasePopupView::OnCloseCancel() { CloseWith(_pressButton, _callBackParam); }
+void BasePopupView::OnCloseCancel() {
+    CloseWith(_pressButton, _callBackParam);
+}
 
 void BasePopupView::CloseWith(CALLBACK_BUTTON button, const std::any &param) {
     // The callback may open or close other popups; copy it so that a new SetParameters inside it
@@ -89,21 +93,24 @@ void BasePopupView::CloseWith(CALLBACK_BUTTON button, const std::any &param) {
     ClosePopupOfViewManager();
 }
 
-void BasePopupView::OnClose() { _pressButton = CALLBACK_BUTTON::CANCEL; }
+void BasePopupView::OnClose() {
+    _pressButton = CALLBACK_BUTTON::CANCEL;
+}
 
-void BasePopupView::OnDisable() { _pressButton = CALLBACK_BUTTON::CANCEL; }
+void BasePopupView::OnDisable() {
+    _pressButton = CALLBACK_BUTTON::CANCEL;
+}
 
 void BasePopupView::SetParameters(const OptionalText &title, const OptionalText &content, PopupView_Type popupType,
-                                  const OptionalText &okLabel, const OptionalText &cancelLabel,
-                                  PopupCallback callback, std::any callBackParam, bool isBlockerEvent,
-                                  float rootYPos) {
+                                  const OptionalText &okLabel, const OptionalText &cancelLabel, PopupCallback callback,
+                                  std::any callBackParam, bool isBlockerEvent, float rootYPos) {
     _callBackParam = std::move(callBackParam);
     SetParameters(title, content, popupType, okLabel, cancelLabel, std::move(callback), isBlockerEvent, rootYPos);
 }
 
 void BasePopupView::SetParameters(const OptionalText &title, const OptionalText &content, PopupView_Type popupType,
-                                  const OptionalText &okLabel, const OptionalText &cancelLabel,
-                                  PopupCallback callback, bool isBlockerEvent, float rootYPos) {
+                                  const OptionalText &okLabel, const OptionalText &cancelLabel, PopupCallback callback,
+                                  bool isBlockerEvent, float rootYPos) {
     _popupViewType = popupType;
     _callBackEvent = std::move(callback);
     SetText("TitleText", title);

@@ -47,7 +47,7 @@ void ClearTextureCache(std::map<std::string, std::shared_ptr<engine::Texture>, s
         engine->assets().UnloadUnused();
 }
 
-}  // namespace
+} // namespace
 
 void BaseView::Init(bool isAnimShow, bool isShowBlock, const std::string &actionName) {
     (void)isAnimShow;
@@ -55,15 +55,25 @@ void BaseView::Init(bool isAnimShow, bool isShowBlock, const std::string &action
     (void)actionName;
 }
 
-void BaseView::OnOpen() { ClearTextureMemeory(); }
+void BaseView::OnOpen() {
+    ClearTextureMemeory();
+}
 
-void BaseView::ReOpen() { ClearTextureMemeory(); }
+void BaseView::ReOpen() {
+    ClearTextureMemeory();
+}
 
-void BaseView::OnRemove() { ClearTextureMemeory(); }
+void BaseView::OnRemove() {
+    ClearTextureMemeory();
+}
 
-void BaseView::OnCloseView() { scene().Destroy(gameObject()); }
+void BaseView::OnCloseView() {
+    scene().Destroy(gameObject());
+}
 
-void BaseView::OnLostFocus() { scene().Destroy(gameObject()); }
+void BaseView::OnLostFocus() {
+    scene().Destroy(gameObject());
+}
 
 void BaseView::RegisterAction(const std::string &actionName) {
     _actionName = actionName;
@@ -147,8 +157,8 @@ engine::Text *BaseView::SetLabel(engine::GameObject *parentObj, std::string_view
     }
     auto *label = GetChildWight<engine::Text>(controlName, parentObj);
     if (!label) {
-        engine::Log::Error("Dont't contain Text Component! parent Name = " + parentObj->name() + ", controlName :" +
-                           std::string(controlName));
+        engine::Log::Error("Dont't contain Text Component! parent Name = " + parentObj->name() +
+                           ", controlName :" + std::string(controlName));
         return nullptr;
     }
     // Null first, so that a limit applies to empty text rather than to nothing; the limit counts
@@ -207,7 +217,8 @@ engine::RawImage *BaseView::AddTexture(std::string_view rawImageName, engine::Ga
                                        bool isFromCache, bool isDestroy) {
     auto *image = GetChildWight<engine::RawImage>(rawImageName, parentObj);
     if (!image) {
-        engine::Log::Error("Not contain RawImage Conmponent or not contain control name : " + std::string(rawImageName));
+        engine::Log::Error("Not contain RawImage Conmponent or not contain control name : " +
+                           std::string(rawImageName));
         return nullptr;
     }
     return AddTexutre(image, url, std::move(callback), isFromLocal, isFromCache, isDestroy);
@@ -242,8 +253,8 @@ void BaseView::AddTextureToMemoryCache(const std::string &url, std::shared_ptr<e
     if (name() == "BannerContentItem" && listParent)
         listParent = listParent->parent();
     std::string parentName = listParent ? listParent->name() : std::string();
-    bool persistent = name() == "MainDetailsView" || parentName == "HomeVideoView" ||
-                      parentName == "HomeMarketView" || parentName == "RecommandView";
+    bool persistent = name() == "MainDetailsView" || parentName == "HomeVideoView" || parentName == "HomeMarketView" ||
+                      parentName == "RecommandView";
     auto &cache = persistent ? UIManager::G_ViewPersistentClearCache : UIManager::G_ViewHttpTexturesTempCache;
     cache.try_emplace(url, std::move(tex));
 }

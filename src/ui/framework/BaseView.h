@@ -16,7 +16,7 @@ namespace engine {
 class RawImage;
 class Text;
 class Texture;
-}  // namespace engine
+} // namespace engine
 class BaseViewAction;
 class HButton;
 class ViewInfo;
@@ -68,12 +68,9 @@ public:
     engine::GameObject *GetChild(std::string_view name) const;
     engine::GameObject *GetChild(std::string_view name, engine::GameObject *parent) const;
     engine::GameObject *GetChild(std::string_view name, engine::Transform *parent) const;
-    template <class T>
-    T *GetChildWight(std::string_view name) const;
-    template <class T>
-    T *GetChildWight(std::string_view name, engine::GameObject *parent) const;
-    template <class T>
-    T *GetChildWight(std::string_view name, engine::Transform *parent) const;
+    template <class T> T *GetChildWight(std::string_view name) const;
+    template <class T> T *GetChildWight(std::string_view name, engine::GameObject *parent) const;
+    template <class T> T *GetChildWight(std::string_view name, engine::Transform *parent) const;
 
     // Button wiring: sets the button's Data and replaces its click listeners by one that calls
     // method, or that sends notifyMessage with [btnData] through Main's bus. Null (logged) when
@@ -82,8 +79,8 @@ public:
     HButton *SetBtnClickMethod(engine::GameObject *btnObj, std::string_view notifyMessage, std::any btnData);
     HButton *SetBtnClickMethod(std::string_view buttonName, engine::GameObject *parent, std::function<void()> method,
                                std::any btnData, bool isClear);
-    HButton *SetBtnClickMethod(std::string_view buttonName, engine::GameObject *parent,
-                               std::string_view notifyMessage, std::any btnData);
+    HButton *SetBtnClickMethod(std::string_view buttonName, engine::GameObject *parent, std::string_view notifyMessage,
+                               std::any btnData);
 
     // Sets the text of the child's Text: null content is empty text; then, unless charLimit is
     // -1, a content longer than charLimit characters (Unicode code points) keeps the first
@@ -122,20 +119,17 @@ private:
     std::shared_ptr<ViewInfo> _currentViewInfo;
 };
 
-template <class T>
-T *BaseView::GetChildWight(std::string_view name) const {
+template <class T> T *BaseView::GetChildWight(std::string_view name) const {
     engine::GameObject *child = GetChild(name);
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-template <class T>
-T *BaseView::GetChildWight(std::string_view name, engine::GameObject *parent) const {
+template <class T> T *BaseView::GetChildWight(std::string_view name, engine::GameObject *parent) const {
     engine::GameObject *child = GetChild(name, parent);
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-template <class T>
-T *BaseView::GetChildWight(std::string_view name, engine::Transform *parent) const {
+template <class T> T *BaseView::GetChildWight(std::string_view name, engine::Transform *parent) const {
     engine::GameObject *child = GetChild(name, parent);
     return child ? child->GetComponent<T>() : nullptr;
 }

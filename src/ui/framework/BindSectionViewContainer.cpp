@@ -12,7 +12,8 @@ void BindSectionViewContainer::Init() {
 
 void BindSectionViewContainer::AddBindView(const std::string &otherViewName) {
     if (otherViewName.empty() || otherViewName == name() ||
-        std::find(_bindSectionViewList.begin(), _bindSectionViewList.end(), otherViewName) != _bindSectionViewList.end())
+        std::find(_bindSectionViewList.begin(), _bindSectionViewList.end(), otherViewName) !=
+            _bindSectionViewList.end())
         return;
     _bindSectionViewList.push_back(otherViewName);
 }

@@ -14,17 +14,21 @@ void ConfirmationUI::Init(bool isAnimShow, bool isShowBlock, const std::string &
     OnStart();
 }
 
-void ConfirmationUI::OnOpen() { BasePopupView::OnOpen(); }
+void ConfirmationUI::OnOpen() {
+    BasePopupView::OnOpen();
+}
 
-void ConfirmationUI::OnClose() { BasePopupView::OnClose(); }
+void ConfirmationUI::OnClose() {
+    BasePopupView::OnClose();
+}
 
 void ConfirmationUI::SetParameters(const OptionalText &title, const OptionalText &subtitle, PopupView_Type popupType,
-                                   const OptionalText &okLabel, const OptionalText &cancelLabel,
-                                   PopupCallback callback, bool isBlockerEvent, float rootYPos) {
+                                   const OptionalText &okLabel, const OptionalText &cancelLabel, PopupCallback callback,
+                                   bool isBlockerEvent, float rootYPos) {
     if (!_isAwake) {
         _isAwake = true;
         OnStart();
     }
-    BasePopupView::SetParameters(title, subtitle, popupType, okLabel, cancelLabel, std::move(callback),
-                                 isBlockerEvent, rootYPos);
+    BasePopupView::SetParameters(title, subtitle, popupType, okLabel, cancelLabel, std::move(callback), isBlockerEvent,
+                                 rootYPos);
 }

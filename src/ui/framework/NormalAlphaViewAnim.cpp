@@ -11,7 +11,7 @@ engine::TweenHandle Fade(engine::CanvasGroup *group, float alpha, float duration
     return engine::Tweens::FadeTo(group, alpha, duration).SetEase(engine::Ease::OutSine);
 }
 
-}  // namespace
+} // namespace
 
 engine::TweenHandle NormalAlphaViewAnim::BringInPiece() {
     return Fade(GetComponent<engine::CanvasGroup>(), 1.0f, duration);

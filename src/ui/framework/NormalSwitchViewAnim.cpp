@@ -11,4 +11,6 @@ engine::TweenHandle NormalSwitchViewAnim::BringInPiece() {
                                    gameObject());
 }
 
-engine::TweenHandle NormalSwitchViewAnim::BringBackPiece() { return BringInPiece(); }
+engine::TweenHandle NormalSwitchViewAnim::BringBackPiece() {
+    return BringInPiece();
+}

@@ -11,8 +11,7 @@ float PopupViewSpringAnim::spring(float time, float duration, float overshootOrA
     (void)period;
     float t = duration > 0.0f ? std::clamp(time / duration, 0.0f, 1.0f) : 1.0f;
     const float pi = std::numbers::pi_v<float>;
-    return (1.0f + 1.2f * (1.0f - t)) *
-           (t + std::sin(pi * t * (2.5f * t * t * t + 0.2f)) * std::pow(1.0f - t, 2.2f));
+    return (1.0f + 1.2f * (1.0f - t)) * (t + std::sin(pi * t * (2.5f * t * t * t + 0.2f)) * std::pow(1.0f - t, 2.2f));
 }
 
 engine::TweenHandle PopupViewSpringAnim::BringInPiece() {

@@ -10,13 +10,12 @@
 
 namespace {
 
-template <class T>
-std::vector<T *> LastToFirst(engine::GameObject *go) {
+template <class T> std::vector<T *> LastToFirst(engine::GameObject *go) {
     std::vector<T *> list = go->GetComponents<T>();
     return {list.rbegin(), list.rend()};
 }
 
-}  // namespace
+} // namespace
 
 void RVUIPanel::Init() {
     _bringInSequence.Kill(false);

@@ -16,9 +16,11 @@ namespace {
 
 constexpr const char *kViewAssetFolder = "UI/";
 
-}  // namespace
+} // namespace
 
-void UIManager::Awake() { Create(); }
+void UIManager::Awake() {
+    Create();
+}
 
 void UIManager::Create() {
     engine::GameObject *root = scene().Find("UIMainRoot");
@@ -39,7 +41,9 @@ void UIManager::Create() {
     // The one scene is never replaced, so nothing needs to survive a change of scene.
 }
 
-engine::Camera *UIManager::UICamera() const { return _uiCamera.Get(); }
+engine::Camera *UIManager::UICamera() const {
+    return _uiCamera.Get();
+}
 
 engine::GameObject *UIManager::ShowPersistentView(std::string_view name, bool isBack) {
     if (name.empty()) {
@@ -273,9 +277,13 @@ engine::GameObject *UIManager::GetPersistentView(std::string_view name) const {
     return it == _persistentDict.end() ? nullptr : it->second->viewObj();
 }
 
-bool UIManager::CheckPersistViewExist(std::string_view name) const { return _persistentDict.count(name) > 0; }
+bool UIManager::CheckPersistViewExist(std::string_view name) const {
+    return _persistentDict.count(name) > 0;
+}
 
-void UIManager::RemovePersistentView(std::string_view name) { _persistentDict.erase(std::string(name)); }
+void UIManager::RemovePersistentView(std::string_view name) {
+    _persistentDict.erase(std::string(name));
+}
 
 void UIManager::ViewBringCloseBack(ViewInfoPtr bringBackView, std::function<void()> animEndCallback) {
     RVUIPanel *panel = bringBackView->viewPanel.Get();

@@ -22,7 +22,7 @@ class Camera;
 class GameObject;
 class Texture;
 class Transform;
-}  // namespace engine
+} // namespace engine
 class BindPersistViewContainer;
 class BindSectionViewContainer;
 class RVUIPanel;

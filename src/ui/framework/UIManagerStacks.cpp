@@ -27,7 +27,7 @@ RVUIPanel *ParentPanel(const UIManager::ViewInfoPtr &record) {
     return parent ? parent->GetComponent<RVUIPanel>() : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 Lattice::Collections::Stack<UIManager::ViewInfoPtr> *UIManager::StackOf(VIEW_TYPE viewType) {
     switch (viewType) {
@@ -57,8 +57,8 @@ void UIManager::SendRequests(const ViewInfoPtr &record, bool logEach) {
     }
 }
 
-UIManager::ViewInfoPtr UIManager::OpenView(std::string_view name, std::string_view viewTitleName,
-                                           bool keepShowPrevious, bool lastViewRemove) {
+UIManager::ViewInfoPtr UIManager::OpenView(std::string_view name, std::string_view viewTitleName, bool keepShowPrevious,
+                                           bool lastViewRemove) {
     return OpenStackInternal(name, VIEW_TYPE::VIEW, viewTitleName, keepShowPrevious, lastViewRemove, false);
 }
 
@@ -155,7 +155,9 @@ void UIManager::CloseView() {
     CloseStackInternal(VIEW_TYPE::VIEW);
 }
 
-void UIManager::ClosePopup() { CloseStackInternal(VIEW_TYPE::POPUP); }
+void UIManager::ClosePopup() {
+    CloseStackInternal(VIEW_TYPE::POPUP);
+}
 
 void UIManager::CloseStackInternal(VIEW_TYPE viewType) {
     auto *stack = StackOf(viewType);
@@ -219,9 +221,13 @@ void UIManager::CloseAllPopups() {
     }
 }
 
-void UIManager::CloseToView(std::string_view name) { CloseToInternal(name, VIEW_TYPE::VIEW); }
+void UIManager::CloseToView(std::string_view name) {
+    CloseToInternal(name, VIEW_TYPE::VIEW);
+}
 
-void UIManager::CloseToPopup(std::string_view name) { CloseToInternal(name, VIEW_TYPE::POPUP); }
+void UIManager::CloseToPopup(std::string_view name) {
+    CloseToInternal(name, VIEW_TYPE::POPUP);
+}
 
 void UIManager::CloseToInternal(std::string_view name, VIEW_TYPE viewType) {
     engine::Log::Error("CloseToView: " + std::string(name));
@@ -243,9 +249,13 @@ void UIManager::CloseToInternal(std::string_view name, VIEW_TYPE viewType) {
     engine::Log::Error("Warning: View " + std::string(name) + " is not in the view stack!!!!");
 }
 
-UIManager::ViewInfoPtr UIManager::GetTopStackView() const { return _views.empty() ? nullptr : _views.Peek(); }
+UIManager::ViewInfoPtr UIManager::GetTopStackView() const {
+    return _views.empty() ? nullptr : _views.Peek();
+}
 
-int UIManager::GetTopViewId() const { return _views.empty() ? -1 : _views.Peek()->viewId; }
+int UIManager::GetTopViewId() const {
+    return _views.empty() ? -1 : _views.Peek()->viewId;
+}
 
 void UIManager::AddStackViewInfo(ViewInfoPtr info) {
     if (info)
@@ -265,7 +275,9 @@ RVUIPanel *UIManager::GetInSceneView(std::string_view viewName) const {
     return nullptr;
 }
 
-RVUIPanel *UIManager::GetActiveView() const { return _views.empty() ? nullptr : _views.Peek()->viewPanel.Get(); }
+RVUIPanel *UIManager::GetActiveView() const {
+    return _views.empty() ? nullptr : _views.Peek()->viewPanel.Get();
+}
 
 engine::GameObject *UIManager::GetInScenePopup(std::string_view popupName) const {
     for (const ViewInfoPtr &r : _popups)
@@ -274,7 +286,9 @@ engine::GameObject *UIManager::GetInScenePopup(std::string_view popupName) const
     return nullptr;
 }
 
-engine::GameObject *UIManager::GetActivePopup() const { return _popups.empty() ? nullptr : _popups.Peek()->viewObj(); }
+engine::GameObject *UIManager::GetActivePopup() const {
+    return _popups.empty() ? nullptr : _popups.Peek()->viewObj();
+}
 
 bool UIManager::IsViewShow(std::string_view viewName) const {
     for (const ViewInfoPtr &r : _views) {
@@ -389,7 +403,9 @@ std::string UIManager::HidePersistentViewWithoutRemove(std::string_view name) {
     return std::string(name);
 }
 
-void UIManager::RemoveSectionView(std::string_view name) { _sectionDict.erase(std::string(name)); }
+void UIManager::RemoveSectionView(std::string_view name) {
+    _sectionDict.erase(std::string(name));
+}
 
 void UIManager::ShowMutexSectionView(std::string_view showName, std::string_view mutexName,
                                      std::string_view bindViewNameIfhas) {
@@ -566,4 +582,6 @@ void UIManager::HahaTest(const std::function<void(engine::GameObject *)> &callba
         callback(go);
 }
 
-engine::Sequence UIManager::StartTestView() { co_await engine::NextFrame{}; }
+engine::Sequence UIManager::StartTestView() {
+    co_await engine::NextFrame{};
+}

@@ -7,7 +7,8 @@
 #include "ui/framework/RVUIPanel.h"
 #include "ui/framework/UIManager.h"
 
-ViewInfo::ViewInfo(std::string name, RVUIPanel *panel) : viewName(std::move(name)), viewPanel(panel), viewId(NextId()) {}
+ViewInfo::ViewInfo(std::string name, RVUIPanel *panel)
+    : viewName(std::move(name)), viewPanel(panel), viewId(NextId()) {}
 
 int ViewInfo::NextId() {
     if (UIManager::viewIdTicks == std::numeric_limits<int>::max())
@@ -20,7 +21,9 @@ engine::GameObject *ViewInfo::viewObj() const {
     return panel ? panel->gameObject() : nullptr;
 }
 
-void ViewInfo::ViewIdIncrease() { viewId = NextId(); }
+void ViewInfo::ViewIdIncrease() {
+    viewId = NextId();
+}
 
 void ViewInfo::SetBindRequestData(std::any data, std::string notifyMsg, bool isMutexVerticalData, bool isClear) {
     if (isClear)

@@ -27,7 +27,7 @@ engine::ComponentTypeBuilder<T> RegisterSwitchAnim(engine::ComponentRegistry &re
     return builder;
 }
 
-}  // namespace
+} // namespace
 
 void RegisterViewComponents(engine::ComponentRegistry &registry) {
     registry.Register<HButton, engine::Button>("HButton");

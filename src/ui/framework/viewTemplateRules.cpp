@@ -48,7 +48,7 @@ std::vector<std::string> SwitchAnimProperties(const BaseSwitchViewAnim &anim, KM
         return hasGroup ? std::vector<std::string>{"alpha"} : std::vector<std::string>{};
     if (dynamic_cast<const NormalSwitchViewAnim *>(&anim))
         return {};
-    return {"scale"};  // QuickUseViewAnim, PopupViewBaseAnim, PopupViewSpringAnim
+    return {"scale"}; // QuickUseViewAnim, PopupViewBaseAnim, PopupViewSpringAnim
 }
 
 std::string TweenProperty(engine::TweenProperty property) {
@@ -72,7 +72,7 @@ std::vector<std::string> CheckRestoration(engine::GameObject *root, const std::s
     auto switches = root->GetComponents<BaseSwitchViewAnim>();
     auto tweens = root->GetComponents<ViewTweenAnimation>();
     if (switches.empty() && tweens.empty())
-        return {};  // The default pop restores its own scale.
+        return {}; // The default pop restores its own scale.
     std::map<KMViewAnimType, std::vector<Change>> changes;
     for (BaseSwitchViewAnim *anim : switches)
         for (std::string &p : SwitchAnimProperties(*anim, anim->_KMViewAnimType))
@@ -116,7 +116,7 @@ void WalkNamesakes(const engine::TemplateNode &node, const std::string &path, si
     }
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> ViewNames(engine::Engine &engine) {
     std::vector<std::string> names;
@@ -144,8 +144,8 @@ std::vector<std::string> CheckViewTemplate(engine::Engine &engine, const std::st
         return problems;
     }
     if (prefab->name() != viewName)
-        problems.push_back("the root object is named \"" + prefab->name() + "\"; a view's root is named after the view (\"" +
-                           viewName + "\")");
+        problems.push_back("the root object is named \"" + prefab->name() +
+                           "\"; a view's root is named after the view (\"" + viewName + "\")");
     if (prefab->root().transformType != "RectTransform")
         problems.push_back("the root has no layout rectangle (RectTransform)");
 
@@ -180,8 +180,9 @@ std::vector<std::string> CheckViewTemplate(engine::Engine &engine, const std::st
     return problems;
 }
 
-std::vector<std::string> CheckNamesakes(const engine::TemplateNode &root, const std::set<std::string, std::less<>> &views,
-                                        bool insideCanvasRoot, bool skipRoot) {
+std::vector<std::string> CheckNamesakes(const engine::TemplateNode &root,
+                                        const std::set<std::string, std::less<>> &views, bool insideCanvasRoot,
+                                        bool skipRoot) {
     std::vector<std::string> out;
     WalkNamesakes(root, root.name, 0, insideCanvasRoot, true, true, skipRoot, views, out);
     return out;
@@ -219,4 +220,4 @@ void CheckViewTemplates(ContentValidator &validator, engine::Engine &engine) {
             validator.Problem(validator.TemplateFile(kSceneTemplate), 0, std::move(p));
 }
 
-}  // namespace viewrules
+} // namespace viewrules

@@ -11,7 +11,7 @@ class ContentValidator;
 namespace engine {
 class Engine;
 struct TemplateNode;
-}  // namespace engine
+} // namespace engine
 
 // The content rules of view templates ("UI/<ViewName>", one file per view directly in "UI/"):
 //   - the root object's name equals the view name (and so the asset name); no name contains "/";
@@ -33,10 +33,11 @@ std::vector<std::string> CheckViewTemplate(engine::Engine &engine, const std::st
                                            const ActionExists &actionExists);
 // Objects of a template tree named like a view: "<path>: ..." messages. Below "MainCanvas/Root"
 // every object counts, elsewhere only active ones; skipRoot leaves the root out (a view's own).
-std::vector<std::string> CheckNamesakes(const engine::TemplateNode &root, const std::set<std::string, std::less<>> &views,
-                                        bool insideCanvasRoot, bool skipRoot);
+std::vector<std::string> CheckNamesakes(const engine::TemplateNode &root,
+                                        const std::set<std::string, std::less<>> &views, bool insideCanvasRoot,
+                                        bool skipRoot);
 
 // Every rule over the content, reported through the validator (ContentValidator::Run calls it).
 void CheckViewTemplates(ContentValidator &validator, engine::Engine &engine);
 
-}  // namespace viewrules
+} // namespace viewrules
