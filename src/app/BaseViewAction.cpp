@@ -2,7 +2,9 @@
 
 #include "app/NotificationManager.h"
 #include "app/UIActionRegister.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "ui/framework/BaseView.h"
 #include "ui/framework/UIManager.h"
 
 void BaseViewAction::Init() { OnNotificationRegister(); }
@@ -25,8 +27,14 @@ void BaseViewAction::CloseView(std::string_view viewName) {
 }
 
 void BaseViewAction::ShowThroughViewManager(std::string_view viewName) {
-    if (UIManager *ui = GetUIManager())
-        ui->ShowPersistentView(viewName, false);
+    UIManager *ui = GetUIManager();
+    if (!ui)
+        return;
+    // Refreshed at every opening: showing a view again while its bring-back still runs makes a
+    // second object, and the action must drive the one on screen, not the one being parked.
+    if (engine::GameObject *obj = ui->ShowPersistentView(viewName, false))
+        if (BaseView *view = obj->GetComponent<BaseView>())
+            SetViewComponent(view);
 }
 
 void BaseViewAction::LogViewNotCreated(std::string_view viewName, std::string_view notificationName) {

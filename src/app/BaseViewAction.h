@@ -18,7 +18,9 @@ class UIManager;
 //
 // Handlers follow one pattern: an opening name shows the view (OpenView) and passes the arguments
 // to it, a closing name hides it (CloseView), any other name acts on the bound view (BoundView)
-// and is ignored while there is none.
+// and is ignored while there is none. Keep no typed view of your own: the bound view changes when
+// the manager makes a second object (a reopening during the bring-back) or reuses a parked one,
+// and OpenView and BoundView always give the current one.
 class BaseViewAction : public IBaseEventAction {
 public:
     ~BaseViewAction() override = default;

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Presentation.h"
 #include "ui/framework/frameworkComponents.h"
+#include "ui/framework/viewComponents.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterAppComponents(engine.components());
     RegisterDataComponents(engine.components());
     RegisterFrameworkComponents(engine);
+    RegisterViewComponents(engine.components());
 }
 
 engine::GameObject *GameApplication::LoadScene(engine::Engine &engine, const std::string &deviceLanguage) {

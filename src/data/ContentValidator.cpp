@@ -33,6 +33,7 @@
 #include "data/skillFileTokens.h"
 #include "data/taskFileTokens.h"
 #include "engine/Engine.h"
+#include "ui/framework/viewTemplateRules.h"
 #include "engine/GameObject.h"
 #include "engine/JsonAsset.h"
 #include "engine/Log.h"
@@ -157,6 +158,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckTasks();
     CheckStringFile();
     CheckLabelTemplates(*this);
+    viewrules::CheckViewTemplates(*this, _engine);
     while (!_skillQueue.empty() || !_buffQueue.empty()) {
         CheckSkills();
         CheckBuffs();

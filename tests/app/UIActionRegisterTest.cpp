@@ -165,7 +165,9 @@ TEST_F(UIActionRegisterTest, AnOpeningWhoseViewCannotBeCreatedIsLoggedAndSkipped
         bus.SendNotification("AlphaPing");
         bus.SendNotification("OpenAlphaView", NotificationArgs{5});
         bus.SendNotification("Shared");
-        EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "ShowPersistentView AlphaView"));
+        // The scene has no "MainCanvas/Root", so the view manager cannot create the view.
+        EXPECT_TRUE(
+            capture.Contains(engine::LogLevel::Error, "Persistent name is not exist in prefab or bundle : AlphaView"));
         EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
                                      "View could not be created: AlphaView (notification OpenAlphaView skipped)"));
         EXPECT_TRUE(view->values.empty());
@@ -188,7 +190,7 @@ TEST_F(UIActionRegisterTest, AnOpeningWhoseViewCannotBeCreatedIsLoggedAndSkipped
     bus.SendNotification("AlphaPing");
     bus.SendNotification("CloseAlphaView");
     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "View could not be created: AlphaView"));
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "HidePersistentView AlphaView"));
+    EXPECT_FALSE(ui->CheckPersistViewExist("AlphaView")) << "closing a view that never showed registers nothing";
     EXPECT_EQ(reg.GetAction("AlphaViewAction")->ViewComponent(), nullptr);
 }
 

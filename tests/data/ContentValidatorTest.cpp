@@ -54,6 +54,15 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "skill/5.txt:1: buff 88 has no file buff/88",
         "UI/CameraLabel/3DHeadLabelTemplate.json: world-label template \"UI/CameraLabel/3DHeadLabelTemplate\" lacks a "
         "Label3D on its root",
+        "UI/BrokenView.json: the root object is named \"BrokenPanel\"; a view's root is named after the view "
+        "(\"BrokenView\")",
+        "UI/BrokenView.json: the root has no RVUIPanel",
+        "UI/BrokenView.json: the view's ViewBind registers \"\" instead of \"BrokenViewAction\"",
+        "UI/BrokenView.json: _isUnloadOnClose is set; a game view is kept for reuse after it closes",
+        "UI/BrokenView.json: the bring-back changes the scale of \"BrokenPanel\" and no bring-in piece sets it "
+        "again; the view would stay hidden from its second showing on",
+        "UI/BrokenView.json: BrokenPanel/Inner/BrokenView: the object \"BrokenView\" is named like a view and sits "
+        "where views live; the view manager would take it for the view",
     };
     std::vector<std::string> found = Validate(kBroken);
     std::sort(expected.begin(), expected.end());

@@ -1,0 +1,7 @@
+#pragma once
+
+// Carried by ViewInfo but never created in this game.
+struct HorizonalVersionData {
+    int type = 0;
+    int subType = 0;
+};
