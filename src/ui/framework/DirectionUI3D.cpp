@@ -1,4 +1,5 @@
 #include "ui/framework/DirectionUI3D.h"
+#include "ui/framework/worldLabelCamera.h"
 
 #include <cmath>
 #include <string>
@@ -68,13 +69,9 @@ void DirectionUI3D::LateUpdate() {
     engine::Transform *node = _transform.Get();
     if (!gameCamera || !anchor || !node)
         return;
-    engine::Camera *uiCamera = _uiCamera.Get();
-    if (!uiCamera) {
-        if (!_uiCameraMissingLogged)
-            engine::Log::Error("the uiCamera is null");
-        _uiCameraMissingLogged = true;
+    engine::Camera *uiCamera = WorldLabelUICamera(_uiCamera, _uiCameraMissingLogged);
+    if (!uiCamera)
         return;
-    }
     engine::Vector3 p = uiCamera->ViewportToWorldPoint(gameCamera->WorldToViewportPoint(anchor->position()));
     engine::Vector3 centre = uiCamera->transform()->position();
     engine::Vector3 d = (p - engine::Vector3(centre.x, centre.y, p.z)).Normalized();

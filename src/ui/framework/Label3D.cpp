@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "ui/framework/Label3DManager.h"
+#include "ui/framework/worldLabelCamera.h"
 
 void Label3D::Awake() {
     _transform = transform();
@@ -147,13 +148,9 @@ void Label3D::LateUpdate() {
     engine::Transform *self = _transform.Get();
     if (!gameCamera || !anchor || !self)
         return;
-    engine::Camera *uiCamera = _uiCamera.Get();
-    if (!uiCamera) {
-        if (!_uiCameraMissingLogged)
-            engine::Log::Error("the uiCamera is null");
-        _uiCameraMissingLogged = true;
+    engine::Camera *uiCamera = WorldLabelUICamera(_uiCamera, _uiCameraMissingLogged);
+    if (!uiCamera)
         return;
-    }
     engine::Vector3 viewport = gameCamera->WorldToViewportPoint(anchor->position() + _offset);
     self->SetPosition(uiCamera->ViewportToWorldPoint(viewport));
     engine::Vector3 local = self->localPosition();

@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "ui/framework/Label3DManager.h"
+#include "ui/framework/worldLabelCamera.h"
 
 namespace {
 
@@ -85,13 +86,9 @@ void Progress3D::LateUpdate() {
     engine::Transform *self = _transform.Get();
     if (!gameCamera || !anchor || !self)
         return;
-    engine::Camera *uiCamera = _uiCamera.Get();
-    if (!uiCamera) {
-        if (!_uiCameraMissingLogged)
-            engine::Log::Error("the uiCamera is null");
-        _uiCameraMissingLogged = true;
+    engine::Camera *uiCamera = WorldLabelUICamera(_uiCamera, _uiCameraMissingLogged);
+    if (!uiCamera)
         return;
-    }
     _targetPosition = anchor->position();
     engine::Vector3 viewport = gameCamera->WorldToViewportPoint(_targetPosition + _offset);
     self->SetPosition(uiCamera->ViewportToWorldPoint(viewport));
