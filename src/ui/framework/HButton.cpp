@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "ui/framework/IToggleState.h"
+#include "ui/framework/buttonParts.h"
 
 namespace {
 
@@ -48,29 +49,9 @@ void HButton::OnPointerUp(engine::PointerEventData &eventData) {
         onPointUp(Data);
 }
 
-void HButton::SetToggleState(bool isSelect) {
-    if (!_image)
-        _image = GetComponent<engine::Image>();
-    if (engine::Image *image = _image.Get()) {
-        image->raycastTarget = !isSelect;
-        _isSelect = isSelect;
-    }
-    for (const auto &component : gameObject()->components())
-        if (auto *toggle = dynamic_cast<IToggleState *>(component.get()); toggle && !component->isDestroying())
-            toggle->ToggleState(isSelect);
-}
+void HButton::SetToggleState(bool isSelect) { buttonparts::SetToggleState(*this, _image, _isSelect, isSelect); }
 
-engine::Text *HButton::text() {
-    if (engine::Text *cached = _childText.Get())
-        return cached;
-    for (engine::Transform *child : transform()->children())
-        if (child->gameObject()->name() == "Text")
-            if (auto *found = child->gameObject()->GetComponent<engine::Text>()) {
-                _childText = found;
-                return found;
-            }
-    return nullptr;
-}
+engine::Text *HButton::text() { return buttonparts::ChildText(*this, _childText); }
 
 void HButton::SetText(const std::string &value) {
     if (engine::Text *label = text())

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "ui/framework/IToggleState.h"
+#include "ui/framework/buttonParts.h"
 
 namespace {
 
@@ -97,29 +98,9 @@ void HLongButton::OnEndDrag(engine::PointerEventData &eventData) {
         scroll->OnEndDrag(eventData);
 }
 
-void HLongButton::SetToggleState(bool isSelect) {
-    if (!_image)
-        _image = GetComponent<engine::Image>();
-    if (engine::Image *image = _image.Get()) {
-        image->raycastTarget = !isSelect;
-        _isSelect = isSelect;
-    }
-    for (const auto &component : gameObject()->components())
-        if (auto *toggle = dynamic_cast<IToggleState *>(component.get()); toggle && !component->isDestroying())
-            toggle->ToggleState(isSelect);
-}
+void HLongButton::SetToggleState(bool isSelect) { buttonparts::SetToggleState(*this, _image, _isSelect, isSelect); }
 
-engine::Text *HLongButton::text() {
-    if (engine::Text *cached = _childText.Get())
-        return cached;
-    for (engine::Transform *child : transform()->children())
-        if (child->gameObject()->name() == "Text")
-            if (auto *found = child->gameObject()->GetComponent<engine::Text>()) {
-                _childText = found;
-                return found;
-            }
-    return nullptr;
-}
+engine::Text *HLongButton::text() { return buttonparts::ChildText(*this, _childText); }
 
 void HLongButton::SetText(const std::string &value) {
     if (engine::Text *label = text())
