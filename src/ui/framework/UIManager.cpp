@@ -257,9 +257,11 @@ void UIManager::CacheViewWithActiveFasle(std::string_view name) {
         obj->SetActive(false);
 }
 
-void UIManager::HidePersistentView(std::string_view name) {
-    auto it = _persistentDict.find(name);
-    if (it == _persistentDict.end())
+void UIManager::HidePersistentView(std::string_view name) { HideRegistered(_persistentDict, name, "_persistentDict"); }
+
+void UIManager::HideRegistered(Registry &registry, std::string_view name, const char *registryName) {
+    auto it = registry.find(name);
+    if (it == registry.end())
         return;
     ViewInfoPtr record = it->second;
     RVUIPanel *panel = record->viewPanel.Get();
@@ -268,8 +270,8 @@ void UIManager::HidePersistentView(std::string_view name) {
     if (panel)
         ViewBringCloseBack(record, nullptr);
     else
-        engine::Log::Error("_persistentDict not contain : " + std::string(name));
-    _persistentDict.erase(std::string(name));
+        engine::Log::Error(std::string(registryName) + " not contain : " + std::string(name));
+    registry.erase(std::string(name));
 }
 
 engine::GameObject *UIManager::GetPersistentView(std::string_view name) const {

@@ -181,6 +181,8 @@ public:
 
 private:
     using Registry = std::map<std::string, ViewInfoPtr, std::less<>>;
+    // Starts the bring-back of a registered, shown view and drops its registration at once.
+    void HideRegistered(Registry &registry, std::string_view name, const char *registryName);
     void Create();
     engine::GameObject *AddPersistentView(std::string_view name, bool isBack);
     engine::GameObject *CreateView(std::string_view name, bool isSectionView);

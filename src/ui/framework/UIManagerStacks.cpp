@@ -348,20 +348,7 @@ engine::GameObject *UIManager::ShowSectionView(engine::GameObject *sectionParent
     return obj;
 }
 
-void UIManager::HideSectionView(std::string_view name) {
-    auto it = _sectionDict.find(name);
-    if (it == _sectionDict.end())
-        return;
-    ViewInfoPtr record = it->second;
-    RVUIPanel *panel = record->viewPanel.Get();
-    if (panel && !panel->IsShow())
-        return;
-    if (panel)
-        ViewBringCloseBack(record, nullptr);
-    else
-        engine::Log::Error("_sectionDict not contain : " + std::string(name));
-    _sectionDict.erase(std::string(name));
-}
+void UIManager::HideSectionView(std::string_view name) { HideRegistered(_sectionDict, name, "_sectionDict"); }
 
 std::string UIManager::HideSectionViewWithoutRemove(std::string_view name) {
     auto it = _sectionDict.find(name);
