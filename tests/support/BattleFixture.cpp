@@ -1,0 +1,40 @@
+#include "support/BattleFixture.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/Main.h"
+#include "battle/manager/EnemyTeamManager.h"
+#include "battle/manager/SelfTeamManager.h"
+#include "core/ResourceManager.h"
+#include "engine/Template.h"
+
+namespace test {
+
+BattleFixture::BattleFixture(const std::map<std::string, std::string> &extraAssets) {
+    GameFixture::Options options;
+    if (!extraAssets.empty()) {
+        _copy = std::make_unique<TempDir>();
+        std::filesystem::copy(GameFixture::SourceAssets(), _copy->path(), std::filesystem::copy_options::recursive);
+        for (const auto &[path, contents] : extraAssets)
+            _copy->Write(path, contents);
+        options.assets = _copy->path();
+    }
+    _game = std::make_unique<GameFixture>(options);
+}
+
+BattleFixture::~BattleFixture() { _game.reset(); }
+
+EntityManager &BattleFixture::entities() { return *Main::GetEntityManager(); }
+
+SelfTeamManager &BattleFixture::team() { return *Main::GetSelfTeamManager(); }
+
+EnemyTeamManager &BattleFixture::enemies() { return *Main::GetEnemyTeamManager(); }
+
+void BattleFixture::Seconds(float seconds) { Frame(static_cast<int>(std::lround(seconds * 60.0f))); }
+
+void BattleFixture::Cache(const std::string &path) {
+    Main::GetResourceManager()->AddAsset(path, engine().assets().Load<engine::Template>(path));
+}
+
+}  // namespace test
