@@ -7,6 +7,8 @@
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "core/ResourceManager.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Template.h"
 
 namespace test {
@@ -21,6 +23,13 @@ BattleFixture::BattleFixture(const std::map<std::string, std::string> &extraAsse
         options.assets = _copy->path();
     }
     _game = std::make_unique<GameFixture>(options);
+    // Battle tests read state, not pixels: the cameras stay off unless a test turns them on.
+    SetRendering(false);
+}
+
+void BattleFixture::SetRendering(bool on) {
+    for (engine::Camera *camera : _game->sceneRoot()->GetComponentsInChildren<engine::Camera>(true))
+        camera->SetEnabled(on);
 }
 
 BattleFixture::~BattleFixture() { _game.reset(); }

@@ -32,6 +32,8 @@ public:
     void Frame(int n = 1) { _game->Frame(n); }
     // Whole frames at 60 per second.
     void Seconds(float seconds);
+    // The scene's cameras on or off (off after boot: the frames are cheaper).
+    void SetRendering(bool on);
     // The template as a finished load leaves it in the cache, so a spawn of it loads in the call.
     void Cache(const std::string &path);
 

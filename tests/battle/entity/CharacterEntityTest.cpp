@@ -8,6 +8,7 @@
 #include "battle/entity/EffectEntity.h"
 #include "battle/skill/SkillController.h"
 #include "data/BeatenEffectModel.h"
+#include "data/SocketID.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SpriteRenderer.h"
@@ -71,6 +72,18 @@ TEST_F(CharacterTest, AKillingHitCallsDeadAndCreditsTheKillOnce) {
     EXPECT_EQ(victim->spriteRenderer->material().GetColor("_Color"), engine::Color(3, 3, 3, 1));
     b.Seconds(0.25f);
     EXPECT_EQ(victim->spriteRenderer->material().GetColor("_Color").r, 1.0f) << "the flash ends after 0.2 s";
+}
+
+TEST_F(CharacterTest, ACritDoublesTheDamageAndMarksTheHeadOfTheVictim) {
+    attacker->fightData.setAttr(AttributeType::CRIT, 100);
+    victim->fightData.hp = 100;
+    EXPECT_EQ(Hit(victim), 50);
+    ASSERT_EQ(Effects(kMarker), 1);
+    for (BaseEntity *e : b.entities().Entities()) {
+        if (dynamic_cast<EffectEntity *>(e)) {
+            EXPECT_EQ(e->transform()->position(), victim->GetSocketPosition(SocketID::HeadSocket) + engine::Vector3(0, 0.5f, 0));
+        }
+    }
 }
 
 TEST_F(CharacterTest, ADamageImmuneCharacterOnlyFlashes) {
