@@ -80,8 +80,9 @@ void CheckBody(ContentValidator &v, engine::Engine &engine, const Body &body) {
     auto *animator = visual ? visual->GetComponent<engine::Animator>() : nullptr;
     auto *resource = go->GetComponentInChildren<CharacterResource>(true);
     if (!renderer || !animator)
-        v.Problem(file, 0, "the body's first child must hold the visual (SpriteRenderer and Animator) and the "
-                           "CharacterResource");
+        v.Problem(file, 0,
+                  "the body's first child must hold the visual (SpriteRenderer and Animator) and the "
+                  "CharacterResource");
     else if (resource && resource->gameObject() != visual)
         v.Problem(file, 0, "the CharacterResource belongs on the body's first child, with the visual");
     if (resource) {
@@ -94,8 +95,9 @@ void CheckBody(ContentValidator &v, engine::Engine &engine, const Body &body) {
                       "the body has " + std::to_string(sockets) +
                           " sockets; it carries four, in SocketID order (Root, Bosom, Head, Weapen)");
         if (resource->missTime != kMissTime)
-            v.Problem(file, 0, "missTime is " + (std::ostringstream() << resource->missTime).str() +
-                                   "; the death fade is made for 1");
+            v.Problem(file, 0,
+                      "missTime is " + (std::ostringstream() << resource->missTime).str() +
+                          "; the death fade is made for 1");
     }
     if (animator) {
         std::string controller = prefab ? ControllerPath(*prefab) : std::string();
@@ -107,8 +109,9 @@ void CheckBody(ContentValidator &v, engine::Engine &engine, const Body &body) {
                 return StateController::ClassifyClip(name).role == StateController::ClipRole::Idle;
             });
             if (!idle)
-                v.Problem(file, 0, "the controller \"" + controller +
-                                       "\" has no idle clip (a clip whose name holds idle, stand or daiji)");
+                v.Problem(file, 0,
+                          "the controller \"" + controller +
+                              "\" has no idle clip (a clip whose name holds idle, stand or daiji)");
         }
     }
     RequireSprites(v, engine, go, file);
@@ -116,7 +119,7 @@ void CheckBody(ContentValidator &v, engine::Engine &engine, const Body &body) {
     engine.scene().FlushDestroyed();
 }
 
-}  // namespace
+} // namespace
 
 void CheckCharacterBodies(ContentValidator &validator, engine::Engine &engine) {
     std::vector<Body> bodies;

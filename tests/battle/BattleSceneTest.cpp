@@ -38,8 +38,8 @@ engine::Color SpriteColour(const std::string &key, int x, int y) {
         std::abs(got.b - want.b) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << got.r * 255 << ", " << got.g * 255 << ", " << got.b * 255
-                                         << "), want (" << want.r * 255 << ", " << want.g * 255 << ", "
-                                         << want.b * 255 << ")";
+                                         << "), want (" << want.r * 255 << ", " << want.g * 255 << ", " << want.b * 255
+                                         << ")";
 }
 
 class BattleSceneTest : public testing::Test {
@@ -121,7 +121,8 @@ TEST_F(BattleSceneTest, FourBodiesFightDieAreClearedAndTheHeroRevives) {
     for (const Body &body : bodies) {
         SCOPED_TRACE(body.frameKey);
         engine::Vector3 centre = body.who->spriteRenderer->transform()->position();
-        std::optional<engine::PixelBuffer> png = engine::PixelBuffer::LoadPng(kAssets / (std::string(body.frameKey) + ".png"));
+        std::optional<engine::PixelBuffer> png =
+            engine::PixelBuffer::LoadPng(kAssets / (std::string(body.frameKey) + ".png"));
         ASSERT_TRUE(png.has_value());
         EXPECT_TRUE(Near(ScreenAt(frame, centre), png->GetColor(png->width() / 2, png->height() / 2)));
     }
@@ -166,4 +167,4 @@ TEST_F(BattleSceneTest, FourBodiesFightDieAreClearedAndTheHeroRevives) {
     EXPECT_GT(Order(guard), Order(crystal));
 }
 
-}  // namespace
+} // namespace

@@ -32,18 +32,28 @@ void BattleFixture::SetRendering(bool on) {
         camera->SetEnabled(on);
 }
 
-BattleFixture::~BattleFixture() { _game.reset(); }
+BattleFixture::~BattleFixture() {
+    _game.reset();
+}
 
-EntityManager &BattleFixture::entities() { return *Main::GetEntityManager(); }
+EntityManager &BattleFixture::entities() {
+    return *Main::GetEntityManager();
+}
 
-SelfTeamManager &BattleFixture::team() { return *Main::GetSelfTeamManager(); }
+SelfTeamManager &BattleFixture::team() {
+    return *Main::GetSelfTeamManager();
+}
 
-EnemyTeamManager &BattleFixture::enemies() { return *Main::GetEnemyTeamManager(); }
+EnemyTeamManager &BattleFixture::enemies() {
+    return *Main::GetEnemyTeamManager();
+}
 
-void BattleFixture::Seconds(float seconds) { Frame(static_cast<int>(std::lround(seconds * 60.0f))); }
+void BattleFixture::Seconds(float seconds) {
+    Frame(static_cast<int>(std::lround(seconds * 60.0f)));
+}
 
 void BattleFixture::Cache(const std::string &path) {
     Main::GetResourceManager()->AddAsset(path, engine().assets().Load<engine::Template>(path));
 }
 
-}  // namespace test
+} // namespace test

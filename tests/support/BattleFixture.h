@@ -52,4 +52,4 @@ private:
     std::unique_ptr<GameFixture> _game;
 };
 
-}  // namespace test
+} // namespace test

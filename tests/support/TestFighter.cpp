@@ -29,4 +29,4 @@ void TestFighter::KillTarget(CharacterEntity *killed) {
     CharacterEntity::KillTarget(killed);
 }
 
-}  // namespace test
+} // namespace test

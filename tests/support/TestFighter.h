@@ -32,4 +32,4 @@ public:
     void ShowProgress() override { ++progressCalls; }
 };
 
-}  // namespace test
+} // namespace test

@@ -13,9 +13,11 @@ const Rgba kWood{120, 80, 40, 255};
 const Rgba kIron{70, 70, 80, 255};
 const Rgba kGold{240, 200, 60, 255};
 
-Point Add(Point p, float dx, float dy) { return {p.x + dx, p.y + dy}; }
+Point Add(Point p, float dx, float dy) {
+    return {p.x + dx, p.y + dy};
+}
 
-}  // namespace
+} // namespace
 
 BodyPainter::Pose BodyPainter::PoseFor(const std::string &clip, int frame) {
     Pose p;
@@ -100,17 +102,20 @@ void BodyPainter::Humanoid(Canvas &c, const BodyEntry &body, const Pose &pose) {
                main.Scaled(75));
     Point head{cx + lean * 1.2f + 0.02f * W, shoulder + headR * 0.9f - bob};
     if (body.shape == Shape::Small) {
-        c.FillPolygon({Add(head, -headR * 0.7f, 0), Add(head, -headR * 1.6f, headR * 0.6f), Add(head, -headR * 0.4f, headR * 0.5f)},
+        c.FillPolygon({Add(head, -headR * 0.7f, 0), Add(head, -headR * 1.6f, headR * 0.6f),
+                       Add(head, -headR * 0.4f, headR * 0.5f)},
                       skin);
-        c.FillPolygon({Add(head, headR * 0.7f, 0), Add(head, headR * 1.5f, headR * 0.7f), Add(head, headR * 0.3f, headR * 0.5f)},
-                      skin);
+        c.FillPolygon(
+            {Add(head, headR * 0.7f, 0), Add(head, headR * 1.5f, headR * 0.7f), Add(head, headR * 0.3f, headR * 0.5f)},
+            skin);
     }
     c.FillEllipse(head.x, head.y, headR, headR, skin);
     c.FillEllipse(head.x + headR * 0.5f, head.y + headR * 0.15f, headR * 0.16f + 0.5f, headR * 0.16f + 0.5f, kBlack);
     if (body.height >= 230) {
         float top = head.y + headR * 0.8f;
         for (float dx : {-0.6f, 0.0f, 0.6f})
-            c.FillPolygon({{head.x + (dx - 0.3f) * headR, top}, {head.x + dx * headR, top + headR * 0.7f},
+            c.FillPolygon({{head.x + (dx - 0.3f) * headR, top},
+                           {head.x + dx * headR, top + headR * 0.7f},
                            {head.x + (dx + 0.3f) * headR, top}},
                           kGold);
     }
@@ -136,7 +141,8 @@ void BodyPainter::LyingHumanoid(Canvas &c, const BodyEntry &body) {
     c.FillEllipse(0.5f * W, 0.09f * H, 0.3f * W, 0.07f * H + 2.0f, main);
     c.FillEllipse(0.96f * W - headR, 0.1f * H, headR, headR, skin);
     if (body.gear != Gear::None)
-        c.FillLine({0.3f * W, 0.2f * H}, {0.75f * W, 0.22f * H}, 0.04f * W + 1.0f, body.gear == Gear::Sword ? kSteel : kWood);
+        c.FillLine({0.3f * W, 0.2f * H}, {0.75f * W, 0.22f * H}, 0.04f * W + 1.0f,
+                   body.gear == Gear::Sword ? kSteel : kWood);
 }
 
 void BodyPainter::GearAt(Canvas &c, const BodyEntry &body, Point hand, int arm, float H) {
@@ -185,8 +191,9 @@ void BodyPainter::GearAt(Canvas &c, const BodyEntry &body, Point hand, int arm, 
     case Gear::Gun:
         c.FillLine(Add(hand, -0.04f * W, 0), Add(hand, 0.3f * W, 0.02f * H), 0.06f * H, kIron);
         if (arm == 2)
-            c.FillPolygon({Add(hand, 0.31f * W, 0.06f * H), Add(hand, 0.4f * W, 0.02f * H), Add(hand, 0.31f * W, -0.02f * H)},
-                          kGold);
+            c.FillPolygon(
+                {Add(hand, 0.31f * W, 0.06f * H), Add(hand, 0.4f * W, 0.02f * H), Add(hand, 0.31f * W, -0.02f * H)},
+                kGold);
         break;
     case Gear::Shield:
         c.FillEllipse(hand.x + 0.04f * W, hand.y + 0.02f * H, 0.11f * W, 0.16f * H,
@@ -217,7 +224,8 @@ void BodyPainter::Beast(Canvas &c, const BodyEntry &body, const Pose &pose) {
     c.FillEllipse(0.45f * W + lunge * 0.5f, 0.47f * H - bob, 0.28f * W, 0.19f * H, main);
     Point head{0.76f * W + lunge, (pose.arm == 1 ? 0.66f : 0.6f) * H - bob};
     float r = 0.17f * H;
-    c.FillPolygon({Add(head, -r * 0.8f, r * 0.4f), Add(head, -r * 0.5f, r * 1.5f), Add(head, -r * 0.1f, r * 0.6f)}, dark);
+    c.FillPolygon({Add(head, -r * 0.8f, r * 0.4f), Add(head, -r * 0.5f, r * 1.5f), Add(head, -r * 0.1f, r * 0.6f)},
+                  dark);
     c.FillPolygon({Add(head, r * 0.1f, r * 0.6f), Add(head, r * 0.5f, r * 1.5f), Add(head, r * 0.8f, r * 0.4f)}, dark);
     c.FillEllipse(head.x, head.y, r, r, light);
     c.FillEllipse(head.x + r * 0.95f, head.y - r * 0.3f, 0.1f * H, 0.08f * H, light);
@@ -240,9 +248,9 @@ void BodyPainter::Beetle(Canvas &c, const BodyEntry &body, const Pose &pose) {
     for (float x : {0.3f, 0.45f, 0.6f})
         c.FillLine({x * W, 0.25f * H}, {x * W + pose.stride * 0.04f * W - 0.04f * W, 1.0f}, 0.03f * W + 1.0f, dark);
     Point head{0.84f * W + lunge, 0.28f * H - bob};
-    c.FillPolygon({Add(head, 0, 0.05f * H), Add(head, 0.14f * W, (pose.arm == 1 ? 0.42f : 0.3f) * H),
-                   Add(head, 0.06f * W, 0)},
-                  light);
+    c.FillPolygon(
+        {Add(head, 0, 0.05f * H), Add(head, 0.14f * W, (pose.arm == 1 ? 0.42f : 0.3f) * H), Add(head, 0.06f * W, 0)},
+        light);
     c.FillEllipse(head.x, head.y, 0.12f * H, 0.12f * H, dark);
     c.FillEllipse(0.48f * W + lunge * 0.5f, 0.36f * H - bob, 0.36f * W, 0.3f * H, main);
     c.FillLine({0.48f * W + lunge * 0.5f, 0.66f * H - bob}, {0.48f * W + lunge * 0.5f, 0.1f * H - bob}, 1.5f, dark);
@@ -262,12 +270,12 @@ void BodyPainter::Flyer(Canvas &c, const BodyEntry &body, const Pose &pose) {
     }
     const float hover = 0.25f * H - pose.bob * H, lean = pose.lean * W + (pose.arm == 2 ? 0.1f * W : 0.0f);
     // One wing as seen from the front; the other mirrors it about the body's axis.
-    std::vector<Point> wing = pose.wingsUp
-                                  ? std::vector<Point>{{0.45f, hover / H + 0.4f}, {0.02f, 0.95f}, {0.2f, hover / H + 0.18f}}
-                                  : std::vector<Point>{{0.45f, hover / H + 0.42f},
-                                                       {0.06f, hover / H + 0.1f},
-                                                       {0.14f, hover / H - 0.02f},
-                                                       {0.42f, hover / H + 0.22f}};
+    std::vector<Point> wing =
+        pose.wingsUp ? std::vector<Point>{{0.45f, hover / H + 0.4f}, {0.02f, 0.95f}, {0.2f, hover / H + 0.18f}}
+                     : std::vector<Point>{{0.45f, hover / H + 0.42f},
+                                          {0.06f, hover / H + 0.1f},
+                                          {0.14f, hover / H - 0.02f},
+                                          {0.42f, hover / H + 0.22f}};
     for (bool right : {false, true}) {
         std::vector<Point> points;
         for (const Point &p : wing)
@@ -303,8 +311,8 @@ void BodyPainter::Crystal(Canvas &c, const BodyEntry &body, const std::string &c
     c.FillEllipse(0.38f * W, 0.72f * H + glow, 0.07f * W, 0.05f * H, kWhite);
     if (clip == "dead")
         for (int i = 0; i < 3; ++i)
-            c.FillLine({(0.3f + 0.15f * i) * W, (0.85f - 0.25f * i) * H}, {(0.45f + 0.15f * i) * W, (0.6f - 0.25f * i) * H},
-                       2.0f, dark);
+            c.FillLine({(0.3f + 0.15f * i) * W, (0.85f - 0.25f * i) * H},
+                       {(0.45f + 0.15f * i) * W, (0.6f - 0.25f * i) * H}, 2.0f, dark);
     if (clip == "shouji")
         c.Tint(kWhite, 45);
 }
@@ -324,7 +332,8 @@ Canvas BodyPainter::PaintStill(const StillEntry &still) {
     case StillKind::Star: {
         std::vector<Point> points;
         // Four long and four short rays by exact offsets (no trigonometry).
-        const float o[8][2] = {{0, 1}, {0.3f, 0.3f}, {1, 0}, {0.3f, -0.3f}, {0, -1}, {-0.3f, -0.3f}, {-1, 0}, {-0.3f, 0.3f}};
+        const float o[8][2] = {{0, 1},  {0.3f, 0.3f},   {1, 0},  {0.3f, -0.3f},
+                               {0, -1}, {-0.3f, -0.3f}, {-1, 0}, {-0.3f, 0.3f}};
         for (int i = 0; i < 8; ++i)
             points.push_back({W * 0.5f + o[i][0] * W * 0.5f, H * 0.5f + o[i][1] * H * 0.5f});
         c.FillPolygon(points, still.colour);
@@ -336,4 +345,4 @@ Canvas BodyPainter::PaintStill(const StillEntry &still) {
     return c;
 }
 
-}  // namespace placeholder_art
+} // namespace placeholder_art

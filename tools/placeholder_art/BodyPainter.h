@@ -19,11 +19,11 @@ private:
     struct Pose {
         float bob = 0.0f;
         float stride = 0.0f;
-        int arm = 0;  // 0 down, 1 raised, 2 thrust forward
+        int arm = 0; // 0 down, 1 raised, 2 thrust forward
         float lean = 0.0f;
         int pale = 0;
         int fade = 100;
-        int lying = 0;  // 0 standing, 1 kneeling, 2 flat
+        int lying = 0; // 0 standing, 1 kneeling, 2 flat
         bool wingsUp = true;
     };
     static Pose PoseFor(const std::string &clip, int frame);
@@ -36,4 +36,4 @@ private:
     static void GearAt(Canvas &c, const BodyEntry &body, Point hand, int arm, float scale);
 };
 
-}  // namespace placeholder_art
+} // namespace placeholder_art

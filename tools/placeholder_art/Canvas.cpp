@@ -11,16 +11,19 @@ uint8_t MixChannel(uint8_t a, uint8_t b, int percent) {
     return static_cast<uint8_t>((a * (100 - percent) + b * percent) / 100);
 }
 
-int Floor(float v) { return static_cast<int>(std::floor(v)); }
+int Floor(float v) {
+    return static_cast<int>(std::floor(v));
+}
 
-}  // namespace
+} // namespace
 
 Rgba Rgba::Mix(Rgba other, int percent) const {
     return {MixChannel(r, other.r, percent), MixChannel(g, other.g, percent), MixChannel(b, other.b, percent), a};
 }
 
 Rgba Rgba::Scaled(int percent) const {
-    return {static_cast<uint8_t>(std::min(255, r * percent / 100)), static_cast<uint8_t>(std::min(255, g * percent / 100)),
+    return {static_cast<uint8_t>(std::min(255, r * percent / 100)),
+            static_cast<uint8_t>(std::min(255, g * percent / 100)),
             static_cast<uint8_t>(std::min(255, b * percent / 100)), a};
 }
 
@@ -92,8 +95,8 @@ void Canvas::FillLine(Point from, Point to, float width, Rgba c) {
     if (length <= 0.0f)
         return;
     float nx = -dy / length * width * 0.5f, ny = dx / length * width * 0.5f;
-    FillPolygon({{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}},
-                c);
+    FillPolygon(
+        {{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny}, {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}}, c);
 }
 
 void Canvas::Outline(Rgba c) {
@@ -126,4 +129,4 @@ void Canvas::ScaleAlpha(int percent) {
         _rgba[i] = static_cast<uint8_t>(_rgba[i] * percent / 100);
 }
 
-}  // namespace placeholder_art
+} // namespace placeholder_art

@@ -51,4 +51,4 @@ private:
     std::vector<uint8_t> _rgba;
 };
 
-}  // namespace placeholder_art
+} // namespace placeholder_art

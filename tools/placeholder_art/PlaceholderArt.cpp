@@ -73,4 +73,4 @@ int PlaceholderArt::WriteAll(const std::filesystem::path &folder, std::vector<st
     return written;
 }
 
-}  // namespace placeholder_art
+} // namespace placeholder_art

@@ -16,7 +16,7 @@ namespace placeholder_art {
 class PlaceholderArt {
 public:
     struct File {
-        std::string path;  // relative to the asset folder, with extension
+        std::string path; // relative to the asset folder, with extension
         std::string bytes;
     };
 
@@ -30,4 +30,4 @@ public:
     static int WriteAll(const std::filesystem::path &folder, std::vector<std::string> *errors);
 };
 
-}  // namespace placeholder_art
+} // namespace placeholder_art

@@ -13,8 +13,8 @@ constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,
                                              31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<int, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<int, 30> kDistanceBase = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,
-                                               33,  49,  65,  97,  129, 193,  257,  385,  513,  769,
+constexpr std::array<int, 30> kDistanceBase = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                               33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
                                                1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
 constexpr std::array<int, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
@@ -98,7 +98,7 @@ void Chunk(std::string &out, const char *type, const std::vector<uint8_t> &data)
     Put32(out, PngEncoder::Crc32(body.data(), body.size()));
 }
 
-}  // namespace
+} // namespace
 
 uint32_t PngEncoder::Crc32(const uint8_t *data, size_t size, uint32_t crc) {
     static const std::array<uint32_t, 256> table = [] {
@@ -128,8 +128,8 @@ uint32_t PngEncoder::Adler32(const std::vector<uint8_t> &data) {
 
 std::vector<uint8_t> PngEncoder::Deflate(const std::vector<uint8_t> &data, int rowBytes) {
     BitWriter w;
-    w.Bits(1, 1);  // the last block
-    w.Bits(1, 2);  // fixed codes
+    w.Bits(1, 1); // the last block
+    w.Bits(1, 2); // fixed codes
     size_t i = 0;
     while (i < data.size()) {
         int best = 0, bestDistance = 0;
@@ -157,7 +157,7 @@ std::string PngEncoder::Encode(int width, int height, const std::vector<uint8_t>
     std::vector<uint8_t> raw;
     raw.reserve(static_cast<size_t>(rowBytes) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
-        raw.push_back(0);  // no filter
+        raw.push_back(0); // no filter
         auto row = rgba.begin() + static_cast<std::ptrdiff_t>(y) * width * 4;
         raw.insert(raw.end(), row, row + width * 4);
     }
@@ -180,4 +180,4 @@ std::string PngEncoder::Encode(int width, int height, const std::vector<uint8_t>
     return out;
 }
 
-}  // namespace placeholder_art
+} // namespace placeholder_art

@@ -20,4 +20,4 @@ public:
     static std::vector<uint8_t> Deflate(const std::vector<uint8_t> &data, int rowBytes);
 };
 
-}  // namespace placeholder_art
+} // namespace placeholder_art

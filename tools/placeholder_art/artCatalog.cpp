@@ -7,7 +7,7 @@ namespace {
 using S = Shape;
 using G = Gear;
 
-}  // namespace
+} // namespace
 
 const std::vector<BodyEntry> &BodyCatalog() {
     static const std::vector<BodyEntry> bodies = {
@@ -119,4 +119,4 @@ int BodyWidth(const BodyEntry &body) {
     return width + (width & 1);
 }
 
-}  // namespace placeholder_art
+} // namespace placeholder_art

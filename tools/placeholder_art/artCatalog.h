@@ -51,4 +51,4 @@ std::vector<ClipEntry> ClipsOf(const BodyEntry &body);
 // The picture size of a body.
 int BodyWidth(const BodyEntry &body);
 
-}  // namespace placeholder_art
+} // namespace placeholder_art

@@ -10,6 +10,10 @@ void AIController::OnInit(CharacterEntity *entity, std::string aiFile) {
 
 void AIController::OnUpdate() {}
 
-void AIController::StopAI() { _running = false; }
+void AIController::StopAI() {
+    _running = false;
+}
 
-void AIController::StartAI() { _running = true; }
+void AIController::StartAI() {
+    _running = true;
+}

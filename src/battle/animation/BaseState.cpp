@@ -19,4 +19,6 @@ StateController *BaseState::controller() const {
     return owner ? owner->stateController.get() : nullptr;
 }
 
-float BaseState::FrameTime() { return engine::Engine::Current().time().deltaTime(); }
+float BaseState::FrameTime() {
+    return engine::Engine::Current().time().deltaTime();
+}

@@ -29,7 +29,7 @@ engine::Sequence Flash(engine::Handle<engine::SpriteRenderer> handle) {
         after->material().SetColor("_Color", engine::Color(1, 1, 1, a));
 }
 
-}  // namespace
+} // namespace
 
 BeatenController::BeatenController(CharacterEntity *owner) : entity(owner) {}
 

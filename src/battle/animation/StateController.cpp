@@ -30,7 +30,7 @@ void AddOnce(std::vector<std::string> &list, const std::string &name) {
         list.push_back(name);
 }
 
-}  // namespace
+} // namespace
 
 StateController::StateController() = default;
 StateController::~StateController() = default;
@@ -189,9 +189,13 @@ bool StateController::AddRuChang(bool needSwitch) {
     return true;
 }
 
-void StateController::AddIdle(bool needSwitch) { AddAnimation(idleAnimationName, needSwitch); }
+void StateController::AddIdle(bool needSwitch) {
+    AddAnimation(idleAnimationName, needSwitch);
+}
 
-void StateController::AddMove(bool needSwitch) { AddAnimation(moveAnimationName, needSwitch); }
+void StateController::AddMove(bool needSwitch) {
+    AddAnimation(moveAnimationName, needSwitch);
+}
 
 engine::Sequence StateController::AddDeadCor(bool needSwitch) {
     (void)needSwitch;

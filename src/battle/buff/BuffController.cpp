@@ -4,7 +4,9 @@
 
 BuffController::BuffController(CharacterEntity *entity) : _entity(entity) {}
 
-void BuffController::OnUpdate(float deltaTime) { (void)deltaTime; }
+void BuffController::OnUpdate(float deltaTime) {
+    (void)deltaTime;
+}
 
 void BuffController::AddBuff(int buffID, CharacterEntity *attacker, bool isInHalo) {
     (void)buffID;
@@ -12,6 +14,8 @@ void BuffController::AddBuff(int buffID, CharacterEntity *attacker, bool isInHal
     (void)isInHalo;
 }
 
-void BuffController::RemoveBuff(int buffID) { (void)buffID; }
+void BuffController::RemoveBuff(int buffID) {
+    (void)buffID;
+}
 
 void BuffController::ClearAllBuffs() {}

@@ -115,11 +115,17 @@ void BaseEntity::ReleaseAsset() {
         resources->RemoveAsset(_model->path);
 }
 
-void BaseEntity::Clear() { ReleaseAsset(); }
+void BaseEntity::Clear() {
+    ReleaseAsset();
+}
 
-void BaseEntity::OnLeaveScene() { BaseEntity::Clear(); }
+void BaseEntity::OnLeaveScene() {
+    BaseEntity::Clear();
+}
 
-engine::Vector3 BaseEntity::GetAttackPosition() const { return transform()->position(); }
+engine::Vector3 BaseEntity::GetAttackPosition() const {
+    return transform()->position();
+}
 
 engine::Vector3 BaseEntity::GetPosition() const {
     if (engine::GameObject *body = go.Get())
@@ -225,4 +231,6 @@ void BaseEntity::SetSmall() {
         body->transform()->SetLocalScale(engine::Vector3::One());
 }
 
-void BaseEntity::Update() { UpdateResourceRequest(); }
+void BaseEntity::Update() {
+    UpdateResourceRequest();
+}

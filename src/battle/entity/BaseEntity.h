@@ -20,7 +20,7 @@ class AssetRequest;
 class GameObject;
 class SpriteRenderer;
 class Template;
-}  // namespace engine
+} // namespace engine
 
 // Base of every battle entity: a component on a holder object of its own that loads a body from
 // the model's asset path, places it and lives until it is cleared. Only EntityManager::OnSpawn

@@ -8,7 +8,9 @@
 #include "engine/Log.h"
 #include "engine/Transform.h"
 
-BaseStageEntity::BaseStageEntity() { entityType = EntityType::Stage; }
+BaseStageEntity::BaseStageEntity() {
+    entityType = EntityType::Stage;
+}
 
 void BaseStageEntity::OnInit(std::shared_ptr<EntityModel> model) {
     _model = std::move(model);
@@ -41,9 +43,13 @@ void BaseStageEntity::LoadFinish() {
         SetLayer(LayerNameType::StageObject, body);
 }
 
-void BaseStageEntity::Clear() { ReturnBodyAndUnregister(); }
+void BaseStageEntity::Clear() {
+    ReturnBodyAndUnregister();
+}
 
-void BaseStageEntity::OnLeaveScene() { ReturnBodyAndUnregister(); }
+void BaseStageEntity::OnLeaveScene() {
+    ReturnBodyAndUnregister();
+}
 
 void BaseStageEntity::ReturnBodyAndUnregister() {
     if (_isCleared)

@@ -41,19 +41,23 @@ constexpr const char *kReviveEffect = "Go/state_effect/revive/revive";
 constexpr const char *kShadowEffect = "Go/dianji/yingzi";
 const engine::Vector3 kReviveEffectOffset(0, 0.5f, 0);
 
-float FrameTime() { return engine::Engine::Current().time().deltaTime(); }
+float FrameTime() {
+    return engine::Engine::Current().time().deltaTime();
+}
 
 void DealTalent(TalentType type, CharacterEntity *entity) {
     if (TalentManager *talents = Main::GetTalentManager())
         talents->Deal(type, {engine::Handle<CharacterEntity>(entity)});
 }
 
-}  // namespace
+} // namespace
 
 CharacterEntity::CharacterEntity() = default;
 CharacterEntity::~CharacterEntity() = default;
 
-std::string CharacterEntity::HolderName() const { return gameObject()->name(); }
+std::string CharacterEntity::HolderName() const {
+    return gameObject()->name();
+}
 
 std::string CharacterEntity::PartyName() const {
     engine::GameObject *body = go.Get();
@@ -212,7 +216,9 @@ void CharacterEntity::OnLeaveScene() {
         entities->RemoveEntity(id());
 }
 
-void CharacterEntity::OnDeSpawn() {}
+void CharacterEntity::OnDeSpawn() {
+    SetMoveEffectDisable();
+}
 
 void CharacterEntity::Revive() {
     ++_lifeGeneration;
@@ -273,8 +279,8 @@ engine::GameObject *CharacterEntity::GetSocket(int socketId) const {
     if (socketId >= 0 && socketId < static_cast<int>(socketList.size()))
         if (engine::GameObject *socket = socketList[socketId].Get())
             return socket;
-    engine::Log::Error("socketList : " + std::to_string(socketList.size()) + "   socketId : " +
-                       std::to_string(socketId) + "   name : " + HolderName());
+    engine::Log::Error("socketList : " + std::to_string(socketList.size()) +
+                       "   socketId : " + std::to_string(socketId) + "   name : " + HolderName());
     return nullptr;
 }
 
@@ -372,7 +378,9 @@ void CharacterEntity::RoundSkillCD(int skillID, float cd) {
         bus->SendNotification(GlobalUIVariables::SetArmBtnCDState, NotificationArgs{skillID, cd});
 }
 
-void CharacterEntity::AddCallEntity(int index, CharacterEntity *callEntity) { callEntityList[index] = callEntity; }
+void CharacterEntity::AddCallEntity(int index, CharacterEntity *callEntity) {
+    callEntityList[index] = callEntity;
+}
 
 void CharacterEntity::AddAnimation(const std::string &animationName, bool needSwitch) {
     if (stateController)
@@ -399,7 +407,9 @@ void CharacterEntity::ShowCritLabel(int value) {
                                   engine::Color::Green());
 }
 
-void CharacterEntity::SkillFinishEvent() { characterInfo.skillCanConcel = true; }
+void CharacterEntity::SkillFinishEvent() {
+    characterInfo.skillCanConcel = true;
+}
 
 void CharacterEntity::PlayBeatenAnimationAndEffect(int beatenType, const BeatenModel *beatenModel,
                                                    const BeatenEffectModel *beatenEffectModel) {
@@ -431,7 +441,9 @@ void CharacterEntity::MoveToPosition(const engine::Vector3 &position) {
     _direction = (position - GetPosition()).Normalized();
 }
 
-void CharacterEntity::GoAhead() { MoveTo(GetPosition() + engine::Vector3(-1, 0, 0)); }
+void CharacterEntity::GoAhead() {
+    MoveTo(GetPosition() + engine::Vector3(-1, 0, 0));
+}
 
 void CharacterEntity::MoveTowards(const engine::Vector2 &angle) {
     (void)angle;

@@ -42,6 +42,7 @@ public:
 
     // BaseEntity overrides.
     void LoadFinish() override;
+    // Hides the move marker; kinds also leave their team lists.
     void OnDeSpawn() override;
     // Once (guarded by characterInfo.isDead): unregisters and destroys the character.
     void Clear() override;

@@ -6,7 +6,9 @@ void CharacterHud::UpdateHpBar(const CharacterEntity &entity, BarKind kind, floa
     (void)fill;
 }
 
-void CharacterHud::RemoveHpBar(const CharacterEntity &entity) { (void)entity; }
+void CharacterHud::RemoveHpBar(const CharacterEntity &entity) {
+    (void)entity;
+}
 
 void CharacterHud::ShowDamageLabel(const CharacterEntity &entity, LabelKind kind, int value,
                                    const engine::Vector3 &offset, const engine::Color &color) {

@@ -21,6 +21,6 @@ public:
     // Takes the entity's bar down for good (clear and scene exit).
     static void RemoveHpBar(const CharacterEntity &entity);
     // Floats a number over the body at offset.
-    static void ShowDamageLabel(const CharacterEntity &entity, LabelKind kind, int value,
-                                const engine::Vector3 &offset, const engine::Color &color);
+    static void ShowDamageLabel(const CharacterEntity &entity, LabelKind kind, int value, const engine::Vector3 &offset,
+                                const engine::Color &color);
 };

@@ -13,14 +13,16 @@ namespace {
 
 const engine::Vector3 kPreloadPosition(1000, 1000, 1000);
 
-}  // namespace
+} // namespace
 
 EffectEntity::EffectEntity() {
     isEffectStart = true;
     entityType = EntityType::Stage;
 }
 
-EffectModel *EffectEntity::effectModel() const { return dynamic_cast<EffectModel *>(_model.get()); }
+EffectModel *EffectEntity::effectModel() const {
+    return dynamic_cast<EffectModel *>(_model.get());
+}
 
 EffectEntity *EffectEntity::Spawn(const std::string &path, float duration, engine::Transform *target) {
     EntityManager *entities = Main::GetEntityManager();
@@ -60,7 +62,9 @@ void EffectEntity::LoadFinish() {
         StartSequence(PreloadCor());
 }
 
-void EffectEntity::StartEffect() { _playing = StartSequence(PlayCor()); }
+void EffectEntity::StartEffect() {
+    _playing = StartSequence(PlayCor());
+}
 
 void EffectEntity::StopEffect() {
     if (!_playing.IsRunning())

@@ -32,6 +32,8 @@ void Install() {
     };
 }
 
-void Uninstall() { FightData::services = {}; }
+void Uninstall() {
+    FightData::services = {};
+}
 
-}  // namespace fightservices
+} // namespace fightservices

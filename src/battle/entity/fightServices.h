@@ -8,4 +8,4 @@ namespace fightservices {
 void Install();
 void Uninstall();
 
-}  // namespace fightservices
+} // namespace fightservices

@@ -17,4 +17,4 @@ engine::SequenceHandle Start(engine::Sequence sequence, engine::Component &fallb
     return fallback.StartSequence(std::move(sequence));
 }
 
-}  // namespace mainhost
+} // namespace mainhost

@@ -13,4 +13,4 @@ namespace mainhost {
 // the fallback host instead, ending with it, and says so once.
 engine::SequenceHandle Start(engine::Sequence sequence, engine::Component &fallback);
 
-}  // namespace mainhost
+} // namespace mainhost

@@ -24,7 +24,9 @@ bool InSquare(const engine::Vector3 &center, const engine::Vector3 &point, float
     return std::abs(point.x - center.x) < radius && std::abs(point.y - center.y) < radius;
 }
 
-bool IsActive(const CharacterEntity *c) { return c && c->gameObject()->activeInHierarchy(); }
+bool IsActive(const CharacterEntity *c) {
+    return c && c->gameObject()->activeInHierarchy();
+}
 
 // The yaw of an entity: its body's rotation about the vertical axis, else its holder's.
 float Yaw(const BaseEntity &entity) {
@@ -39,7 +41,7 @@ std::string HolderNameFor(const EntityModel &model) {
     return tail.empty() ? std::string("Entity") : tail;
 }
 
-}  // namespace
+} // namespace
 
 EntityManager::EntityManager(engine::Engine &engine) : _engine(engine) {}
 
@@ -164,8 +166,7 @@ void EntityManager::SortDepth() {
     }
 }
 
-template <class F>
-void EntityManager::Sweep(BaseEntity *entity, F &&action, bool large) {
+template <class F> void EntityManager::Sweep(BaseEntity *entity, F &&action, bool large) {
     std::vector<engine::Handle<BaseEntity>> walk = _entitys;
     for (const auto &handle : walk) {
         BaseEntity *other = handle.Get();
@@ -183,19 +184,23 @@ void EntityManager::Sweep(BaseEntity *entity, F &&action, bool large) {
 }
 
 void EntityManager::SetDarkWithoutEntity(BaseEntity *entity) {
-    Sweep(entity, [](BaseEntity &e) { e.SetDark(); }, true);
+    Sweep(
+        entity, [](BaseEntity &e) { e.SetDark(); }, true);
 }
 
 void EntityManager::SetBrightWithoutEntity(BaseEntity *entity) {
-    Sweep(entity, [](BaseEntity &e) { e.SetBright(); }, false);
+    Sweep(
+        entity, [](BaseEntity &e) { e.SetBright(); }, false);
 }
 
 void EntityManager::StopOthersAnimationWithoutEntity(BaseEntity *entity) {
-    Sweep(entity, [](BaseEntity &e) { e.StopAnimation(); }, true);
+    Sweep(
+        entity, [](BaseEntity &e) { e.StopAnimation(); }, true);
 }
 
 void EntityManager::StartOthersAnimationWithoutEntity(BaseEntity *entity) {
-    Sweep(entity, [](BaseEntity &e) { e.StartAnimation(); }, false);
+    Sweep(
+        entity, [](BaseEntity &e) { e.StartAnimation(); }, false);
 }
 
 BaseEntity *EntityManager::Find(int64_t id) const {
@@ -419,7 +424,7 @@ void SelectAt(std::vector<TargetItem> &list, int wanted) {
     }
 }
 
-}  // namespace
+} // namespace
 
 EntityManager::CharacterList EntityManager::GetNearestTargets(std::vector<TargetItem> &targetList, int k) {
     CharacterList out;

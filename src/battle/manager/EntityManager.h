@@ -38,11 +38,9 @@ public:
     // A new holder at the origin with a T on it, registered under model->id, then the hook (kind
     // fields the load completion reads), then OnInit. The load may complete inside this call.
     // Null, with an error, for a missing model or an id already registered.
-    template <class T>
-    T *OnSpawn(std::shared_ptr<EntityModel> model, const std::function<void(T &)> &beforeInit = {});
+    template <class T> T *OnSpawn(std::shared_ptr<EntityModel> model, const std::function<void(T &)> &beforeInit = {});
     template <class T, class M>
-        requires std::is_base_of_v<EntityModel, M>
-    T *OnSpawn(M model, const std::function<void(T &)> &beforeInit = {}) {
+    requires std::is_base_of_v<EntityModel, M> T *OnSpawn(M model, const std::function<void(T &)> &beforeInit = {}) {
         return OnSpawn<T>(std::shared_ptr<EntityModel>(std::make_shared<M>(std::move(model))), beforeInit);
     }
     // False (logged) when the id is registered already: the first entity keeps it.
@@ -95,8 +93,7 @@ public:
 private:
     // The holder of a new entity; null (logged) for a missing model or a registered id.
     engine::GameObject *CreateHolder(const EntityModel *model);
-    template <class F>
-    void Sweep(BaseEntity *entity, F &&action, bool large);
+    template <class F> void Sweep(BaseEntity *entity, F &&action, bool large);
     void SortDepth();
     // The owner's opponents in query order, before any filter.
     CharacterList Opponents(const BaseEntity &owner) const;

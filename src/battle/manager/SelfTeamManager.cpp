@@ -17,4 +17,6 @@ void SelfTeamManager::RemoveItem(CharacterEntity *entity) {
     teamList.erase(std::remove(teamList.begin(), teamList.end(), handle), teamList.end());
 }
 
-void SelfTeamManager::Clear() { teamList.clear(); }
+void SelfTeamManager::Clear() {
+    teamList.clear();
+}

@@ -8,7 +8,9 @@ void SkillController::OnInit(CharacterEntity *entity, std::vector<int> skills, s
     normalSkillList = std::move(normalSkills);
 }
 
-void SkillController::OnUpdate(float deltaTime) { (void)deltaTime; }
+void SkillController::OnUpdate(float deltaTime) {
+    (void)deltaTime;
+}
 
 bool SkillController::PlaySkill(int skillID, bool needMove) {
     (void)skillID;

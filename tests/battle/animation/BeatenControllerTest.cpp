@@ -133,4 +133,4 @@ TEST_F(BeatenTest, TheHitFlashLeavesADestroyedRendererAlone) {
     EXPECT_EQ(kept->spriteRenderer->material().GetColor("_Color"), engine::Color(1, 1, 1, 1));
 }
 
-}  // namespace
+} // namespace

@@ -152,4 +152,4 @@ TEST(StateControllerTest, TheCorpseFadesOnTheRendererOfEachDeath) {
     EXPECT_NEAR(alpha(replaced), 0.5f, 0.05f);
 }
 
-}  // namespace
+} // namespace

@@ -162,8 +162,9 @@ TEST(BaseEntityTest, FreezingSavesAndRestoresEveryAnimatorSpeedInOrder) {
         BattleFixture b;
         nlohmann::json body = {{"name", "body"}, {"children", nlohmann::json::array()}};
         for (size_t i = 0; i < c.speeds.size(); ++i)
-            body["children"].push_back({{"name", "part" + std::to_string(i)},
-                                        {"components", {{{"type", "Animator"}, {"fields", {{"speed", c.speeds[i]}}}}}}});
+            body["children"].push_back(
+                {{"name", "part" + std::to_string(i)},
+                 {"components", {{{"type", "Animator"}, {"fields", {{"speed", c.speeds[i]}}}}}}});
         CacheTemplate("Test/body", body.dump());
         EntityModel model;
         model.id = 1;
@@ -183,4 +184,4 @@ TEST(BaseEntityTest, FreezingSavesAndRestoresEveryAnimatorSpeedInOrder) {
     }
 }
 
-}  // namespace
+} // namespace

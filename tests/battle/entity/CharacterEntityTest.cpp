@@ -81,7 +81,8 @@ TEST_F(CharacterTest, ACritDoublesTheDamageAndMarksTheHeadOfTheVictim) {
     ASSERT_EQ(Effects(kMarker), 1);
     for (BaseEntity *e : b.entities().Entities()) {
         if (dynamic_cast<EffectEntity *>(e)) {
-            EXPECT_EQ(e->transform()->position(), victim->GetSocketPosition(SocketID::HeadSocket) + engine::Vector3(0, 0.5f, 0));
+            EXPECT_EQ(e->transform()->position(),
+                      victim->GetSocketPosition(SocketID::HeadSocket) + engine::Vector3(0, 0.5f, 0));
         }
     }
 }
@@ -101,11 +102,11 @@ TEST_F(CharacterTest, ADamageImmuneCharacterOnlyFlashes) {
 TEST_F(CharacterTest, TheClearComesFiveSecondsOfUnfrozenTimeAfterDeathAndSkipsARevival) {
     struct Case {
         const char *name;
-        float freezeAt;  // < 0: never
+        float freezeAt; // < 0: never
         float thawAt;
-        float reviveAt;  // < 0: never
+        float reviveAt; // < 0: never
         float stillThereAt;
-        float goneAt;  // < 0: never
+        float goneAt; // < 0: never
     } cases[] = {
         {"plain", -1, 0, -1, 4.9f, 5.1f},
         {"frozen over the due time", 4.0f, 7.0f, -1, 6.95f, 7.05f},
@@ -295,4 +296,4 @@ TEST_F(CharacterTest, TapToMoveFollowsTheMarkerUnlessTheUnitCannotMove) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -117,4 +117,4 @@ TEST_F(EffectTest, HitEffectsTakeTheirRecordsFromThePool) {
     EXPECT_EQ(EffectModelPool::GetInstance().Count(), records);
 }
 
-}  // namespace
+} // namespace

@@ -206,7 +206,9 @@ protected:
         hidden->characterInfo.canBeAttack = false;
         far = enemy({8.5f, 0, 0});
     }
-    static std::set<CharacterEntity *> Set(const EntityManager::CharacterList &list) { return {list.begin(), list.end()}; }
+    static std::set<CharacterEntity *> Set(const EntityManager::CharacterList &list) {
+        return {list.begin(), list.end()};
+    }
 
     BattleFixture b;
     TestFighter *hero = nullptr, *crystal = nullptr, *guard = nullptr;
@@ -272,7 +274,7 @@ TEST_F(TargetQueryTest, KSelectionTable) {
         std::vector<float> distances;
         int k;
         bool farest;
-        L expected;  // exact order
+        L expected; // exact order
     } cases[] = {
         {"empty", {}, 2, false, {}},
         {"k of 0", {1, 2}, 0, false, {}},
@@ -290,4 +292,4 @@ TEST_F(TargetQueryTest, KSelectionTable) {
     }
 }
 
-}  // namespace
+} // namespace

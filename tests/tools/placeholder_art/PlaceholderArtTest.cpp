@@ -90,8 +90,8 @@ TEST(PlaceholderArtTest, ControllersNameTheClipsTheStateMachineClassifies) {
     std::set<uint32_t> colours;
     for (const placeholder_art::BodyEntry &body : placeholder_art::BodyCatalog()) {
         SCOPED_TRACE(body.path);
-        auto controller = engine::AnimatorController::Parse(
-            nlohmann::json::parse(PlaceholderArt::ControllerJson(body)), body.path);
+        auto controller =
+            engine::AnimatorController::Parse(nlohmann::json::parse(PlaceholderArt::ControllerJson(body)), body.path);
         ASSERT_NE(controller, nullptr);
         EXPECT_EQ(controller->ClipNames().front(), "daiji");
         EXPECT_EQ(controller->idleState(), 0);
@@ -112,4 +112,4 @@ TEST(PlaceholderArtTest, ControllersNameTheClipsTheStateMachineClassifies) {
     EXPECT_EQ(colours.size(), placeholder_art::BodyCatalog().size());
 }
 
-}  // namespace
+} // namespace
