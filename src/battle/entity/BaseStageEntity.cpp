@@ -23,6 +23,9 @@ void BaseStageEntity::OnInit(std::shared_ptr<EntityModel> model) {
     }
     if (engine::GameObject *pooled = Lattice::Mgr::PoolMgr::GetInstance().Pop(_model->path)) {
         _isInPool = true;
+        // Under the holder before the load callback runs, as a loaded body is: callbacks reach the
+        // holder through the body's parent.
+        pooled->transform()->SetParent(transform());
         go = pooled;
         LoadFinish();
         return;

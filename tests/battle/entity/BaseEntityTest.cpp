@@ -112,10 +112,14 @@ TEST(BaseEntityTest, KindFieldsReachTheSetUpOfACachedBodyThroughTheSpawnHook) {
 TEST(BaseEntityTest, PooledStageBodiesComeBackFirstInFirstOutAndTakeNoCacheReference) {
     BattleFixture b;
     b.Cache(kEffect);
+    int callbacksUnderTheHolder = 0;
     auto spawn = [&] {
         EntityModel model;
         model.id = b.entities().CreateID();
         model.path = kEffect;
+        model.loadFinishCallback = [&](engine::GameObject *body) {
+            callbacksUnderTheHolder += body->parent()->name() == body->name() ? 1 : 0;
+        };
         return b.entities().OnSpawn<BaseStageEntity>(model);
     };
     auto references = [] { return Main::GetResourceManager()->Find(kEffect)->count; };
@@ -138,6 +142,7 @@ TEST(BaseEntityTest, PooledStageBodiesComeBackFirstInFirstOutAndTakeNoCacheRefer
     EXPECT_EQ(first->body()->transform()->parent(), first->transform());
     EXPECT_TRUE(first->body()->activeInHierarchy());
     EXPECT_EQ(references(), 1);
+    EXPECT_EQ(callbacksUnderTheHolder, 4) << "the callback finds the holder as the body's parent";
     size_t pooled = Lattice::Mgr::PoolMgr::GetInstance().Count(kEffect);
     engine::LogCapture log;
     first->Clear();
