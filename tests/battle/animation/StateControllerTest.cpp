@@ -111,12 +111,13 @@ TEST(StateControllerTest, ASwitchToAStateTheBodyLacksIsLoggedAndIgnored) {
     EXPECT_EQ(f->state, StateType::MoveState);
     EXPECT_EQ(f->stateController->currentState()->stateType, StateType::MoveState);
 
+    int64_t id = f->id();
     f->fightData.hp = 0;
     f->Dead();
     b.Seconds(4.9f);
-    EXPECT_EQ(b.entities().Find(f->id()), f);
+    EXPECT_EQ(b.entities().Find(id), f);
     b.Seconds(0.2f);
-    EXPECT_EQ(b.entities().Find(f->id()), nullptr);
+    EXPECT_EQ(b.entities().Find(id), nullptr);
 }
 
 // The corpse fades from full at 1 s to clear at 2 s (the bodies author missTime 1); a frozen

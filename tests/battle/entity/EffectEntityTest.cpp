@@ -51,12 +51,13 @@ TEST_F(EffectTest, APushedEffectEndsAfterTwoSetupFramesAndItsUnfrozenDuration) {
     EXPECT_EQ(next->body(), body) << "the body is back in the object pool";
 
     // Frozen, the timer waits.
+    int64_t nextId = next->id();
     next->isStop = true;
     b.Seconds(2.0f);
-    EXPECT_TRUE(Registered(next->id()));
+    EXPECT_TRUE(Registered(nextId));
     next->isStop = false;
     b.Seconds(0.6f);
-    EXPECT_FALSE(Registered(next->id()));
+    EXPECT_FALSE(Registered(nextId));
 }
 
 TEST_F(EffectTest, AnEffectOffItsSocketStaysWhereItsHolderWasWhenItStarted) {
