@@ -2,6 +2,7 @@
 
 #include "app/DeviceLanguage.h"
 #include "app/NotificationCenter.h"
+#include "battle/entity/fightServices.h"
 #include "battle/manager/BlockManager.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/EntityManager.h"
@@ -56,7 +57,7 @@ void Main::CreateManagers(engine::Engine &engine) {
     _startupFailed = false;
     // The fixed order of the static initialisation; constructors only build empty containers.
     auto step = [](const char *name) { _steps.emplace_back(name); };
-    _entityManager = std::make_unique<EntityManager>();
+    _entityManager = std::make_unique<EntityManager>(engine);
     step("EntityManager");
     _resourceManager = std::make_unique<ResourceManager>(engine.assets());
     step("ResourceManager");
@@ -80,9 +81,11 @@ void Main::CreateManagers(engine::Engine &engine) {
     step("NewTeachManager");
     _storyManager = std::make_unique<StoryManager>();
     step("StoryManager");
+    fightservices::Install();
 }
 
 void Main::DestroyManagers() {
+    fightservices::Uninstall();
     // Reverse order of creation; later managers may refer to earlier ones.
     _storyManager.reset();
     _newTeachManager.reset();

@@ -29,6 +29,7 @@
 #include "data/TaskFileReader.h"
 #include "data/TranslateConfig.h"
 #include "data/TranslateConfigLoader.h"
+#include "data/characterBodyCheck.h"
 #include "data/buffFileTokens.h"
 #include "data/skillFileTokens.h"
 #include "data/taskFileTokens.h"
@@ -155,6 +156,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckEnemies(tables);
     CheckChapters(tables);
     CheckRoundTemplates();
+    CheckCharacterBodies(*this, _engine);
     CheckTasks();
     CheckStringFile();
     CheckLabelTemplates(*this);
@@ -395,7 +397,7 @@ void ContentValidator::CheckCharacterTemplate(const std::string &path, const std
     engine::GameObject *go = _engine.Instantiate(path);
     if (!go)
         return;
-    auto *resource = go->GetComponent<CharacterResource>();
+    auto *resource = go->GetComponentInChildren<CharacterResource>(true);
     if (!resource) {
         Problem(templateFile, 0, "the character template has no CharacterResource");
     } else {

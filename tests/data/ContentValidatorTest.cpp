@@ -63,6 +63,18 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "again; the view would stay hidden from its second showing on",
         "UI/BrokenView.json: BrokenPanel/Inner/BrokenView: the object \"BrokenView\" is named like a view and sits "
         "where views live; the view manager would take it for the view",
+        // The character bodies.
+        "Character/hero.json: missTime is 2; the death fade is made for 1",
+        "Character/hero.json: the controller \"Anim/hero\" has no idle clip (a clip whose name holds idle, stand or "
+        "daiji)",
+        "Character/hero.json: sprite \"Tex/hero/pugong01_0\" does not resolve",
+        "Character/grunt.json: the body's first child must hold the visual (SpriteRenderer and Animator) and the "
+        "CharacterResource",
+        "Character/Enemy/ghost.json: Asset not found: Anim/ghost",
+        "Character/Enemy/ghost.json: Template Character/Enemy/ghost: value does not fit the field of Animator in field "
+        "controller at ghost/Body",
+        "Character/Enemy/ghost.json: the animator has no controller (\"Anim/ghost\" does not resolve)",
+        "Go/state_effect/crit/crit: asset path \"Go/state_effect/crit/crit\" does not resolve to a template",
     };
     std::vector<std::string> found = Validate(kBroken);
     std::sort(expected.begin(), expected.end());
@@ -150,7 +162,9 @@ TEST_F(ContentPackTest, BossesCloseTheChaptersAndTheStorySpeakersExist) {
         EXPECT_NE(TranslateConfig::GetLValue(boss->nameTranslateID), "");
         engine::GameObject *body = t.engine().Instantiate(boss->path);
         ASSERT_NE(body, nullptr);
-        EXPECT_EQ(body->GetComponent<CharacterResource>()->enemyType, EnemyType::Boss);
+        auto *resource = body->GetComponentInChildren<CharacterResource>();
+        ASSERT_NE(resource, nullptr);
+        EXPECT_EQ(resource->enemyType, EnemyType::Boss);
         const LevelModel *level = model->FindLevel(row.level);
         ASSERT_NE(level, nullptr);
         const auto &last = level->roundList.back().enemyList;

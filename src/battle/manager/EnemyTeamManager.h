@@ -1,11 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Handle.h"
 #include "engine/Transform.h"
 
+class CharacterEntity;
+
 // The enemy side and its rounds, held by Main. Its start-up keeps the battlefield's top and
-// bottom bound markers, whose positions it reads later, after Main may have moved them; the
-// enemy list, the round templates and the rounds arrive with the battle.
+// bottom bound markers, whose positions it reads later, after Main may have moved them. It holds
+// the enemy list the target queries read; the round templates and the rounds arrive with the
+// battle.
 class EnemyTeamManager {
 public:
     EnemyTeamManager() = default;
@@ -15,6 +20,9 @@ public:
 
     engine::Transform *top() const { return _top.Get(); }
     engine::Transform *down() const { return _down.Get(); }
+
+    // The living enemies of the battle, in spawn order.
+    std::vector<engine::Handle<CharacterEntity>> enemyList;
 
 private:
     engine::Handle<engine::Transform> _top;

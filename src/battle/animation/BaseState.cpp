@@ -1,0 +1,24 @@
+#include "battle/animation/BaseState.h"
+
+#include "battle/animation/StateController.h"
+#include "battle/entity/CharacterEntity.h"
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+
+void BaseState::Enter(const std::string &clipName) {
+    CharacterEntity *owner = entity.Get();
+    if (!owner)
+        return;
+    if (engine::Animator *a = owner->animator.Get())
+        a->SetTrigger(clipName);
+    owner->state = stateType;
+}
+
+StateController *BaseState::controller() const {
+    CharacterEntity *owner = entity.Get();
+    return owner ? owner->stateController.get() : nullptr;
+}
+
+float BaseState::FrameTime() {
+    return engine::Engine::Current().time().deltaTime();
+}
