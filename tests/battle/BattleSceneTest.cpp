@@ -18,6 +18,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "support/BattleFixture.h"
+#include "ui/framework/Label3DManager.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ protected:
         for (TestFighter *f : {hero, guard, enemy, crystal}) {
             ASSERT_TRUE(f->IsLoadFinish);
             f->AddYingziEffect();
+            f->ShowProgress();
         }
     }
     engine::Color ScreenAt(const engine::PixelBuffer &frame, const engine::Vector3 &world) {
@@ -126,6 +128,17 @@ TEST_F(BattleSceneTest, FourBodiesFightDieAreClearedAndTheHeroRevives) {
         ASSERT_TRUE(png.has_value());
         EXPECT_TRUE(Near(ScreenAt(frame, centre), png->GetColor(png->width() / 2, png->height() / 2)));
     }
+    // Every body carries its hit-point bar, progressHeight above it; the enemy's is a monster bar.
+    for (TestFighter *f : {hero, guard, enemy, crystal}) {
+        SCOPED_TRACE(f->gameObject()->name());
+        engine::GameObject *bar = Label3DManager::FindProgress(f->id());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->activeInHierarchy());
+    }
+    engine::Vector3 enemyBar = enemy->body()->transform()->position() +
+                               engine::Vector3(0, enemy->characterInfo.progressHeight, 0);
+    EXPECT_TRUE(Near(ScreenAt(frame, enemyBar), engine::Color(0.9f, 0.15f, 0.12f))) << "the bar's red fill";
+
     // Guard and enemy overlap at the point: the lower one is drawn in front.
     const engine::Vector3 overlap(-1.43f, -0.25f, 0);
     engine::Color enemyColour = SpriteColour("Tex/Character/Enemy/goblin_scout/daiji_0", 36, 60);
@@ -160,6 +173,7 @@ TEST_F(BattleSceneTest, FourBodiesFightDieAreClearedAndTheHeroRevives) {
     b.Seconds(1.0f);
     EXPECT_EQ(b.entities().Find(enemyId), nullptr);
     EXPECT_FALSE(enemyHandle) << "holder and body are destroyed";
+    EXPECT_EQ(Label3DManager::FindProgress(enemyId), nullptr) << "its bar went with it";
     EXPECT_EQ(Census(), std::make_pair(3, 3));
     EXPECT_TRUE(b.entities().GetTargets(true).empty());
     b.Seconds(0.25f);

@@ -1,5 +1,7 @@
 #include "support/TestFighter.h"
 
+#include "battle/entity/CharacterHud.h"
+
 #include <cmath>
 
 namespace test {
@@ -27,6 +29,12 @@ void TestFighter::Dead() {
 void TestFighter::KillTarget(CharacterEntity *killed) {
     ++killCredits;
     CharacterEntity::KillTarget(killed);
+}
+
+void TestFighter::ShowProgress() {
+    ++progressCalls;
+    float fill = fightData.maxHP > 0 ? static_cast<float>(fightData.hp) / static_cast<float>(fightData.maxHP) : 0.0f;
+    CharacterHud::UpdateHpBar(*this, enemySide ? CharacterHud::BarKind::Monster : CharacterHud::BarKind::Player, fill);
 }
 
 } // namespace test

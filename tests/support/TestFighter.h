@@ -29,7 +29,8 @@ public:
     void LoadFinish() override;
     void Dead() override;
     void KillTarget(CharacterEntity *killed) override;
-    void ShowProgress() override { ++progressCalls; }
+    // Refreshes the bar as the kinds do: a monster bar on the enemy side, a player bar otherwise.
+    void ShowProgress() override;
 };
 
 } // namespace test

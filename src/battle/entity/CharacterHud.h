@@ -6,8 +6,8 @@
 class CharacterEntity;
 
 // The one place where battle entities show their world-anchored hit-point bars and floating
-// labels. It does nothing yet: the bars and labels arrive with the label manager, and these
-// calls are where they are wired (bar kind, fill hp / max hp, the holder's id and name).
+// labels, through the view manager's forwarders to the label manager: bar id = the entity id,
+// the main camera, the body as anchor, the bar progressHeight above it, the holder's name.
 class CharacterHud {
 public:
     // The bar kinds the character kinds use.
@@ -15,8 +15,7 @@ public:
     // The floating label kinds the character kinds use.
     enum class LabelKind { heroBloodLabel, critBloodLabel };
 
-    // Shows or refreshes the entity's bar at fill (0 to 1), progressHeight above the body; a fill
-    // of 0 takes the bar down.
+    // Shows or refreshes the entity's bar at fill (0 to 1); a fill of 0 takes the bar down.
     static void UpdateHpBar(const CharacterEntity &entity, BarKind kind, float fill);
     // Takes the entity's bar down for good (clear and scene exit).
     static void RemoveHpBar(const CharacterEntity &entity);
