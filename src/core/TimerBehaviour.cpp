@@ -14,8 +14,11 @@ void TimerBehaviour::StartTimer(uint32_t seconds, std::function<void(uint32_t)> 
     m_callback = std::move(callback);
     timeActive = 0.0f;
     timerIsActive = seconds > 0;
-    if (!timerIsActive && m_callback)
-        m_callback();
+    if (!timerIsActive && m_callback) {
+        // A copy runs: the callback may start another countdown, which replaces m_callback.
+        std::function<void()> finished = m_callback;
+        finished();
+    }
 }
 
 void TimerBehaviour::StartTimer() {
@@ -44,12 +47,13 @@ void TimerBehaviour::Update() {
     timeActive = 0.0f;
     uint32_t before = m_seconds;
     --m_seconds;
+    // Copies run: a callback may start another countdown, which replaces the stored ones.
     if (before == 1) {
         timerIsActive = false;
-        if (m_callback)
-            m_callback();
-    } else if (m_onTimer) {
-        m_onTimer(m_seconds);
+        if (std::function<void()> finished = m_callback)
+            finished();
+    } else if (std::function<void(uint32_t)> onTimer = m_onTimer) {
+        onTimer(m_seconds);
     }
 }
 

@@ -31,8 +31,9 @@ void AdmobManager::Update() {
         return;
     if (rewardCall) {
         rewardCall = false;
-        if (_finishCallback)
-            _finishCallback();
+        // A copy runs: the callback may ask for the next advertisement, which replaces it.
+        if (std::function<void()> finish = _finishCallback)
+            finish();
     }
     bCall = false;
 }

@@ -163,4 +163,35 @@ TEST(TimerBehaviourTest, CountsWholeSecondsDown) {
     EXPECT_EQ(timer->GetCurrentTimeString(), "00.00");
 }
 
+// A callback that starts the next countdown replaces the stored callbacks while it runs; it must
+// still be able to use its own captures afterwards (the sanitizer build reports a freed closure).
+TEST(TimerBehaviourTest, CallbacksMayStartTheNextCountdown) {
+    test::TestEngine t;
+    engine::GameObject *obj = t.scene().CreateObject("Timer");
+    Lattice::TimerBehaviour *timer = Lattice::TimerManager::GetTimer(obj);
+    std::vector<std::string> calls;
+    // Captures too large for std::function's inline buffer, so each closure lives on the heap.
+    const std::string first = "first countdown finished, the label long enough to be on the heap";
+    const std::string second = "second countdown finished, the label long enough to be on the heap";
+    const std::string tick = "tick of the first countdown, with a label long enough to be on the heap";
+    timer->StartTimer(
+        2,
+        [timer, &calls, &second, tick](uint32_t) {
+            timer->StartTimer(1, nullptr, [&calls, second] { calls.push_back(second); });
+            calls.push_back(tick);
+        },
+        [&calls, first] { calls.push_back(first); });
+    t.Frame(200);
+    EXPECT_EQ(calls, (std::vector<std::string>{tick, second}));
+
+    calls.clear();
+    timer->StartTimer(1, nullptr, [timer, &calls, first] {
+        timer->StartTimer(0, nullptr, [&calls] { calls.push_back("restarted at once"); });
+        calls.push_back(first);
+    });
+    t.Frame(100);
+    EXPECT_EQ(calls, (std::vector<std::string>{"restarted at once", first}));
+    EXPECT_FALSE(timer->IsTimerRunning());
+}
+
 }  // namespace

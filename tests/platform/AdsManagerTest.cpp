@@ -129,4 +129,25 @@ TEST(AdmobManagerTest, UnitIdsComeFromTheSettingsAndIdleTicksChangeNothing) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "请先加载广告")) << "the stand-in never fills";
 }
 
+// A reward that asks for an interstitial replaces the finish callback while it runs; the running
+// one must keep its captures (the sanitizer build reports a freed closure).
+TEST(AdmobManagerTest, FinishCallbackMayAskForTheNextAdvertisement) {
+    AdmobManager admob;
+    std::vector<std::string> calls;
+    // Too large for std::function's inline buffer, so the closure lives on the heap.
+    const std::string reward = "reward granted, with a label long enough to be kept on the heap";
+    admob._finishCallback = [&admob, &calls, reward] {
+        admob.ShowInterstitial([&calls] { calls.push_back("interstitial"); }, nullptr);
+        calls.push_back(reward);
+    };
+    admob.bCall = true;
+    admob.rewardCall = true;
+    admob.Update();
+    EXPECT_EQ(calls, (std::vector<std::string>{reward}));
+    admob.bCall = true;
+    admob.rewardCall = true;
+    admob.Update();
+    EXPECT_EQ(calls, (std::vector<std::string>{reward, "interstitial"}));
+}
+
 }  // namespace

@@ -34,19 +34,26 @@ void HButton::OnSubmit() {
 }
 
 void HButton::onClickPress() {
-    if (isActiveAndEnabled() && IsInteractable() && onClickAction)
-        onClickAction(this);
+    // Copies run, here and below: a hook may rebind the button's hooks while it runs.
+    if (!isActiveAndEnabled() || !IsInteractable())
+        return;
+    if (auto action = onClickAction)
+        action(this);
 }
 
 // Down and up replace the toolkit's handlers: the press state and the selection stay untouched.
 void HButton::OnPointerDown(engine::PointerEventData &eventData) {
-    if (IsPrimary(eventData) && onPointDown)
-        onPointDown(Data);
+    if (!IsPrimary(eventData))
+        return;
+    if (auto down = onPointDown)
+        down(Data);
 }
 
 void HButton::OnPointerUp(engine::PointerEventData &eventData) {
-    if (IsPrimary(eventData) && onPointUp)
-        onPointUp(Data);
+    if (!IsPrimary(eventData))
+        return;
+    if (auto up = onPointUp)
+        up(Data);
 }
 
 void HButton::SetToggleState(bool isSelect) { buttonparts::SetToggleState(*this, _image, _isSelect, isSelect); }

@@ -37,8 +37,9 @@ void HLongButton::Update() {
     isLongClick = true;
     _pressPending = false;
     isPointDownTime = 0.0f;
-    if (onLongTimeClickAction)
-        onLongTimeClickAction(this);
+    // Copies run, here and below: a hook may rebind the button's hooks while it runs.
+    if (auto longClick = onLongTimeClickAction)
+        longClick(this);
 }
 
 void HLongButton::OnPointerDown(engine::PointerEventData &eventData) {
@@ -47,10 +48,10 @@ void HLongButton::OnPointerDown(engine::PointerEventData &eventData) {
     isTempStopNormalClick = false;
     isPointDownTime = Now();
     _pressPending = true;
-    if (onPointDown)
-        onPointDown(Data);
-    if (onLongPointDown)
-        onLongPointDown(this);
+    if (auto down = onPointDown)
+        down(Data);
+    if (auto longDown = onLongPointDown)
+        longDown(this);
 }
 
 void HLongButton::OnPointerUp(engine::PointerEventData &eventData) {
@@ -58,8 +59,8 @@ void HLongButton::OnPointerUp(engine::PointerEventData &eventData) {
         return;
     isPointDownTime = 0.0f;
     _pressPending = false;
-    if (onPointUp)
-        onPointUp(Data);
+    if (auto up = onPointUp)
+        up(Data);
 }
 
 void HLongButton::OnPointerExit(engine::PointerEventData &) {}
@@ -79,8 +80,8 @@ void HLongButton::onClickPress() {
     if (isTempStopNormalClick || !isActiveAndEnabled() || !IsInteractable())
         return;
     isLongClick = false;
-    if (onClickAction)
-        onClickAction(this);
+    if (auto action = onClickAction)
+        action(this);
 }
 
 void HLongButton::OnBeginDrag(engine::PointerEventData &eventData) {

@@ -111,6 +111,45 @@ TEST_F(HButtonTest, LongPressFiresOnceAfterMoreThanHalfASecondOfGameTime) {
     EXPECT_EQ(clicks, 2);
 }
 
+// A hook that rebinds the button's hooks (a "Buy" click turning the button into "Confirm")
+// replaces the closure that is running; it must keep its captures (the sanitizer build reports a
+// freed closure, the normal one usually crashes).
+TEST_F(HButtonTest, HooksMayRebindTheButtonWhileTheyRun) {
+    // Too large for std::function's inline buffer, so the closures live on the heap.
+    const std::string buy = "buy, with a label long enough that the closure is kept on the heap";
+    const std::string down = "down, with a label long enough that the closure is kept on the heap";
+    auto click = [&] {
+        int64_t at = f.nextFrame();
+        f.input().PointerDown(at, kCentre).PointerUp(at + 1, kCentre);
+        f.Frame(3);
+    };
+
+    auto *button = image->gameObject()->AddComponent<HButton>();
+    button->onClickAction = [this, buy](HButton *b) {
+        b->onClickAction = [this](HButton *) { events.push_back("confirm"); };
+        events.push_back(buy);
+    };
+    button->onPointDown = [this, down, button](const std::any &) {
+        button->onPointDown = nullptr;
+        events.push_back(down);
+    };
+    click();
+    click();
+    EXPECT_EQ(events, (std::vector<std::string>{down, buy, "confirm"}));
+
+    events.clear();
+    image->scene().Destroy(button);
+    f.Frame();
+    auto *longButton = image->gameObject()->AddComponent<HLongButton>();
+    longButton->onClickAction = [this, buy](HLongButton *b) {
+        b->onClickAction = [this](HLongButton *) { events.push_back("confirm"); };
+        events.push_back(buy);
+    };
+    click();
+    click();
+    EXPECT_EQ(events, (std::vector<std::string>{buy, "confirm"}));
+}
+
 TEST_F(HButtonTest, ButtonScaleTweensItsScaleTargetAndSnapsBackWhenDisabled) {
     MakeButton();
     engine::GameObject *visual = f.scene().CreateObject("Visual", image->transform());
