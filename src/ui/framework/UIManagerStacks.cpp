@@ -542,12 +542,14 @@ void UIManager::ShowConfirmationOkCancelClose(const OptionalText &title, const O
 }
 
 void UIManager::ClearAllSceneView() {
+    // A snapshot of handles: an OnDisable may move or destroy other children.
+    std::vector<engine::Handle<engine::GameObject>> children;
     if (engine::GameObject *root = _CanvasRoot.Get())
-        for (int i = 0, n = root->childCount(); i < n; ++i) {
-            engine::GameObject *child = root->child(i);
-            if (child->name() != "LoadingView" && child->name() != "KnapsackView")
-                child->SetActive(false);
-        }
+        for (int i = 0, n = root->childCount(); i < n; ++i)
+            children.emplace_back(root->child(i));
+    for (const auto &handle : children)
+        if (engine::GameObject *child = handle.Get(); child && child->name() != "LoadingView" && child->name() != "KnapsackView")
+            child->SetActive(false);
     _closeViewObjCachePoolList.clear();
     _allSceneViewsOriginPool.clear();
 }
