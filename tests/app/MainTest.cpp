@@ -120,19 +120,37 @@ TEST(MainTest, OnlyTheFirstLaunchAsksTheDevice) {
     EXPECT_EQ(std::count(Main::StartupSteps().begin(), Main::StartupSteps().end(), "FirstLaunchLanguage"), 0);
 }
 
-TEST(MainTest, WideScreensGetSizeFiveAndMoveTheBounds) {
-    test::GameFixture::Options options;
-    options.boot = false;
-    test::GameFixture game(options);
-    engine::Transform *top = game.main()->top.Get();
-    ASSERT_NE(top, nullptr);
-    engine::Vector3 before = top->position();
-    engine::Screen::SetSize(2100, 1000);
-    game.Frame();
-    EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 5.0f);
-    EXPECT_FLOAT_EQ(top->position().x, before.x + 1.0f);
-    EXPECT_FLOAT_EQ(game.main()->down->position().x, 1.0f);
-    engine::Screen::SetSize(1280, 720);
+TEST(MainTest, OnlyScreensWiderThanTwoGetSizeFiveAndMoveTheBounds) {
+    struct Row {
+        const char *name;
+        int width;
+        int height;
+        float size;
+        float shift;
+    };
+    const Row rows[] = {
+        {"exactly 2: 9 / aspect, bounds stay", 2000, 1000, 4.5f, 0.0f},
+        {"wider than 2: size 5, bounds move by +1 on x", 2100, 1000, 5.0f, 1.0f},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        test::GameFixture::Options options;
+        options.boot = false;
+        test::GameFixture game(options);
+        engine::Transform *top = game.main()->top.Get();
+        engine::Transform *down = game.main()->down.Get();
+        ASSERT_NE(top, nullptr);
+        ASSERT_NE(down, nullptr);
+        engine::Vector3 topBefore = top->position();
+        engine::Vector3 downBefore = down->position();
+        engine::Screen::SetSize(r.width, r.height);
+        game.Frame();
+        engine::Screen::SetSize(1280, 720);
+        EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, r.size);
+        EXPECT_FLOAT_EQ(top->position().x, topBefore.x + r.shift);
+        EXPECT_FLOAT_EQ(down->position().x, downBefore.x + r.shift);
+        EXPECT_FLOAT_EQ(top->position().y, topBefore.y);
+    }
 }
 
 TEST(MainTest, BloomSwitchesTheUICamerasEffect) {
@@ -155,18 +173,34 @@ TEST(MainTest, AMissingBloomIsLoggedOnceAndChangesNothing) {
     EXPECT_EQ(log.CountContaining("The UI camera has no bloom component"), 1) << log.Dump();
 }
 
-TEST(MainTest, AMissingUIRootIsAClearStartupError) {
-    test::TempDir assets;
-    assets.Write("Scene/Main.json", R"({"name": "MainScene", "children": [
-        {"name": "Main", "components": [{"type": "Main"}]},
-        {"name": "MainCamera", "tag": "MainCamera", "components": [{"type": "Camera"}]}]})");
-    engine::LogCapture log;
-    test::GameFixture::Options options;
-    options.assets = assets.path();
-    test::GameFixture game(options);
-    EXPECT_TRUE(Main::StartupFailed());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Start-up failed: the scene has no \"UIMainRoot\"")) << log.Dump();
-    EXPECT_EQ(Main::GetUIManager(), nullptr);
+TEST(MainTest, AMissingUIRootOrMainCanvasIsAClearStartupError) {
+    struct Row {
+        const char *name;
+        const char *uiRoot;
+        const char *message;
+        bool hasUIManager;
+    };
+    const Row rows[] = {
+        {"no UI root", "", "Start-up failed: the scene has no \"UIMainRoot\"", false},
+        {"a UI root without its canvas", R"(, {"name": "UIMainRoot"})",
+         "Start-up failed: \"UIMainRoot\" has no child \"MainCanvas\"", true},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        test::TempDir assets;
+        assets.Write("Scene/Main.json", std::string(R"({"name": "MainScene", "children": [
+            {"name": "Main", "components": [{"type": "Main"}]},
+            {"name": "MainCamera", "tag": "MainCamera", "components": [{"type": "Camera"}]})") +
+                                            r.uiRoot + "]}");
+        engine::LogCapture log;
+        test::GameFixture::Options options;
+        options.assets = assets.path();
+        test::GameFixture game(options);
+        EXPECT_TRUE(Main::StartupFailed());
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, r.message)) << log.Dump();
+        EXPECT_EQ(Main::GetUIManager() != nullptr, r.hasUIManager);
+        EXPECT_FALSE(game.main()->mainCanvasRectTransform);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// HButton's event order and primary-button rule, HLongButton's long press, ButtonScale's target.
+// HButton's event order and primary-button rule, HLongButton's long press, the feedback components' target.
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "support/PresentationFixture.h"
+#include "ui/framework/ButtonPosition.h"
 #include "ui/framework/ButtonScale.h"
 #include "ui/framework/HButton.h"
 #include "ui/framework/HLongButton.h"
@@ -150,22 +152,50 @@ TEST_F(HButtonTest, HooksMayRebindTheButtonWhileTheyRun) {
     EXPECT_EQ(events, (std::vector<std::string>{buy, "confirm"}));
 }
 
-TEST_F(HButtonTest, ButtonScaleTweensItsScaleTargetAndSnapsBackWhenDisabled) {
-    MakeButton();
-    engine::GameObject *visual = f.scene().CreateObject("Visual", image->transform());
-    // Set up the way a template is: fields bound before the object wakes.
-    image->gameObject()->SetActive(false);
-    auto *scale = image->gameObject()->AddComponent<ButtonScale>();
-    scale->scaleTarget = visual->transform();
-    image->gameObject()->SetActive(true);
-    int64_t at = f.nextFrame();
-    f.input().PointerMove(at, kCentre).PointerDown(at + 1, kCentre);
-    f.Frame(30);
-    EXPECT_NEAR(visual->transform()->localScale().x, 0.9f, 1e-4f) << "the target is what moves";
-    EXPECT_FLOAT_EQ(image->transform()->localScale().x, 1.0f);
-    scale->SetEnabled(false);
-    f.Frame();
-    EXPECT_FLOAT_EQ(visual->transform()->localScale().x, 1.0f) << "disabled mid-press: back to the start scale";
+TEST(ButtonFeedbackTest, TweensItsScaleTargetAndSnapsBackWhenDisabled) {
+    // Both read their start value from scaleTarget, so scaleTarget is what must move.
+    struct Row {
+        const char *name;
+        std::function<ButtonFeedback *(engine::GameObject *, engine::Transform *)> add;
+        std::function<float(const engine::Transform *)> value;
+        float pressed;
+        float start;
+    };
+    const Row rows[] = {
+        {"ButtonScale",
+         [](engine::GameObject *go, engine::Transform *target) {
+             auto *c = go->AddComponent<ButtonScale>();
+             c->scaleTarget = target;
+             return static_cast<ButtonFeedback *>(c);
+         },
+         [](const engine::Transform *t) { return t->localScale().x; }, 0.9f, 1.0f},
+        {"ButtonPosition",
+         [](engine::GameObject *go, engine::Transform *target) {
+             auto *c = go->AddComponent<ButtonPosition>();
+             c->scaleTarget = target;
+             return static_cast<ButtonFeedback *>(c);
+         },
+         [](const engine::Transform *t) { return t->localPosition().z; }, -30.0f, 0.0f},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        test::PresentationFixture p;
+        engine::Image *button = p.MakeImage(p.MakeCanvas()->transform(), "Button", 0, 0, 80, 40);
+        button->gameObject()->AddComponent<HButton>();
+        engine::GameObject *visual = p.scene().CreateObject("Visual", button->transform());
+        // Set up the way a template is: fields bound before the object wakes.
+        button->gameObject()->SetActive(false);
+        ButtonFeedback *feedback = row.add(button->gameObject(), visual->transform());
+        button->gameObject()->SetActive(true);
+        int64_t at = p.nextFrame();
+        p.input().PointerMove(at, kCentre).PointerDown(at + 1, kCentre);
+        p.Frame(30);
+        EXPECT_NEAR(row.value(visual->transform()), row.pressed, 1e-4f) << "the target is what moves";
+        EXPECT_FLOAT_EQ(row.value(button->transform()), row.start) << "the own node stays";
+        feedback->SetEnabled(false);
+        p.Frame();
+        EXPECT_FLOAT_EQ(row.value(visual->transform()), row.start) << "disabled mid-press: back to the start";
+    }
 }
 
 } // namespace
