@@ -38,6 +38,13 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
     };
     auto show = [](test::ViewFixture &v) { v.ui().ShowPersistentView("Probe", false); };
     auto hide = [](test::ViewFixture &v) { v.ui().HidePersistentView("Probe"); };
+    // One whole showing: created, opened with its bring-in, closed with its bring-back.
+    const Hooks shownAndHidden = {"OnCreateView",     "ViewBind",       "OnOpen",  "OnOpenAnimStart", "OnOpenAnimEnd",
+                                  "OnCloseAnimStart", "OnCloseAnimEnd", "OnClose", "OnRemove"};
+    auto then = [](Hooks first, const Hooks &more) {
+        first.insert(first.end(), more.begin(), more.end());
+        return first;
+    };
     std::vector<Case> cases = {
         {"shown, then hidden after both animations",
          false,
@@ -47,8 +54,7 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
              hide(v);
              v.Run(1.0f);
          },
-         {"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd", "OnCloseAnimStart",
-          "OnCloseAnimEnd", "OnClose", "OnRemove"}},
+         shownAndHidden},
         {"shown twice: the second show only reopens",
          false,
          [&](test::ViewFixture &v) {
@@ -65,8 +71,7 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
              hide(v);
              v.Run(1.0f);
          },
-         {"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd", "OnCloseAnimStart",
-          "OnCloseAnimEnd", "OnClose", "OnRemove"}},
+         shownAndHidden},
         {"hidden before the bring-in ever ran",
          false,
          [&](test::ViewFixture &v) {
@@ -74,8 +79,7 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
              hide(v);
              v.Run(1.0f);
          },
-         {"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd", "OnCloseAnimStart",
-          "OnCloseAnimEnd", "OnClose", "OnRemove"}},
+         shownAndHidden},
         {"shown again after the bring-back: created again from the cache",
          false,
          [&](test::ViewFixture &v) {
@@ -86,9 +90,7 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
              show(v);
              v.Run(1.0f);
          },
-         {"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd", "OnCloseAnimStart",
-          "OnCloseAnimEnd", "OnClose", "OnRemove", "OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart",
-          "OnOpenAnimEnd"}},
+         then(shownAndHidden, {"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd"})},
         {"unloaded on close",
          true,
          [&](test::ViewFixture &v) {
@@ -97,8 +99,7 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
              hide(v);
              v.Run(1.0f);
          },
-         {"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd", "OnCloseAnimStart",
-          "OnCloseAnimEnd", "OnClose", "OnRemove", "OnUnload"}},
+         then(shownAndHidden, {"OnUnload"})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
