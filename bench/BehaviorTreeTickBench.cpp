@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/BehaviorTree.h"
-#include "engine/BehaviorTreeSystem.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/ai/BehaviorTree.h"
+#include "engine/ai/BehaviorTreeSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

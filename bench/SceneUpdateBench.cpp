@@ -2,8 +2,8 @@
 // component running a timed sequence.
 #include <benchmark/benchmark.h>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "engine/BehaviorTree.h"
+#include "engine/ai/BehaviorTree.h"
 
-#include "engine/BehaviorTreeSystem.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/ai/BehaviorTreeSystem.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 

@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/AssetField.h"
-#include "engine/BehaviorTreeAsset.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/SharedVariable.h"
-#include "engine/Task.h"
+#include "engine/ai/BehaviorTreeAsset.h"
+#include "engine/ai/SharedVariable.h"
+#include "engine/ai/Task.h"
+#include "engine/assets/AssetField.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

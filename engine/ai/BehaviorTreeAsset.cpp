@@ -1,6 +1,6 @@
-#include "engine/BehaviorTreeAsset.h"
+#include "engine/ai/BehaviorTreeAsset.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Asset.h"
-#include "engine/DataClassRegistry.h"
-#include "engine/SharedVariable.h"
-#include "engine/Task.h"
+#include "engine/ai/SharedVariable.h"
+#include "engine/ai/Task.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/DataClassRegistry.h"
 
 namespace engine {
 

@@ -1,17 +1,17 @@
-#include "engine/BehaviorTreeSystem.h"
+#include "engine/ai/BehaviorTreeSystem.h"
 
-#include "engine/AssetStore.h"
-#include "engine/BehaviorTreeAsset.h"
-#include "engine/Engine.h"
-#include "engine/IdleTask.h"
-#include "engine/Log.h"
+#include "engine/ai/BehaviorTreeAsset.h"
+#include "engine/ai/IdleTask.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/EngineContext.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
 BehaviorTreeSystem::BehaviorTreeSystem() { _tasks.Register<IdleTask>("Idle"); }
 
 BehaviorTreeSystem *BehaviorTreeSystem::Current() {
-    Engine *engine = Engine::CurrentOrNull();
+    EngineContext *engine = EngineContext::CurrentOrNull();
     return engine ? engine->GetSystem<BehaviorTreeSystem>() : nullptr;
 }
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/DataClassRegistry.h"
-#include "engine/EngineSystem.h"
-#include "engine/Task.h"
+#include "engine/ai/Task.h"
+#include "engine/core/DataClassRegistry.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 

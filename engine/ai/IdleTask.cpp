@@ -1,6 +1,6 @@
-#include "engine/IdleTask.h"
+#include "engine/ai/IdleTask.h"
 
-#include "engine/BehaviorTreeSystem.h"
+#include "engine/ai/BehaviorTreeSystem.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/FieldTraits.h"
-#include "engine/Handle.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

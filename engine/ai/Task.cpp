@@ -1,9 +1,9 @@
-#include "engine/Task.h"
+#include "engine/ai/Task.h"
 
-#include "engine/BehaviorTree.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/ai/BehaviorTree.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

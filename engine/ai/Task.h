@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Handle.h"
-#include "engine/Sequence.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
 
 namespace engine {
 

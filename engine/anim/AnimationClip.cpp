@@ -1,11 +1,11 @@
-#include "engine/AnimationClip.h"
+#include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

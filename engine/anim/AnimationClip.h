@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

@@ -1,19 +1,19 @@
-#include "engine/AnimationSystem.h"
+#include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
 
-#include "engine/Animator.h"
-#include "engine/AnimatorController.h"
-#include "engine/AssetStore.h"
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/EngineContext.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
 AnimationSystem::AnimationSystem(Time &time) : _time(time) {}
 
 AnimationSystem *AnimationSystem::Current() {
-    Engine *engine = Engine::CurrentOrNull();
+    EngineContext *engine = EngineContext::CurrentOrNull();
     return engine ? engine->GetSystem<AnimationSystem>() : nullptr;
 }
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/DataClassRegistry.h"
-#include "engine/EngineSystem.h"
-#include "engine/StateMachineBehaviour.h"
+#include "engine/anim/StateMachineBehaviour.h"
+#include "engine/core/DataClassRegistry.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "engine/Animator.h"
+#include "engine/anim/Animator.h"
 
 #include <algorithm>
 
-#include "engine/AnimationSystem.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 

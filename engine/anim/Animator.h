@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/AnimatorController.h"
-#include "engine/AssetField.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/StateMachineBehaviour.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/StateMachineBehaviour.h"
+#include "engine/assets/AssetField.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 

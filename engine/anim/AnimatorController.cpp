@@ -1,6 +1,6 @@
-#include "engine/AnimatorController.h"
+#include "engine/anim/AnimatorController.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AnimationClip.h"
-#include "engine/Asset.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/assets/Asset.h"
 
 namespace engine {
 

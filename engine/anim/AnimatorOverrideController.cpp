@@ -1,6 +1,6 @@
-#include "engine/AnimatorOverrideController.h"
+#include "engine/anim/AnimatorOverrideController.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/AnimatorController.h"
+#include "engine/anim/AnimatorController.h"
 
 namespace engine {
 

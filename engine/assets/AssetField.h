@@ -4,10 +4,10 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/Asset.h"
-#include "engine/AssetStore.h"
-#include "engine/Engine.h"
-#include "engine/FieldTraits.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/EngineContext.h"
+#include "engine/core/FieldTraits.h"
 
 namespace engine {
 
@@ -23,7 +23,7 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Asset,
         }
         if (!j.is_string())
             return false;
-        Engine *engine = Engine::CurrentOrNull();
+        EngineContext *engine = EngineContext::CurrentOrNull();
         if (!engine) {
             ctx.Error("no engine to load the asset from");
             return false;

@@ -1,4 +1,4 @@
-#include "engine/AssetPath.h"
+#include "engine/assets/AssetPath.h"
 
 namespace engine {
 

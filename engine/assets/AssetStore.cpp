@@ -1,13 +1,13 @@
-#include "engine/AssetStore.h"
+#include "engine/assets/AssetStore.h"
 
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
-#include "engine/AssetPath.h"
-#include "engine/JsonAsset.h"
-#include "engine/Log.h"
-#include "engine/Template.h"
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/Asset.h"
+#include "engine/assets/Asset.h"
 
 namespace engine {
 

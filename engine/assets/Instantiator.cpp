@@ -1,13 +1,13 @@
-#include "engine/Instantiator.h"
+#include "engine/assets/Instantiator.h"
 
-#include "engine/AssetStore.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/Layers.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Template.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/FieldTraits.h"
+#include "engine/core/FieldTraits.h"
 
 namespace engine {
 

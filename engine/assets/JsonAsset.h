@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Asset.h"
+#include "engine/assets/Asset.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/SettingsStore.h"
+#include "engine/assets/SettingsStore.h"
 
 #include <sqlite3.h>
 
@@ -7,7 +7,7 @@
 #include <ctime>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

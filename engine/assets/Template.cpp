@@ -1,7 +1,7 @@
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Asset.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

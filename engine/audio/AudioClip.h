@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Asset.h"
-#include "engine/audioFormats.h"
+#include "engine/assets/Asset.h"
+#include "engine/audio/audioFormats.h"
 
 namespace engine {
 

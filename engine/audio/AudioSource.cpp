@@ -1,10 +1,10 @@
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 #include <algorithm>
 
-#include "engine/AudioSystem.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

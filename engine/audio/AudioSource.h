@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/AssetField.h"
-#include "engine/AudioClip.h"
-#include "engine/Component.h"
+#include "engine/assets/AssetField.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 

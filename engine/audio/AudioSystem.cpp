@@ -1,9 +1,9 @@
-#include "engine/AudioSystem.h"
+#include "engine/audio/AudioSystem.h"
 
-#include "engine/AssetStore.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/EngineContext.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend, Time &time)
 AudioSystem::~AudioSystem() = default;
 
 AudioSystem *AudioSystem::Current() {
-    Engine *engine = Engine::CurrentOrNull();
+    EngineContext *engine = EngineContext::CurrentOrNull();
     return engine ? engine->GetSystem<AudioSystem>() : nullptr;
 }
 

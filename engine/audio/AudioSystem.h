@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioBackend.h"
-#include "engine/EngineSystem.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 

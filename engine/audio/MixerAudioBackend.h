@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioBackend.h"
+#include "engine/audio/AudioBackend.h"
 
 namespace engine {
 

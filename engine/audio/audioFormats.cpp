@@ -1,4 +1,4 @@
-#include "engine/audioFormats.h"
+#include "engine/audio/audioFormats.h"
 
 namespace engine {
 

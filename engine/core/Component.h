@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Object.h"
-#include "engine/Sequence.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Sequence.h"
 
 namespace engine {
 
@@ -100,7 +100,7 @@ constexpr uint32_t CallbacksOf() {
 
 }  // namespace engine
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

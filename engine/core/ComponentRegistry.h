@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Component.h"
-#include "engine/FieldTraits.h"
-#include "engine/Log.h"
-#include "engine/MethodBinding.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodBinding.h"
 
 namespace engine {
 

@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/FieldTraits.h"
-#include "engine/Log.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/FieldTraits.h"
+#include "engine/core/FieldTraits.h"
 
 #include <charconv>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

@@ -9,14 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Quaternion.h"
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 #include <cassert>
 
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 

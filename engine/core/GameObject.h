@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -85,9 +85,9 @@ private:
 
 }  // namespace engine
 
-#include "engine/Component.h"
-#include "engine/Scene.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 

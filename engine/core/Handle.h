@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "engine/Object.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/Layers.h"
+#include "engine/core/Layers.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/SequenceScheduler.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SequenceScheduler.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
 
-#include "engine/SequenceScheduler.h"
-#include "engine/Time.h"
+#include "engine/core/SequenceScheduler.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
-#include "engine/SequenceScheduler.h"
+#include "engine/core/SequenceScheduler.h"
 
 #include <cassert>
 #include <exception>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

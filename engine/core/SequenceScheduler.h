@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
 
 namespace engine {
 

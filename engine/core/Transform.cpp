@@ -1,11 +1,11 @@
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 

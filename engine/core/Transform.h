@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 // Intersection and distance helpers of the physics queries, in single precision. Boxes are axis
 // aligned in the frame the caller transformed into and given by their half extents.

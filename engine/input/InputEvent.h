@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/KeyCode.h"
-#include "engine/Vector2.h"
+#include "engine/core/Vector2.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 

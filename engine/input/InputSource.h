@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/InputEvent.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 

@@ -1,8 +1,9 @@
-#include "engine/InputSystem.h"
+#include "engine/input/InputSystem.h"
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/assets/EngineContext.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ constexpr size_t kMaxEventsPerFrame = 4096;
 constexpr size_t kMaxFingers = 16;
 } // namespace
 
-InputSystem::InputSystem(Engine &engine) : _engine(engine) {
+InputSystem::InputSystem(EngineContext &engine) : _engine(engine) {
     g_current = this;
 }
 

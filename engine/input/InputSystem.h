@@ -5,22 +5,22 @@
 #include <set>
 #include <vector>
 
-#include "engine/EngineSystem.h"
-#include "engine/InputSource.h"
-#include "engine/KeyCode.h"
-#include "engine/Touch.h"
-#include "engine/Vector2.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Vector2.h"
+#include "engine/input/InputSource.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
 
 namespace engine {
 
-class Engine;
+class EngineContext;
 
 // Polls the input source in the frame's Input step and keeps this frame's state: touches with
 // phases, mouse buttons and position, keys held, pressed and released. The mouse's left button
 // also appears as touch 0 when no real finger is down. Game code reads it through Input.
 class InputSystem : public EngineSystem {
 public:
-    explicit InputSystem(Engine &engine);
+    explicit InputSystem(EngineContext &engine);
     ~InputSystem() override;
 
     void SetSource(std::unique_ptr<InputSource> source) { _source = std::move(source); }
@@ -57,7 +57,7 @@ private:
     };
     void BuildTouches();
 
-    Engine &_engine;
+    EngineContext &_engine;
     std::unique_ptr<InputSource> _source;
     std::vector<InputEvent> _events;
     std::vector<Touch> _touches;

@@ -1,8 +1,8 @@
-#include "engine/ScriptedInputSource.h"
+#include "engine/input/ScriptedInputSource.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/InputSource.h"
+#include "engine/input/InputSource.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/BoxCollider.h"
+#include "engine/physics/BoxCollider.h"
 
 #include <cmath>
 
-#include "engine/Transform.h"
-#include "engine/geometry.h"
+#include "engine/core/Transform.h"
+#include "engine/core/geometry.h"
 
 namespace engine {
 

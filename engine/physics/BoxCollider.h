@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Collider.h"
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 

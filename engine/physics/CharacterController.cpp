@@ -1,8 +1,8 @@
-#include "engine/CharacterController.h"
+#include "engine/physics/CharacterController.h"
 
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 

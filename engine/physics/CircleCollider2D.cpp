@@ -1,10 +1,10 @@
-#include "engine/CircleCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Transform.h"
-#include "engine/geometry.h"
+#include "engine/core/Transform.h"
+#include "engine/core/geometry.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 
 namespace engine {
 

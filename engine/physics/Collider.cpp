@@ -1,7 +1,7 @@
-#include "engine/Collider.h"
+#include "engine/physics/Collider.h"
 
-#include "engine/PhysicsWorld.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ray.h"
-#include "engine/RaycastHit.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ray.h"
+#include "engine/core/RaycastHit.h"
 
 namespace engine {
 

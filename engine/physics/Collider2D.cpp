@@ -1,9 +1,9 @@
-#include "engine/Collider2D.h"
+#include "engine/physics/Collider2D.h"
 
 #include <cmath>
 
-#include "engine/PhysicsWorld.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ray.h"
-#include "engine/Ray2D.h"
-#include "engine/RaycastHit.h"
-#include "engine/RaycastHit2D.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Ray2D.h"
+#include "engine/core/RaycastHit.h"
+#include "engine/core/RaycastHit2D.h"
+#include "engine/core/Vector2.h"
 
 namespace engine {
 

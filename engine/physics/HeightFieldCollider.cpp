@@ -1,12 +1,12 @@
-#include "engine/HeightFieldCollider.h"
+#include "engine/physics/HeightFieldCollider.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "engine/geometry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/geometry.h"
 
 namespace engine {
 

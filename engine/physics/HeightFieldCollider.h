@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Collider.h"
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 

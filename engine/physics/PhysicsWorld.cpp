@@ -1,18 +1,18 @@
-#include "engine/PhysicsWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Collider.h"
-#include "engine/Collider2D.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/assets/EngineContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
 
 namespace engine {
 
 PhysicsWorld *PhysicsWorld::Current() {
-    Engine *engine = Engine::CurrentOrNull();
+    EngineContext *engine = EngineContext::CurrentOrNull();
     return engine ? engine->GetSystem<PhysicsWorld>() : nullptr;
 }
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/EngineSystem.h"
-#include "engine/Handle.h"
-#include "engine/Ray.h"
-#include "engine/Ray2D.h"
-#include "engine/RaycastHit.h"
-#include "engine/RaycastHit2D.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Ray2D.h"
+#include "engine/core/RaycastHit.h"
+#include "engine/core/RaycastHit2D.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/SphereCollider.h"
+#include "engine/physics/SphereCollider.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Transform.h"
-#include "engine/geometry.h"
+#include "engine/core/Transform.h"
+#include "engine/core/geometry.h"
 
 namespace engine {
 

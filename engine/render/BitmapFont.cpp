@@ -1,10 +1,10 @@
-#include "engine/BitmapFont.h"
+#include "engine/render/BitmapFont.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AssetStore.h"
-#include "engine/Log.h"
-#include "engine/Texture.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

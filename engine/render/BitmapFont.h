@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/Asset.h"
-#include "engine/Rect.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/Rect.h"
 
 namespace engine {
 

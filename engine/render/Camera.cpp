@@ -1,13 +1,13 @@
-#include "engine/Camera.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/OrthographicView.h"
-#include "engine/RenderList.h"
-#include "engine/RenderTexture.h"
-#include "engine/Screen.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/OrthographicView.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 

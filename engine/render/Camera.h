@@ -1,16 +1,16 @@
 #pragma once
 
-#include "engine/Ray.h"
+#include "engine/core/Ray.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/FieldTraits.h"
-#include "engine/Rect.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

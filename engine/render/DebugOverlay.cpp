@@ -1,9 +1,9 @@
-#include "engine/DebugOverlay.h"
+#include "engine/render/DebugOverlay.h"
 
 #include <cmath>
 
-#include "engine/Log.h"
-#include "engine/mathf.h"
+#include "engine/core/Log.h"
+#include "engine/core/mathf.h"
 
 namespace engine {
 

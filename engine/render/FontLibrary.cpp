@@ -1,4 +1,4 @@
-#include "engine/FontLibrary.h"
+#include "engine/render/FontLibrary.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,9 +9,9 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/AssetStore.h"
-#include "engine/Log.h"
-#include "engine/utf8.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 

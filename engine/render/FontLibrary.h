@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/Color.h"
-#include "engine/PixelBuffer.h"
-#include "engine/TextAnchor.h"
+#include "engine/core/Color.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/TextAnchor.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -1,4 +1,4 @@
-#include "engine/FrameBlitter.h"
+#include "engine/render/FrameBlitter.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "engine/PixelBuffer.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine {
 

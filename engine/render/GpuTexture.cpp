@@ -1,8 +1,8 @@
-#include "engine/GpuTexture.h"
+#include "engine/render/GpuTexture.h"
 
 #include <SDL.h>
 
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

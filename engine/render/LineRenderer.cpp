@@ -1,7 +1,7 @@
-#include "engine/LineRenderer.h"
+#include "engine/render/LineRenderer.h"
 
-#include "engine/Log.h"
-#include "engine/RenderList.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderList.h"
 
 namespace engine {
 

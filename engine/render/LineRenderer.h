@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/FieldTraits.h"
-#include "engine/MaterialProperties.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/MaterialProperties.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Color.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/OrthographicView.h"
+#include "engine/render/OrthographicView.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Quaternion.h"
-#include "engine/Ray.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "engine/ParticleSystem.h"
+#include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/RenderList.h"
-#include "engine/Scene.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
-#include "engine/mathf.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/mathf.h"
+#include "engine/render/RenderList.h"
 
 namespace engine {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Random.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Random.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/PixelBuffer.h"
+#include "engine/render/PixelBuffer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

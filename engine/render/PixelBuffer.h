@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/core/Color.h"
 
 struct SDL_Surface;
 

@@ -1,29 +1,25 @@
-#include "engine/RenderSystem.h"
+#include "engine/render/RenderSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasCollector.h"
-#include "engine/DebugOverlay.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Graphic.h"
-#include "engine/InputSystem.h"
-#include "engine/LineRenderer.h"
-#include "engine/Log.h"
-#include "engine/ParticleSystem.h"
-#include "engine/PostEffect.h"
-#include "engine/RenderList.h"
-#include "engine/RenderTexture.h"
-#include "engine/Screen.h"
-#include "engine/SortingLayers.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Texture.h"
-#include "engine/Transform.h"
-#include "engine/UIDrawContext.h"
+#include "engine/assets/EngineContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -67,7 +63,7 @@ struct RenderSystem::DrawItem {
     Component *component = nullptr;
 };
 
-RenderSystem::RenderSystem(Engine &engine, const RendererOptions &options)
+RenderSystem::RenderSystem(EngineContext &engine, const RendererOptions &options)
     : _engine(engine), _renderer(std::make_unique<Renderer>(options)), _sprites(&engine.assets()),
       _fonts(std::make_unique<FontLibrary>(&engine.assets())) {
     g_current = this;
@@ -75,6 +71,7 @@ RenderSystem::RenderSystem(Engine &engine, const RendererOptions &options)
 }
 
 RenderSystem::~RenderSystem() {
+    _passes.clear();
     _placeholderLabels.clear();
     _fonts.reset();
     _renderer.reset();
@@ -86,6 +83,8 @@ RenderSystem::~RenderSystem() {
 RenderSystem *RenderSystem::Current() {
     return g_current;
 }
+
+void RenderSystem::AddPass(std::unique_ptr<RenderPass> pass) { _passes.push_back(std::move(pass)); }
 
 void RenderSystem::RequestScreenshot(std::filesystem::path file, int64_t frame, bool quitAfter) {
     _screenshotFile = std::move(file);
@@ -113,19 +112,16 @@ void RenderSystem::Render() {
     if (!_renderer->ok())
         return;
     Screen::SetSize(_renderer->width(), _renderer->height());
-    if (InputSystem *input = InputSystem::Current(); input && _renderer->hasWindow() && input->GetKeyDown(KeyCode::F11))
-        _renderer->ToggleFullscreen();
-    CanvasCollector::UpdateLayouts();
+    for (size_t i = 0; i < _passes.size(); ++i)
+        _passes[i]->BeginFrame(*this);
     _renderer->SetTarget(nullptr, 0, 0);
     _renderer->SetClip(nullptr);
     _renderer->Clear(Color::Black());
-    std::vector<Canvas *> canvases = CanvasCollector::RootCanvases();
     for (Camera *cam : Camera::allCameras())
-        DrawCamera(*cam, canvases);
+        DrawCamera(*cam);
     _renderer->SetTarget(nullptr, 0, 0);
-    for (Canvas *c : canvases)
-        if (!c->renderCamera())
-            DrawCanvas(*c, nullptr);
+    for (size_t i = 0; i < _passes.size(); ++i)
+        _passes[i]->DrawOverScreen(*this);
     DrawDebugOverlay();
     ++_framesDrawn;
     int64_t frame = _engine.time().frameCount();
@@ -140,7 +136,7 @@ void RenderSystem::Render() {
     _renderer->Present();
 }
 
-void RenderSystem::DrawCamera(Camera &camera, const std::vector<Canvas *> &canvases) {
+void RenderSystem::DrawCamera(Camera &camera) {
     if (camera.targetTexture) {
         SDL_Texture *t = camera.targetTexture->Target(*_renderer);
         if (!t)
@@ -159,9 +155,8 @@ void RenderSystem::DrawCamera(Camera &camera, const std::vector<Canvas *> &canva
         _renderer->SetClip(&view);
     }
     DrawWorld(camera);
-    for (Canvas *c : canvases)
-        if (c->renderCamera() == &camera)
-            DrawCanvas(*c, &view);
+    for (size_t i = 0; i < _passes.size(); ++i)
+        _passes[i]->DrawOverCamera(*this, camera, view);
     _renderer->SetClip(nullptr);
     RunPostEffects(camera);
 }
@@ -389,34 +384,6 @@ void RenderSystem::DrawParticles(const Camera &camera, const ParticleSystem &ps)
         else
             _renderer->FillQuad(c, col);
     }
-}
-
-void RenderSystem::DrawCanvas(Canvas &canvas, const Rect *baseClip) {
-    std::vector<CanvasItem> items;
-    CanvasCollector::Collect(canvas, items);
-    UIDrawContext ctx{*_renderer, _sprites, *_fonts, canvas, canvas.scaleFactor(), 1.0f};
-    bool clipped = false;
-    for (const CanvasItem &item : items) {
-        if (item.alpha <= 0.0f)
-            continue;
-        if (item.clipped) {
-            Rect clip = item.clip;
-            if (baseClip) {
-                float x0 = std::max(clip.x, baseClip->x), y0 = std::max(clip.y, baseClip->y);
-                float x1 = std::min(clip.xMax(), baseClip->xMax()), y1 = std::min(clip.yMax(), baseClip->yMax());
-                clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
-            }
-            _renderer->SetClip(&clip);
-            clipped = true;
-        } else if (clipped) {
-            _renderer->SetClip(baseClip);
-            clipped = false;
-        }
-        ctx.alpha = item.alpha;
-        item.graphic->Draw(ctx);
-    }
-    if (clipped)
-        _renderer->SetClip(baseClip);
 }
 
 void RenderSystem::RunPostEffects(Camera &camera) {

@@ -7,37 +7,40 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/EngineSystem.h"
-#include "engine/FontLibrary.h"
-#include "engine/GpuTexture.h"
-#include "engine/PixelBuffer.h"
-#include "engine/Renderer.h"
-#include "engine/SpriteLibrary.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderPass.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 
 class Camera;
-class Canvas;
-class Engine;
+class EngineContext;
 class LineRenderer;
 class ParticleSystem;
 class RenderTexture;
 class SpriteRenderer;
 
 // Draws the frame in the Render step: each enabled camera in depth order (its viewport cleared,
-// then its sprites, lines and particles sorted by layer, order and y, then the canvases bound to
-// it, then its post effects), then the overlay canvases, then the debug overlay. Writes the
-// requested screenshot, and shows the frame in the window when there is one (F11 toggles
-// fullscreen).
+// then its sprites, lines and particles sorted by layer, order and y, then what the passes draw
+// over it (the canvases bound to it), then its post effects), then what the passes draw over the
+// screen (the overlay canvases), then the debug overlay. Writes the requested screenshot, and
+// shows the frame in the window when there is one.
 class RenderSystem : public EngineSystem {
 public:
-    RenderSystem(Engine &engine, const RendererOptions &options);
+    RenderSystem(EngineContext &engine, const RendererOptions &options);
     ~RenderSystem() override;
     static RenderSystem *Current();
 
     Renderer &renderer() { return *_renderer; }
     SpriteLibrary &sprites() { return _sprites; }
     FontLibrary &fonts() { return *_fonts; }
+
+    // Passes draw in the order added; the render system owns them.
+    void AddPass(std::unique_ptr<RenderPass> pass);
 
     void Render() override;
 
@@ -52,21 +55,20 @@ public:
 
 private:
     struct DrawItem;
-    void DrawCamera(Camera &camera, const std::vector<Canvas *> &canvases);
+    void DrawCamera(Camera &camera);
     void DrawWorld(Camera &camera);
     void DrawSprite(const Camera &camera, SpriteRenderer &sprite);
     void DrawLine(const Camera &camera, const LineRenderer &line);
     void DrawParticles(const Camera &camera, const ParticleSystem &particles);
-    // baseClip: the camera's viewport (null for overlay canvases).
-    void DrawCanvas(Canvas &canvas, const Rect *baseClip);
     void RunPostEffects(Camera &camera);
     void DrawDebugOverlay();
     void DrawPlaceholder(const std::string &key, const Vector2 corners[4]);
 
-    Engine &_engine;
+    EngineContext &_engine;
     std::unique_ptr<Renderer> _renderer;
     SpriteLibrary _sprites;
     std::unique_ptr<FontLibrary> _fonts;
+    std::vector<std::unique_ptr<RenderPass>> _passes;
     std::unordered_map<std::string, std::pair<GpuTexture, std::pair<int, int>>> _placeholderLabels;
     std::filesystem::path _screenshotFile;
     int64_t _screenshotFrame = -1;

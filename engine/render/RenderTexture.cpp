@@ -1,6 +1,6 @@
-#include "engine/RenderTexture.h"
+#include "engine/render/RenderTexture.h"
 
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GpuTexture.h"
+#include "engine/render/GpuTexture.h"
 
 struct SDL_Texture;
 

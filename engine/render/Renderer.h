@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/FrameBlitter.h"
-#include "engine/GpuTexture.h"
-#include "engine/PixelBuffer.h"
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/FrameBlitter.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/PixelBuffer.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

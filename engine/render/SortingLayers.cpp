@@ -1,9 +1,9 @@
-#include "engine/SortingLayers.h"
+#include "engine/render/SortingLayers.h"
 
 #include <algorithm>
 #include <set>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/Asset.h"
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/SpriteLibrary.h"
+#include "engine/render/SpriteLibrary.h"
 
-#include "engine/AssetStore.h"
-#include "engine/BitmapFont.h"
-#include "engine/Sprite.h"
-#include "engine/Texture.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/BitmapFont.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
-#include "engine/RenderList.h"
-#include "engine/Sprite.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 

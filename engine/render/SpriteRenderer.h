@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/MaterialProperties.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/render/MaterialProperties.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/FieldTraits.h"
+#include "engine/core/FieldTraits.h"
 
 namespace engine {
 

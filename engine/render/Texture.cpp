@@ -1,9 +1,9 @@
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
 
 #include <SDL.h>
 
-#include "engine/Log.h"
-#include "engine/Renderer.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Asset.h"
-#include "engine/GpuTexture.h"
-#include "engine/PixelBuffer.h"
+#include "engine/assets/Asset.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/PixelBuffer.h"
 
 struct SDL_Surface;
 struct SDL_Texture;

@@ -1,10 +1,10 @@
-#include "engine/DebugDraw.h"
+#include "engine/runtime/DebugDraw.h"
 
 #include <cmath>
 
-#include "engine/DebugOverlay.h"
-#include "engine/Engine.h"
-#include "engine/mathf.h"
+#include "engine/core/mathf.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 

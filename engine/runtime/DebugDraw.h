@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/EngineSystem.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include <cassert>
 #include <chrono>
 #include <thread>
 
-#include "engine/Log.h"
-#include "engine/Presentation.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
-#include "engine/standardSystems.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Presentation.h"
+#include "engine/runtime/standardSystems.h"
 
 namespace engine {
 
@@ -32,6 +32,7 @@ Engine::Engine(EngineOptions options)
     if (g_current)
         Log::Error("A second engine was created while one is running; the newest becomes current");
     g_current = this;
+    SetCurrent(this);
     _settings = std::make_unique<SettingsStore>(SettingsFile(_options));
     _scene = std::make_unique<Scene>(_time);
     _instantiator = std::make_unique<Instantiator>(*_scene, _components, _layers, &_assets);
@@ -56,6 +57,8 @@ Engine::~Engine() {
     _settings.reset();
     if (g_current == this)
         g_current = nullptr;
+    if (EngineContext::CurrentOrNull() == this)
+        SetCurrent(nullptr);
 }
 
 Engine &Engine::Current() {

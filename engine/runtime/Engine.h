@@ -8,15 +8,16 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/AssetStore.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/EngineSystem.h"
-#include "engine/Instantiator.h"
-#include "engine/Layers.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
-#include "engine/SettingsStore.h"
-#include "engine/Time.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/EngineContext.h"
+#include "engine/assets/Instantiator.h"
+#include "engine/assets/SettingsStore.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -35,7 +36,8 @@ struct EngineOptions {
 };
 
 // The engine: clock, randomness, scene, assets, settings, templates and the frame loop.
-// One engine exists at a time; Current() reaches it from code that has no other way in.
+// One engine exists at a time; Current() reaches it from code that has no other way in. The
+// modules below runtime see it only as an EngineContext.
 //
 // Frame order (Step):
 //   1. clock advance, completion of asynchronous loads requested earlier
@@ -51,22 +53,20 @@ struct EngineOptions {
 //  11. end-of-frame waits
 //  12. EndOfFrame       (systems)
 //  13. deferred destruction
-class Engine {
+class Engine final : public EngineContext {
 public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
-    Engine(const Engine &) = delete;
-    Engine &operator=(const Engine &) = delete;
 
     static Engine &Current();
     static Engine *CurrentOrNull();
 
     const EngineOptions &options() const { return _options; }
-    Time &time() { return _time; }
+    Time &time() override { return _time; }
     Random &random() { return _random; }
     Layers &layers() { return _layers; }
     ComponentRegistry &components() { return _components; }
-    AssetStore &assets() { return _assets; }
+    AssetStore &assets() override { return _assets; }
     SettingsStore &settings() { return *_settings; }
     Scene &scene() { return *_scene; }
 
@@ -81,13 +81,6 @@ public:
         _systems.push_back(std::move(system));
         return raw;
     }
-    template <class T>
-    T *GetSystem() const {
-        for (const auto &s : _systems)
-            if (T *t = dynamic_cast<T *>(s.get()))
-                return t;
-        return nullptr;
-    }
 
     // One frame with the given unscaled delta in seconds.
     void Step(float unscaledDelta);
@@ -99,12 +92,14 @@ public:
     // at a quarter second so a stall does not turn into one huge step.
     int64_t RunRealtime(int64_t maxFrames);
 
-    void RequestQuit() { _quitRequested = true; }
+    void RequestQuit() override { _quitRequested = true; }
     bool quitRequested() const { return _quitRequested; }
     // Sends OnApplicationQuit to the components and Shutdown to the systems (once).
     void Quit();
 
 private:
+    const std::vector<std::unique_ptr<EngineSystem>> &systems() const override { return _systems; }
+
     EngineOptions _options;
     Time _time;
     Random _random;

@@ -1,8 +1,8 @@
-#include "engine/SdlInputSource.h"
+#include "engine/runtime/SdlInputSource.h"
 
 #include <SDL.h>
 
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -94,9 +94,12 @@ void SdlInputSource::Poll(int64_t, std::vector<InputEvent> &events) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!e.key.repeat)
-                if (KeyCode k = FromSdl(e.key.keysym.sym); k != KeyCode::None)
+                if (KeyCode k = FromSdl(e.key.keysym.sym); k != KeyCode::None) {
+                    if (k == KeyCode::F11 && e.type == SDL_KEYDOWN)
+                        _renderer.ToggleFullscreen();
                     events.push_back(
                         {e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, {}, 0, k});
+                }
             break;
         default:
             break;

@@ -1,20 +1,22 @@
 #pragma once
 
-#include "engine/InputSource.h"
+#include "engine/input/InputSource.h"
 
 namespace engine {
 
 class Renderer;
 
 // Input from SDL's event queue for the window: mouse, fingers, keys and the window's close
-// button. Window pixels are mapped to logical positions through the renderer's letterbox.
+// button. Window pixels are mapped to logical positions through the renderer's letterbox, and F11
+// toggles the window's fullscreen (the key still reaches the game). It joins the renderer's window
+// to input, so it lives here rather than in either module.
 class SdlInputSource : public InputSource {
 public:
-    explicit SdlInputSource(const Renderer &renderer) : _renderer(renderer) {}
+    explicit SdlInputSource(Renderer &renderer) : _renderer(renderer) {}
     void Poll(int64_t frame, std::vector<InputEvent> &events) override;
 
 private:
-    const Renderer &_renderer;
+    Renderer &_renderer;
 };
 
 } // namespace engine

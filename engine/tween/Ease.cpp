@@ -1,8 +1,8 @@
-#include "engine/Ease.h"
+#include "engine/tween/Ease.h"
 
 #include <cmath>
 
-#include "engine/mathf.h"
+#include "engine/core/mathf.h"
 
 namespace engine {
 

@@ -3,12 +3,12 @@
 #include <functional>
 #include <optional>
 
-#include "engine/Color.h"
-#include "engine/Handle.h"
-#include "engine/Object.h"
-#include "engine/Tween.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Tween.h"
+#include "engine/tween/Tween.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/Ease.h"
+#include "engine/tween/Ease.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Ease.h"
-#include "engine/FieldTraits.h"
-#include "engine/Handle.h"
-#include "engine/TweenHandle.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector3.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 

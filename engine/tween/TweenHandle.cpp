@@ -1,7 +1,7 @@
-#include "engine/TweenHandle.h"
+#include "engine/tween/TweenHandle.h"
 
-#include "engine/Log.h"
-#include "engine/TweenSequence.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TweenSequence.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Ease.h"
-#include "engine/PropertyTween.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/PropertyTween.h"
 
 namespace engine {
 

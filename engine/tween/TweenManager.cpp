@@ -1,7 +1,7 @@
-#include "engine/TweenManager.h"
+#include "engine/tween/TweenManager.h"
 
-#include "engine/Time.h"
-#include "engine/Tween.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 

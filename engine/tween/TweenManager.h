@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/EngineSystem.h"
+#include "engine/core/EngineSystem.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/TweenSequence.h"
+#include "engine/tween/TweenSequence.h"
 
 #include <algorithm>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Tween.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
-#include "engine/Tweens.h"
+#include "engine/tween/Tweens.h"
 
 #include <cmath>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Graphic.h"
-#include "engine/Log.h"
-#include "engine/PropertyTween.h"
-#include "engine/Transform.h"
-#include "engine/TweenManager.h"
-#include "engine/TweenSequence.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenSequence.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

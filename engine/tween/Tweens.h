@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/Color.h"
-#include "engine/TweenHandle.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 

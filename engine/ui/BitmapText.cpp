@@ -1,14 +1,14 @@
-#include "engine/BitmapText.h"
+#include "engine/ui/BitmapText.h"
 
 #include <vector>
 
-#include "engine/BitmapFont.h"
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/Texture.h"
-#include "engine/UIDrawContext.h"
-#include "engine/utf8.h"
+#include "engine/core/utf8.h"
+#include "engine/render/BitmapFont.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawContext.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Graphic.h"
-#include "engine/TextAnchor.h"
+#include "engine/render/TextAnchor.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
-#include "engine/Button.h"
+#include "engine/ui/Button.h"
 
-#include "engine/PointerEventData.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 

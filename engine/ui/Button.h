@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Listeners.h"
-#include "engine/Selectable.h"
+#include "engine/core/Listeners.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "engine/Canvas.h"
+#include "engine/ui/Canvas.h"
 
 #include <cmath>
 
-#include "engine/Camera.h"
-#include "engine/CanvasScaler.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderList.h"
-#include "engine/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

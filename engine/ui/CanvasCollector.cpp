@@ -1,16 +1,16 @@
-#include "engine/CanvasCollector.h"
+#include "engine/ui/CanvasCollector.h"
 
 #include <algorithm>
 
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Graphic.h"
-#include "engine/LayoutGroup.h"
-#include "engine/RectMask2D.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderList.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

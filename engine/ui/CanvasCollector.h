@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Rect.h"
+#include "engine/core/Rect.h"
 
 namespace engine {
 

@@ -1,15 +1,16 @@
-#include "engine/EventSystem.h"
+#include "engine/ui/EventSystem.h"
 
 #include <algorithm>
 
-#include "engine/Canvas.h"
-#include "engine/CanvasCollector.h"
-#include "engine/Engine.h"
-#include "engine/EventHandlers.h"
-#include "engine/GameObject.h"
-#include "engine/Graphic.h"
-#include "engine/InputSystem.h"
-#include "engine/KeyCode.h"
+#include "engine/assets/EngineContext.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyCode.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasCollector.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -58,7 +59,7 @@ bool IsAncestorOrSelf(const GameObject *ancestor, const GameObject *go) {
 
 } // namespace
 
-EventSystem::EventSystem(Engine &engine, InputSystem &input) : _engine(engine), _input(input) {
+EventSystem::EventSystem(EngineContext &engine, InputSystem &input) : _engine(engine), _input(input) {
     g_current = this;
 }
 

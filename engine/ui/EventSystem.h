@@ -3,14 +3,14 @@
 #include <map>
 #include <vector>
 
-#include "engine/EngineSystem.h"
-#include "engine/Handle.h"
-#include "engine/PointerEventData.h"
-#include "engine/Vector2.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
-class Engine;
+class EngineContext;
 class GameObject;
 class InputSystem;
 
@@ -27,7 +27,7 @@ class EventSystem : public EngineSystem {
 public:
     static constexpr float kDragThreshold = 10.0f;
 
-    EventSystem(Engine &engine, InputSystem &input);
+    EventSystem(EngineContext &engine, InputSystem &input);
     ~EventSystem() override;
     static EventSystem *Current();
 
@@ -52,7 +52,7 @@ private:
     void ProcessDrag(PointerEventData &data);
     void HandleEnterExit(PointerEventData &data, GameObject *newEnter);
 
-    Engine &_engine;
+    EngineContext &_engine;
     InputSystem &_input;
     std::map<int, PointerEventData> _pointers;
     Handle<GameObject> _selected;

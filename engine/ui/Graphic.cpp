@@ -1,8 +1,8 @@
-#include "engine/Graphic.h"
+#include "engine/ui/Graphic.h"
 
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/UIDrawContext.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawContext.h"
 
 namespace engine {
 

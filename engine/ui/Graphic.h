@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/MaterialProperties.h"
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/MaterialProperties.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/FieldTraits.h"
-#include "engine/LayoutGroup.h"
-#include "engine/Vector2.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/LayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 

@@ -1,17 +1,17 @@
-#include "engine/Image.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/Texture.h"
-#include "engine/UIDrawContext.h"
-#include "engine/mathf.h"
+#include "engine/core/mathf.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawContext.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/FieldTraits.h"
-#include "engine/Graphic.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
-#include "engine/LayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/TextAnchor.h"
+#include "engine/core/Component.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 

@@ -1,14 +1,14 @@
-#include "engine/RawImage.h"
+#include "engine/ui/RawImage.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/RectTransform.h"
-#include "engine/RenderTexture.h"
-#include "engine/Renderer.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/Texture.h"
-#include "engine/UIDrawContext.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawContext.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Graphic.h"
-#include "engine/Rect.h"
+#include "engine/core/Rect.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/FieldTraits.h"
-#include "engine/Rect.h"
-#include "engine/Transform.h"
-#include "engine/Vector2.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector2.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/Selectable.h"
+#include "engine/ui/Selectable.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/EventSystem.h"
-#include "engine/GameObject.h"
-#include "engine/PointerEventData.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 

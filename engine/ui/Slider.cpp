@@ -1,11 +1,11 @@
-#include "engine/Slider.h"
+#include "engine/ui/Slider.h"
 
 #include <cmath>
 
-#include "engine/Canvas.h"
-#include "engine/PointerEventData.h"
-#include "engine/RectTransform.h"
-#include "engine/mathf.h"
+#include "engine/core/mathf.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

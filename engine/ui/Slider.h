@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/FieldTraits.h"
-#include "engine/Handle.h"
-#include "engine/Listeners.h"
-#include "engine/Selectable.h"
-#include "engine/Vector2.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Listeners.h"
+#include "engine/core/Vector2.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/Text.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
 
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/UIDrawContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawContext.h"
 
 namespace engine {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/FieldTraits.h"
-#include "engine/FontLibrary.h"
-#include "engine/GpuTexture.h"
-#include "engine/Graphic.h"
-#include "engine/TextAnchor.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/TextAnchor.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/Toggle.h"
+#include "engine/ui/Toggle.h"
 
-#include "engine/Graphic.h"
-#include "engine/PointerEventData.h"
-#include "engine/ToggleGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
 

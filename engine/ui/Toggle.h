@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Button.h"
-#include "engine/Handle.h"
-#include "engine/Listeners.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Listeners.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 

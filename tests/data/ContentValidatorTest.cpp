@@ -15,8 +15,8 @@
 #include "data/StrategyTipsConfig.h"
 #include "data/TranslateConfig.h"
 #include "data/configTables.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "support/TestEngine.h"
 
 #include <string>

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/PointerEventData.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
 #include "ui/ViewFixture.h"
 #include "ui/framework/ConfirmationUI.h"
 #include "ui/framework/HButton.h"

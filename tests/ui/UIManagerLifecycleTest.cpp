@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/NotificationManager.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Image.h"
 #include "ui/ViewFixture.h"
 #include "ui/framework/RVUIPanel.h"
 #include "ui/framework/UIManager.h"

@@ -4,8 +4,8 @@
 
 #include "app/Main.h"
 #include "app/NotificationCenter.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
 #include "ui/framework/UIManager.h"
 #include "ui/testViews.h"
 

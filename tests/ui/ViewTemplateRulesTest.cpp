@@ -8,8 +8,8 @@
 
 #include "app/GameApplication.h"
 #include "data/ContentValidator.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/core/ComponentRegistry.h"
 #include "support/TestEngine.h"
 #include "ui/ViewFixture.h"
 #include "ui/framework/viewTemplateRules.h"

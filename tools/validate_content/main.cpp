@@ -5,9 +5,9 @@
 
 #include "app/GameApplication.h"
 #include "data/ContentValidator.h"
-#include "engine/CommandLine.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 int main(int argc, char **argv) {
     engine::CommandLine cli({

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/Rect.h"
-#include "engine/Vector3.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector3.h"
 
 // The spatial buckets of the battlefield: a fixed grid of square blocks on the ground plane
 // (x, z), built at start-up. Nothing in the game fills or queries it yet.

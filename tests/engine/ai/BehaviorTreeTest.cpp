@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/BehaviorTree.h"
-#include "engine/BehaviorTreeSystem.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Sequence.h"
+#include "engine/ai/BehaviorTree.h"
+#include "engine/ai/BehaviorTreeSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Sequence.h"
 #include "support/TestEngine.h"
 
 namespace {

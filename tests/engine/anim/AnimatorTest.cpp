@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationSystem.h"
-#include "engine/Animator.h"
-#include "engine/AnimatorOverrideController.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorOverrideController.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/AssetStore.h"
-#include "engine/JsonAsset.h"
-#include "engine/Log.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/core/Log.h"
 #include "support/TestEngine.h"
 
 namespace {

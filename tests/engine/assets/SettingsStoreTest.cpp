@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/assets/SettingsStore.h"
+#include "engine/core/Log.h"
 #include "support/TestEngine.h"
 
 namespace {

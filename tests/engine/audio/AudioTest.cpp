@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioSource.h"
-#include "engine/AudioSystem.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/MixerAudioBackend.h"
-#include "engine/NullAudioBackend.h"
-#include "engine/audioFormats.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/audioFormats.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "support/TestEngine.h"
 
 namespace {

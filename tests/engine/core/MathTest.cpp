@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Quaternion.h"
-#include "engine/Random.h"
-#include "engine/Vector3.h"
-#include "engine/mathf.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/mathf.h"
 
 namespace {
 

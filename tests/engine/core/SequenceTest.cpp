@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Sequence.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Sequence.h"
 #include "support/TestEngine.h"
 
 namespace {

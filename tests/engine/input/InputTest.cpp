@@ -1,9 +1,9 @@
 // Scripted input: touches with phases, the mouse as the first touch, keys, and script files.
 #include <gtest/gtest.h>
 
-#include "engine/InputSystem.h"
-#include "engine/Log.h"
-#include "engine/ScriptedInputSource.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "support/PresentationFixture.h"
 
 namespace {

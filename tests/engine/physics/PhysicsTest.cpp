@@ -4,16 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "engine/BoxCollider.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/CharacterController.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/HeightFieldCollider.h"
-#include "engine/Log.h"
-#include "engine/OrthographicView.h"
-#include "engine/PhysicsWorld.h"
-#include "engine/SphereCollider.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/HeightFieldCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/OrthographicView.h"
 #include "support/TestEngine.h"
 
 namespace {

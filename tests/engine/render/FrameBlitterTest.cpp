@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "engine/FrameBlitter.h"
-#include "engine/PixelBuffer.h"
+#include "engine/render/FrameBlitter.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/DebugDraw.h"
-#include "engine/GameObject.h"
-#include "engine/PixelBuffer.h"
-#include "engine/RenderSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/DebugDraw.h"
 #include "support/PresentationFixture.h"
 #include "support/TestEngine.h"
 

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Button.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/FontLibrary.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/LineRenderer.h"
-#include "engine/Log.h"
-#include "engine/PixelBuffer.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "support/PresentationFixture.h"
 
 namespace {

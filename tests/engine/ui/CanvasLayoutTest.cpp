@@ -1,16 +1,16 @@
 // Rect transforms, the canvas scaler and layout groups.
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/CanvasScaler.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/GridLayoutGroup.h"
-#include "engine/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/PresentationFixture.h"
 
 namespace {

@@ -1,19 +1,19 @@
 // Toggles, sliders and bitmap-font texts.
 #include <gtest/gtest.h>
 
-#include "engine/BitmapFont.h"
-#include "engine/BitmapText.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/PixelBuffer.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
-#include "engine/Slider.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/BitmapFont.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "support/PresentationFixture.h"
 
 namespace {
