@@ -1,7 +1,11 @@
 #include "app/GameApplication.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/Main.h"
 #include "app/appComponents.h"
@@ -39,6 +43,19 @@ public:
 
 constexpr const char *kScenePath = "Scene/Main";
 
+// An installed game reads the content installed beside it; one run from the build tree reads the
+// source tree's.
+std::filesystem::path DefaultContentFolder() {
+    if (char *base = SDL_GetBasePath()) {
+        std::filesystem::path installed = (std::filesystem::path(base) / QUILLON_INSTALLED_CONTENT).lexically_normal();
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::is_directory(installed, ec))
+            return installed;
+    }
+    return QUILLON_DEFAULT_ASSET_DIR;
+}
+
 }  // namespace
 
 std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
@@ -48,7 +65,7 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
         {"frames", "N", "run N frames, then exit"},
         {"screenshot", "FILE", "write frame N of --frames (else frame 1) to FILE as PNG, then exit"},
         {"input-script", "FILE", "JSON list of timed taps, drags and keys for runs without a window"},
-        {"assets", "DIR", "asset folder (default: the source tree's assets/)"},
+        {"assets", "DIR", "asset folder (default: the installed content, else the source tree's assets/)"},
         {"data-dir", "DIR", "folder of the settings store (default: $XDG_DATA_HOME/quillon)"},
         {"seed", "N", "seed of the random source"},
         {"lang", "NAME", "device language for the first launch (ChineseSimplified, French, Korean...)"},
@@ -79,8 +96,7 @@ engine::GameObject *GameApplication::LoadScene(engine::Engine &engine, const std
 int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *stop) {
     engine::EngineOptions options;
     options.headless = cli.Has("headless");
-    if (auto dir = cli.Value("assets"))
-        options.assetRoot = *dir;
+    options.assetRoot = cli.Value("assets").value_or(DefaultContentFolder().string());
     if (auto dir = cli.Value("data-dir"))
         options.dataDirectory = *dir;
     std::optional<long long> seed = cli.IntValue("seed");
