@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/ContentProblem.h"
+#include "validation/ContentProblem.h"
 
 class DataReferences;
 
@@ -22,8 +22,11 @@ class Engine;
 // Run by tools/validate_content and by the data tests against the shipped assets.
 //
 // It loads the tables into the game's row containers and clears the skill cache first, so it is
-// meant for tools and tests, not for a running game. To check a new kind of asset, add a Check
-// function and call it from Run; the Require functions below do the common reference checks.
+// meant for tools and tests, not for a running game. The checks live by asset family: tables
+// (tableChecks.cpp), levels (levelChecks.cpp), character bodies (characterBodyCheck.cpp), views
+// and world labels (viewTemplateRules.cpp, labelTemplateCheck.cpp), and skills, buffs and the
+// other token files (dataFileChecks.cpp). To check a new kind of asset, add a Check function to
+// its family and call it from Run; the Require functions below do the common reference checks.
 class ContentValidator {
 public:
     // The engine's asset store and component registry are used (register the game's components
@@ -57,14 +60,18 @@ private:
         int line = 0;
     };
 
+    // Tables.
     void CheckTables(Tables &tables);
     void CheckTexts(const Tables &tables);
     void CheckCharacters(const Tables &tables);
     void CheckEnemies(const Tables &tables);
+    // Levels.
     void CheckChapters(const Tables &tables);
     void CheckRoundTemplates();
     void CheckRoundTemplate(const std::string &path);
+    // Character bodies.
     void CheckCharacterTemplate(const std::string &path, const std::string &file, int line);
+    // Skills, buffs and the other token files.
     void CheckSkills();
     void CheckBuffs();
     void CheckTasks();

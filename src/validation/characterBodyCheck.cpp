@@ -1,4 +1,4 @@
-#include "data/characterBodyCheck.h"
+#include "validation/characterBodyCheck.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -10,7 +10,6 @@
 #include "battle/animation/StateController.h"
 #include "data/CharacterInfoConfig.h"
 #include "data/CharacterResource.h"
-#include "data/ContentValidator.h"
 #include "data/EnemyLevelPropertyConfig.h"
 #include "data/FightData.h"
 #include "data/dataPaths.h"
@@ -21,10 +20,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "validation/ContentValidator.h"
 
 namespace {
 
 constexpr size_t kSockets = 4;
+// The crit effect shows at the head socket, index 2.
+constexpr size_t kMinSockets = 3;
 constexpr float kMissTime = 1.0f;
 const char *const kBodyFolders[] = {"Character/Own", "Character/Enemy", "Character/shuijing"};
 // Spawned by the entity code by path.
@@ -168,4 +170,34 @@ void CheckCharacterBodies(ContentValidator &validator, engine::Engine &engine) {
             engine.scene().FlushDestroyed();
         }
     }
+}
+
+void ContentValidator::CheckCharacterTemplate(const std::string &path, const std::string &file, int line) {
+    RequireTemplate(path, file, line);
+    if (!_checkedTemplates.count(path) || !_characterTemplates.insert(path).second)
+        return;
+    std::string templateFile = TemplateFile(path);
+    engine::LogCapture quiet;
+    engine::GameObject *go = _engine.Instantiate(path);
+    if (!go)
+        return;
+    auto *resource = go->GetComponentInChildren<CharacterResource>(true);
+    if (!resource) {
+        Problem(templateFile, 0, "the character template has no CharacterResource");
+    } else {
+        size_t sockets = 0;
+        for (const auto &socket : resource->socketList)
+            sockets += socket ? 1 : 0;
+        if (sockets < kMinSockets)
+            Problem(templateFile, 0,
+                    "the character has " + std::to_string(sockets) + " sockets; effects need at least the head socket (3)");
+        for (int id : resource->normalSkillList)
+            RequireSkill(id, templateFile, 0);
+        for (int id : resource->skillList)
+            RequireSkill(id, templateFile, 0);
+        RequireSkill(resource->deadSkill, templateFile, 0);
+        RequireSkill(resource->blockSkillId, templateFile, 0);
+    }
+    _engine.scene().Destroy(go);
+    _engine.scene().FlushDestroyed();
 }

@@ -1,10 +1,9 @@
-#include "ui/framework/labelTemplateCheck.h"
+#include "validation/labelTemplateCheck.h"
 
 #include <string>
 #include <string_view>
 
 #include "core/Util.h"
-#include "data/ContentValidator.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "ui/framework/Label3DManager.h"
 #include "ui/framework/Progress2D.h"
 #include "ui/framework/Progress3D.h"
+#include "validation/ContentValidator.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/framework/viewTemplateRules.h"
+#include "validation/viewTemplateRules.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,7 +7,6 @@
 
 #include "app/BaseViewAction.h"
 #include "app/SubTypeHelper.h"
-#include "data/ContentValidator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,6 +23,7 @@
 #include "ui/framework/QuickUseViewAnim.h"
 #include "ui/framework/RVUIPanel.h"
 #include "ui/framework/ViewTweenAnimation.h"
+#include "validation/ContentValidator.h"
 
 namespace viewrules {
 

@@ -15,11 +15,11 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "support/TestEngine.h"
-#include "ui/ViewFixture.h"
+#include "support/ViewFixture.h"
+#include "support/testViews.h"
 #include "ui/framework/BaseView.h"
 #include "ui/framework/HButton.h"
 #include "ui/framework/UIManager.h"
-#include "ui/testViews.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
-#include "ui/ViewFixture.h"
+#include "support/ViewFixture.h"
 #include "ui/framework/ConfirmationUI.h"
 #include "ui/framework/HButton.h"
 #include "ui/framework/UIManager.h"

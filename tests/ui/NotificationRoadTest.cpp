@@ -16,9 +16,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "ui/ViewFixture.h"
+#include "support/ViewFixture.h"
+#include "support/testViews.h"
 #include "ui/framework/UIManager.h"
-#include "ui/testViews.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "engine/core/Transform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
-#include "ui/ViewFixture.h"
+#include "support/ViewFixture.h"
+#include "support/testViews.h"
 #include "ui/framework/RVUIPanel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewInfo.h"
-#include "ui/testViews.h"
 
 namespace {
 

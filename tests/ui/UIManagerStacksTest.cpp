@@ -11,11 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "ui/ViewFixture.h"
+#include "support/ViewFixture.h"
+#include "support/testViews.h"
 #include "ui/framework/BindSectionViewContainer.h"
 #include "ui/framework/RVUIPanel.h"
 #include "ui/framework/UIManager.h"
-#include "ui/testViews.h"
 
 namespace {
 

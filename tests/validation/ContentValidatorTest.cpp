@@ -6,7 +6,6 @@
 #include "data/CharacterInfoConfig.h"
 #include "data/CharacterLevelPropertyConfig.h"
 #include "data/CharacterResource.h"
-#include "data/ContentValidator.h"
 #include "data/EnemyLevelPropertyConfig.h"
 #include "data/GameLevelConfig.h"
 #include "data/GameLevelModel.h"
@@ -18,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "support/TestEngine.h"
+#include "validation/ContentValidator.h"
 
 #include <string>
 #include <vector>

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "app/GameApplication.h"
-#include "data/ContentValidator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/ComponentRegistry.h"
 #include "support/TestEngine.h"
-#include "ui/ViewFixture.h"
-#include "ui/framework/viewTemplateRules.h"
-#include "ui/testViews.h"
+#include "support/ViewFixture.h"
+#include "support/testViews.h"
+#include "validation/ContentValidator.h"
+#include "validation/viewTemplateRules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/ViewFixture.h"
+#include "support/ViewFixture.h"
 
 #include <filesystem>
 
@@ -6,8 +6,8 @@
 #include "app/NotificationCenter.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "support/testViews.h"
 #include "ui/framework/UIManager.h"
-#include "ui/testViews.h"
 
 namespace test {
 

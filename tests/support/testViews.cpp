@@ -1,4 +1,4 @@
-#include "ui/testViews.h"
+#include "support/testViews.h"
 
 #include "app/NotificationData.h"
 
