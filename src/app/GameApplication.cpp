@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
+#include "pathfinding/pathFindingComponents.h"
 #include "ui/framework/frameworkComponents.h"
 #include "ui/framework/viewComponents.h"
 
@@ -60,6 +61,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterDataComponents(engine.components());
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
+    RegisterPathFindingComponents(engine.components());
 }
 
 engine::GameObject *GameApplication::LoadScene(engine::Engine &engine, const std::string &deviceLanguage) {
