@@ -30,6 +30,7 @@
 #include "data/TranslateConfig.h"
 #include "data/TranslateConfigLoader.h"
 #include "data/characterBodyCheck.h"
+#include "data/pathMapCheck.h"
 #include "data/buffFileTokens.h"
 #include "data/skillFileTokens.h"
 #include "data/taskFileTokens.h"
@@ -161,6 +162,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckStringFile();
     CheckLabelTemplates(*this);
     viewrules::CheckViewTemplates(*this, _engine);
+    CheckPathMaps(*this, _engine.assets().root());
     while (!_skillQueue.empty() || !_buffQueue.empty()) {
         CheckSkills();
         CheckBuffs();

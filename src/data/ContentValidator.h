@@ -18,7 +18,8 @@ class Engine;
 // Loads every asset of the content the way the game does and reports, by file and line, what is
 // broken: table lines the loaders warn about, text ids missing from "config/translate", skill
 // and buff ids without their files, asset paths that do not resolve, levels without rounds,
-// chapters with fewer than twelve levels, enemy types without a row, and template problems.
+// chapters with fewer than twelve levels, enemy types without a row, template problems and
+// path-finding map files that the loader would refuse.
 // Run by tools/validate_content and by the data tests against the shipped assets.
 //
 // It loads the tables into the game's row containers and clears the skill cache first, so it is

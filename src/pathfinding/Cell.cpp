@@ -32,7 +32,8 @@ void Cell::Init(const CellData &data, const Vector3 &centre, Grid *grid) {
     _mask.store(data.neighbors, std::memory_order_relaxed);
     _occupants.store(0, std::memory_order_relaxed);
     _samples = data.hightDic;
-    std::sort(_samples.begin(), _samples.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    if (_samples.size() > 1)
+        std::sort(_samples.begin(), _samples.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     _hasData = true;
     _neighbors.fill(nullptr);
     positionInWorld = centre;

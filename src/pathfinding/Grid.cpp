@@ -97,11 +97,12 @@ bool Grid::Init(const GridData &data, CellStorage storage, std::string *reason) 
 void Grid::SetNeighborsData() {
     for (std::size_t i = 0; i < _cellCount; ++i) {
         Cell &cell = _cells[i];
-        for (int bit = 0; bit < 8; ++bit) {
-            SideType side = Cell::IndexToSideType(bit);
-            if (cell.GetLoadedNeighborByte() & SideBit(side))
-                cell.SetNeighbor(side, GetNeighbor(&cell, side));
-        }
+        const uint8_t mask = cell.GetLoadedNeighborByte();
+        for (int bit = 0; bit < 8; ++bit)
+            if (mask & (1u << bit))
+                cell.SetNeighbor(Cell::IndexToSideType(bit),
+                                 GetCell(cell.GetIndexXInGrid() + kSideOffsets[bit].dx,
+                                         cell.GetIndexZInGrid() + kSideOffsets[bit].dz));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace Lattice::PathFinding {
@@ -32,11 +33,8 @@ constexpr uint8_t SideBit(SideType side) {
 
 // The bit index 0..7 of a side, -1 for a value that is not exactly one side bit.
 constexpr int SideIndex(SideType side) {
-    int v = static_cast<int>(side);
-    for (int i = 0; i < 8; ++i)
-        if (v == (1 << i))
-            return i;
-    return -1;
+    const auto v = static_cast<unsigned>(static_cast<int>(side));
+    return v != 0 && v <= 128 && (v & (v - 1)) == 0 ? std::countr_zero(v) : -1;
 }
 
 } // namespace Lattice::PathFinding

@@ -168,6 +168,7 @@ void World::RemoveBlock(int id) {
 }
 
 Grid *World::GetGrid(const Vector3 &position) const {
+    // Kept: where grids overlap, the first loaded one wins.
     for (Grid *grid : _gridList)
         if (grid->IsPositionIn(position))
             return grid;

@@ -104,7 +104,7 @@ private:
 
     std::filesystem::path _root;
     std::unique_ptr<IPathSearcher> _searcher;
-    // Kept: the scene-name table of the design is left out; nothing reads it.
+    // Kept out: the table of scene names, which nothing reads.
     std::unordered_map<int, std::unique_ptr<Grid>> _gridDic;
     std::unordered_map<int32_t, std::unique_ptr<Portal>> _portalDic;
     std::unordered_map<uint64_t, PooledPortalLine> _portalLineDic;
