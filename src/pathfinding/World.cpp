@@ -21,6 +21,12 @@ constexpr float kSightStep = 0.1f;
 // Far more than any map spans at 0.1 apart; bounds the loop on garbage input.
 constexpr long kMaxSightSamples = 100000;
 
+// The object filed under the id, or none.
+template <class Map> auto Find(const Map &map, int id) -> decltype(map.begin()->second.get()) {
+    auto it = map.find(id);
+    return it == map.end() ? nullptr : it->second.get();
+}
+
 World *&Instance() {
     static World *instance = new World();
     return instance;
@@ -176,23 +182,19 @@ Grid *World::GetGrid(const Vector3 &position) const {
 }
 
 Grid *World::GetGrid(int id) const {
-    auto it = _gridDic.find(id);
-    return it == _gridDic.end() ? nullptr : it->second.get();
+    return Find(_gridDic, id);
 }
 
 Portal *World::GetPortal(int id) const {
-    auto it = _portalDic.find(id);
-    return it == _portalDic.end() ? nullptr : it->second.get();
+    return Find(_portalDic, id);
 }
 
 PointNet *World::GetPointNet(int id) const {
-    auto it = _pointNetDic.find(id);
-    return it == _pointNetDic.end() ? nullptr : it->second.get();
+    return Find(_pointNetDic, id);
 }
 
 Block *World::GetBlock(int id) const {
-    auto it = _blockDic.find(id);
-    return it == _blockDic.end() ? nullptr : it->second.get();
+    return Find(_blockDic, id);
 }
 
 float World::GetHeight(const Vector3 &position) const {

@@ -127,9 +127,7 @@ TEST(MapFileStorageTest, MalformedFilesAreRefusedWithOneLine) {
     for (const test::MalformedMap &row : test::MalformedMaps()) {
         SCOPED_TRACE(row.name);
         test::TempDir root;
-        ASSERT_TRUE(MapFileStorage::SaveGridData(root.path(), test::MalformedMapsGrid()));
-        const fs::path file = test::MapFile(root.path(), row.kind, row.id);
-        test::WriteBytes(file, row.bytes);
+        const fs::path file = test::WriteMalformedRoot(root.path(), row);
         World world;
         world.SetFileRoot(root.path());
         ASSERT_TRUE(world.InitGrid(1));

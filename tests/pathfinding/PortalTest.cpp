@@ -149,37 +149,30 @@ TEST(PortalTest, TemporaryLinksLeaveNothingBehind) {
 
 TEST(PortalTest, LinkingTwiceChangesNothing) {
     World world;
-    Portal a(world);
-    Portal b(world);
-    a.id = 20;
-    b.id = 21;
-    a.AddNeighbor(&b);
-    a.AddNeighbor(&b);
-    b.AddNeighbor(&a);
-    EXPECT_EQ(a.neighbors.size(), 1u);
-    EXPECT_EQ(b.neighbors.size(), 1u);
+    auto a = test::LonePortal(world, 20);
+    auto b = test::LonePortal(world, 21);
+    a->AddNeighbor(b.get());
+    a->AddNeighbor(b.get());
+    b->AddNeighbor(a.get());
+    EXPECT_EQ(a->neighbors.size(), 1u);
+    EXPECT_EQ(b->neighbors.size(), 1u);
     EXPECT_EQ(world.PortalLineCount(), 1u);
-    a.RemoveNeighbor(&b);
-    EXPECT_TRUE(b.neighbors.empty());
+    a->RemoveNeighbor(b.get());
+    EXPECT_TRUE(b->neighbors.empty());
     EXPECT_EQ(world.PortalLineCount(), 0u);
 }
 
 // Pairs whose single-precision keys would have met (1024 + 3 / 10000 and 1024 + 2 / 10000).
 TEST(PortalTest, LinesOfNearbyIdPairsStayApart) {
     World world;
-    Portal p1024(world);
-    Portal p3(world);
-    Portal p2(world);
-    p1024.id = 1024;
-    p3.id = 3;
-    p2.id = 2;
-    p3.position = {3.0f, 0.0f, 0.0f};
-    p2.position = {2.0f, 0.0f, 0.0f};
-    world.AddPortalLine(&p1024, &p3);
-    world.AddPortalLine(&p1024, &p2);
+    auto p1024 = test::LonePortal(world, 1024);
+    auto p3 = test::LonePortal(world, 3, {3.0f, 0.0f, 0.0f});
+    auto p2 = test::LonePortal(world, 2, {2.0f, 0.0f, 0.0f});
+    world.AddPortalLine(p1024.get(), p3.get());
+    world.AddPortalLine(p1024.get(), p2.get());
     EXPECT_EQ(world.PortalLineCount(), 2u);
-    EXPECT_EQ(Path(world.GetPortalLine(&p1024, &p3)), std::vector<Vector3>{p3.position});
-    EXPECT_EQ(Path(world.GetPortalLine(&p1024, &p2)), std::vector<Vector3>{p2.position});
+    EXPECT_EQ(Path(world.GetPortalLine(p1024.get(), p3.get())), std::vector<Vector3>{p3->position});
+    EXPECT_EQ(Path(world.GetPortalLine(p1024.get(), p2.get())), std::vector<Vector3>{p2->position});
 }
 
 TEST(PortalTest, APortalIdAnotherMeshRegisteredRefusesTheWholeMesh) {

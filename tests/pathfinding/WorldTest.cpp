@@ -58,24 +58,21 @@ TEST(WorldTest, TheFirstLoadedGridWinsAnOverlap) {
 
 TEST(WorldTest, ALineIsStoredOnceAndCopiedReversedTheOtherWay) {
     World world;
-    Portal a(world);
-    Portal b(world);
-    a.id = 10;
-    b.id = 11;
-    a.position = {0.0f, 0.0f, 0.0f};
-    b.position = {3.0f, 0.0f, 4.0f};
-    world.AddPortalLine(&b, &a);
-    world.AddPortalLine(&a, &b);
+    auto a = test::LonePortal(world, 10, {0.0f, 0.0f, 0.0f});
+    auto b = test::LonePortal(world, 11, {3.0f, 0.0f, 4.0f});
+    world.AddPortalLine(b.get(), a.get());
+    world.AddPortalLine(a.get(), b.get());
     EXPECT_EQ(world.PortalLineCount(), 1u);
-    PooledPortalLine copy = world.GetPortalLine(&a, &b);
+    PooledPortalLine copy = world.GetPortalLine(a.get(), b.get());
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->path, std::vector<Vector3>{b.position});
-    EXPECT_EQ(copy->portal1, &b);
-    EXPECT_EQ(copy->portal2, &a);
+    EXPECT_EQ(copy->path, std::vector<Vector3>{b->position});
+    // Kept as designed: the reversed copy keeps the stored order's labels.
+    EXPECT_EQ(copy->portal1, b.get());
+    EXPECT_EQ(copy->portal2, a.get());
     EXPECT_FLOAT_EQ(copy->distance, 5.0f);
-    world.RemovePortalLine(&a, &b);
+    world.RemovePortalLine(a.get(), b.get());
     EXPECT_EQ(world.PortalLineCount(), 0u);
-    EXPECT_EQ(world.GetPortalLine(&b, &a), nullptr);
+    EXPECT_EQ(world.GetPortalLine(b.get(), a.get()), nullptr);
 }
 
 TEST(WorldTest, AOnePointLineIsCopiedWhole) {
@@ -84,15 +81,11 @@ TEST(WorldTest, AOnePointLineIsCopiedWhole) {
         test::AddGrid(world, grid);
     world.SetSearcher(std::make_unique<test::ScriptedSearcher>(
         [](const Vector3 &, const Vector3 &) { return std::vector<Vector3>{}; }));
-    Portal a(world);
-    Portal b(world);
-    a.id = 10;
-    b.id = 11;
-    a.position = {-1.5f, 0.0f, -0.5f};
-    b.position = {-0.5f, 0.0f, 0.5f};
-    world.AddPortalLine(&a, &b);
-    EXPECT_EQ(world.GetPortalLine(&a, &b)->path, std::vector<Vector3>{a.position});
-    EXPECT_EQ(world.GetPortalLine(&b, &a)->path, std::vector<Vector3>{a.position});
+    auto a = test::LonePortal(world, 10, {-1.5f, 0.0f, -0.5f});
+    auto b = test::LonePortal(world, 11, {-0.5f, 0.0f, 0.5f});
+    world.AddPortalLine(a.get(), b.get());
+    EXPECT_EQ(world.GetPortalLine(a.get(), b.get())->path, std::vector<Vector3>{a->position});
+    EXPECT_EQ(world.GetPortalLine(b.get(), a.get())->path, std::vector<Vector3>{a->position});
 }
 
 TEST(WorldTest, SightIsBlockedOnlyByBlockedCells) {

@@ -6,6 +6,7 @@
 
 #include "pathfinding/Grid.h"
 #include "pathfinding/MapFileStorage.h"
+#include "pathfinding/Portal.h"
 #include "pathfinding/World.h"
 
 namespace test {
@@ -107,6 +108,13 @@ Grid *AddGrid(World &world, const GridData &data) {
     grid->SetNeighborsData();
     Grid *raw = grid.get();
     return world.SetGrid(std::move(grid)) ? raw : nullptr;
+}
+
+std::unique_ptr<Portal> LonePortal(World &world, int32_t id, Vector3 position) {
+    auto portal = std::make_unique<Portal>(world);
+    portal->id = id;
+    portal->position = position;
+    return portal;
 }
 
 std::optional<std::vector<Vector3>> ScriptedSearcher::Search(const Vector3 &from, const Vector3 &to, bool) {
@@ -230,16 +238,22 @@ std::vector<MalformedMap> MalformedMaps() {
     };
 }
 
-std::filesystem::path MapFile(const std::filesystem::path &root, MalformedMap::Kind kind, int id) {
-    switch (kind) {
+std::filesystem::path WriteMalformedRoot(const std::filesystem::path &root, const MalformedMap &row) {
+    MapFileStorage::SaveGridData(root, MalformedMapsGrid());
+    std::filesystem::path file;
+    switch (row.kind) {
     case MalformedMap::Kind::Grid:
-        return MapFileStorage::GridFile(root, id);
+        file = MapFileStorage::GridFile(root, row.id);
+        break;
     case MalformedMap::Kind::Portal:
-        return MapFileStorage::PortalFile(root, id);
+        file = MapFileStorage::PortalFile(root, row.id);
+        break;
     case MalformedMap::Kind::Net:
-        return MapFileStorage::PointNetFile(root, id);
+        file = MapFileStorage::PointNetFile(root, row.id);
+        break;
     }
-    return {};
+    WriteBytes(file, row.bytes);
+    return file;
 }
 
 void WriteBytes(const std::filesystem::path &file, const std::vector<uint8_t> &bytes) {

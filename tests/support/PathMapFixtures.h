@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 namespace Lattice::PathFinding {
 class Grid;
+class Portal;
 class World;
 } // namespace Lattice::PathFinding
 
@@ -29,6 +31,10 @@ Lattice::PathFinding::GridData FourByThreeGrid(int16_t cellPrecision = 1);
 
 // Builds the grid (cells and neighbours) and registers it; null when the record is refused.
 Lattice::PathFinding::Grid *AddGrid(Lattice::PathFinding::World &world, const Lattice::PathFinding::GridData &data);
+
+// A real portal with that id and position, linked to nothing and registered nowhere.
+std::unique_ptr<Lattice::PathFinding::Portal> LonePortal(Lattice::PathFinding::World &world, int32_t id,
+                                                         Lattice::PathFinding::Vector3 position = {});
 
 // A search that answers from a script (default: the target point alone) and records its calls.
 class ScriptedSearcher : public Lattice::PathFinding::IPathSearcher {
@@ -61,7 +67,8 @@ struct MalformedMap {
 // at its top right cell (11.5, 0, 21).
 Lattice::PathFinding::GridData MalformedMapsGrid();
 std::vector<MalformedMap> MalformedMaps();
-std::filesystem::path MapFile(const std::filesystem::path &root, MalformedMap::Kind kind, int id);
+// Writes grid 1 and the row's file under root; the path of the row's file.
+std::filesystem::path WriteMalformedRoot(const std::filesystem::path &root, const MalformedMap &row);
 void WriteBytes(const std::filesystem::path &file, const std::vector<uint8_t> &bytes);
 
 } // namespace test

@@ -74,9 +74,7 @@ TEST(PathMapToolTest, EachMalformedFileGivesOneLineNamingItAndAFailure) {
     for (const test::MalformedMap &row : test::MalformedMaps()) {
         SCOPED_TRACE(row.name);
         test::TempDir root;
-        ASSERT_TRUE(MapFileStorage::SaveGridData(root.path(), test::MalformedMapsGrid()));
-        const fs::path file = test::MapFile(root.path(), row.kind, row.id);
-        test::WriteBytes(file, row.bytes);
+        const fs::path file = test::WriteMalformedRoot(root.path(), row);
         std::vector<std::string> args = {"--root", root.path().string(), "--grid", "1"};
         if (row.kind == test::MalformedMap::Kind::Grid)
             args.back() = "1," + std::to_string(row.id);
