@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Presentation.h"
+#include "pathfinding/pathFindingComponents.h"
 #include "ui/framework/frameworkComponents.h"
 #include "ui/framework/viewComponents.h"
 
@@ -77,6 +78,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterDataComponents(engine.components());
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
+    RegisterPathFindingComponents(engine.components());
 }
 
 engine::GameObject *GameApplication::LoadScene(engine::Engine &engine, const std::string &deviceLanguage) {

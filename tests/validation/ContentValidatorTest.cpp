@@ -75,6 +75,9 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "controller at ghost/Body",
         "Character/Enemy/ghost.json: the animator has no controller (\"Anim/ghost\" does not resolve)",
         "Go/state_effect/crit/crit: asset path \"Go/state_effect/crit/crit\" does not resolve to a template",
+        // The path-finding map files.
+        "pathdata/grid/3.Info: the file ends inside precisionZ",
+        "pathdata/grid/notes.txt: not a map file; map files are named <id>.Info",
     };
     std::vector<std::string> found = Validate(kBroken);
     std::sort(expected.begin(), expected.end());
