@@ -100,8 +100,8 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
         std::fprintf(stderr, "quillon: --frames must not be negative\n");
         return 2;
     }
-    std::optional<AdsManager::ServiceFactory> ads = adsoption::FactoryFor(cli.Value("ads").value_or("off"),
-                                                                          !options.headless);
+    std::optional<AdsManager::ServiceFactory> ads =
+        adsoption::FactoryFor(cli.Value("ads").value_or("off"), !options.headless);
     if (!ads) {
         std::fprintf(stderr, "quillon: --ads must be off, simulated or script:FILE\n");
         return 2;

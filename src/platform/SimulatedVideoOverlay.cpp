@@ -54,15 +54,28 @@ SimulatedVideoOverlay *SimulatedVideoOverlay::Open(std::shared_ptr<RewardedVideo
 
     auto *overlay = root->gameObject()->AddComponent<SimulatedVideoOverlay>();
     overlay->_listener = std::move(listener);
-    overlay->_framesLeft = frames > 0 ? frames : 1;
+    overlay->_frames = frames > 0 ? frames : 1;
+    overlay->_framesLeft = overlay->_frames;
     overlay->_canvas = canvas;
     overlay->_canvasWasActive = canvas->activeSelf();
     AddText(scene, "Title", root, layer, "simulated video", 64, {0, 80});
     overlay->_countdown = AddText(scene, "Countdown", root, layer, "", 48, {0, -40});
+    // The time played, as a bar filling from the left.
+    engine::RectTransform *track = AddRect(scene, "Track", root, layer);
+    track->sizeDelta = {800, 16};
+    track->SetAnchoredPosition({0, -110});
+    track->gameObject()->AddComponent<engine::Image>()->color = engine::Color(0.25f, 0.25f, 0.3f, 1.0f);
+    engine::RectTransform *bar = AddRect(scene, "Progress", track, layer);
+    bar->StretchToParent();
+    auto *progress = bar->gameObject()->AddComponent<engine::Image>();
+    progress->type = engine::ImageType::Filled;
+    progress->fillMethod = engine::FillMethod::Horizontal;
+    progress->color = engine::Color(0.95f, 0.75f, 0.2f, 1.0f);
+    overlay->_progress = progress;
     if (offerCloseEarly) {
         engine::RectTransform *button = AddRect(scene, "CloseEarly", root, layer);
         button->sizeDelta = {320, 80};
-        button->SetAnchoredPosition({0, -200});
+        button->SetAnchoredPosition({0, -220});
         auto *image = button->gameObject()->AddComponent<engine::Image>();
         image->color = engine::Color(0.3f, 0.3f, 0.35f, 1.0f);
         auto *click = button->gameObject()->AddComponent<engine::Button>();
@@ -79,6 +92,8 @@ SimulatedVideoOverlay *SimulatedVideoOverlay::Open(std::shared_ptr<RewardedVideo
 }
 
 void SimulatedVideoOverlay::ShowCountdown() {
+    if (engine::Image *progress = _progress.Get())
+        progress->SetFillAmount(1.0f - static_cast<float>(_framesLeft) / static_cast<float>(_frames));
     if (engine::Text *text = _countdown.Get())
         text->text = "reward in " + std::to_string((_framesLeft + kFramesPerSecond - 1) / kFramesPerSecond) + " s";
 }

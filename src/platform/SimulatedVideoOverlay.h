@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Text;
 } // namespace engine
 
@@ -32,8 +33,10 @@ private:
     void ShowCountdown();
 
     std::shared_ptr<RewardedVideoListener> _listener;
+    int _frames = 0;
     int _framesLeft = 0;
     bool _finished = false;
+    engine::Handle<engine::Image> _progress;
     engine::Handle<engine::Text> _countdown;
     engine::Handle<engine::GameObject> _canvas;
     bool _canvasWasActive = true;

@@ -32,8 +32,11 @@ engine::Sequence TakePhotoCom::CaptureCamera(engine::Handle<engine::Camera> came
     const int width = static_cast<int>(rect.width), height = static_cast<int>(rect.height);
     auto target = std::make_shared<engine::RenderTexture>(width, height);
     const engine::CameraClearFlags clearFlags = cam->clearFlags;
+    const engine::Rect viewport = cam->rect;
     cam->clearFlags = engine::CameraClearFlags::SolidColor;
     cam->targetTexture = target;
+    // The whole target: the camera's viewport on the screen is already the target's size.
+    cam->rect = engine::Rect(0, 0, 1, 1);
     co_await engine::WaitForEndOfFrame{};
 
     engine::PixelBuffer picture;
@@ -49,6 +52,7 @@ engine::Sequence TakePhotoCom::CaptureCamera(engine::Handle<engine::Camera> came
             }
         cam->targetTexture = nullptr;
         cam->clearFlags = clearFlags;
+        cam->rect = viewport;
     }
     if (TakePhotoCom *self = owner.Get()) {
         PhotoCallback callback = std::move(self->_callback);
