@@ -40,6 +40,8 @@ protected:
     }
     engine::GameObject *Overlay() { return game->scene().FindIncludingInactive(SimulatedVideoOverlay::kObjectName); }
 
+    // From before the start-up: the first fill may be reported in the very first frame.
+    engine::LogCapture log;
     SimulatedRewardedVideoService *service = nullptr;
     std::unique_ptr<test::GameFixture> game;
 };
@@ -48,7 +50,6 @@ TEST_F(SimulatedAdsSceneTest, AVideoLoadsShowsAndItsRewardRunsOnALaterFrame) {
     ASSERT_NE(service, nullptr) << "the start-up made the chosen service";
     AdsAndroid *driver = AdsManager::GetInstance().adsAndroid();
     ASSERT_NE(driver, nullptr);
-    engine::LogCapture log;
     service->WaitIdle();
     game->Frame();
     EXPECT_TRUE(driver->IsDownloaded()) << log.Dump();
@@ -93,7 +94,8 @@ TEST_F(SimulatedAdsSceneTest, AVideoLoadsShowsAndItsRewardRunsOnALaterFrame) {
     service->WaitIdle();
     game->Frame();
     EXPECT_TRUE(driver->IsDownloaded()) << "the next video was loaded";
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "English")) << "only the device-language line";
 }
 
 // With a window the overlay offers to close the video early: no reward, and the next video loads.
