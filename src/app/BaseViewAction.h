@@ -20,7 +20,8 @@ class UIManager;
 // to it, a closing name hides it (CloseView), any other name acts on the bound view (BoundView)
 // and is ignored while there is none. Keep no typed view of your own: the bound view changes when
 // the manager makes a second object (a reopening during the bring-back) or reuses a parked one,
-// and OpenView and BoundView always give the current one.
+// and OpenView and BoundView always give the current one. The screens' actions get this pattern
+// from ScreenViewAction, written as rows.
 class BaseViewAction : public IBaseEventAction {
 public:
     ~BaseViewAction() override = default;

@@ -185,10 +185,15 @@ TEST(NotificationVocabularyTest, TheSniperTutorialClosesOnTheMisspeltName) {
     EXPECT_EQ(entry->kind, NotificationKind::Close);
     EXPECT_EQ(bus.ObserverCount("CloseSwitchCareerSniperNewTeachView"), 0u);
 
+    BaseViewAction *sniper = bus.UIRegister()->GetAction("SwitchCareerSniperNewTeachViewAction");
+    ASSERT_NE(sniper, nullptr);
+    std::vector<std::string> observed = sniper->ListNotificationString();
+    EXPECT_NE(std::find(observed.begin(), observed.end(), "ClostSwitchCareerSniperNewTeachView"), observed.end());
     engine::LogCapture log;
     bus.SendNotification(G::CloseSwitchCareerSniperNewTeachView);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "SwitchCareerSniperNewTeachViewAction: screen not built yet, "
-                                                        "ClostSwitchCareerSniperNewTeachView dropped"));
+    bus.SendNotification("CloseSwitchCareerSniperNewTeachView");
+    EXPECT_EQ(log.CountContaining("is not exist in GlobalUIVariable"), 1) << log.Dump();
+    EXPECT_TRUE(log.Contains("GlobalUIVariable : 'CloseSwitchCareerSniperNewTeachView'"));
 }
 
 PayloadSlot Slot(PayloadType type) {
