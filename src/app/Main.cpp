@@ -27,6 +27,8 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/AdmobManager.h"
 #include "platform/AdsManager.h"
+#include "platform/IOSGameCenterManager.h"
+#include "platform/LocalGameCenter.h"
 #include "ui/framework/UIManager.h"
 
 std::unique_ptr<EntityManager> Main::_entityManager;
@@ -82,9 +84,11 @@ void Main::CreateManagers(engine::Engine &engine) {
     _storyManager = std::make_unique<StoryManager>();
     step("StoryManager");
     fightservices::Install();
+    IOSGameCenterManager::GetInstance().SetService(std::make_unique<LocalGameCenter>(engine.settings(), engine.time()));
 }
 
 void Main::DestroyManagers() {
+    IOSGameCenterManager::GetInstance().SetService(nullptr);
     fightservices::Uninstall();
     // Reverse order of creation; later managers may refer to earlier ones.
     _storyManager.reset();
@@ -202,6 +206,8 @@ void Main::Update() {
         _audioManager->OnUpdate();
     AdsManager::GetInstance().Update();
     AdmobManager::GetInstance().Update();
+    // The stand-in game centre answers through the frame loop.
+    IOSGameCenterManager::GetInstance().Update();
 }
 
 void Main::OnDestroy() {
