@@ -2,6 +2,7 @@
 
 #include "app/DeviceLanguage.h"
 #include "app/NotificationCenter.h"
+#include "app/SettingsKeys.h"
 #include "battle/entity/fightServices.h"
 #include "battle/manager/BlockManager.h"
 #include "battle/manager/EnemyTeamManager.h"
@@ -27,6 +28,7 @@
 #include "engine/Transform.h"
 #include "platform/AdmobManager.h"
 #include "platform/AdsManager.h"
+#include "progress/CoinManager.h"
 #include "ui/framework/UIManager.h"
 
 std::unique_ptr<EntityManager> Main::_entityManager;
@@ -41,12 +43,6 @@ std::unique_ptr<TaskManager> Main::_taskManager;
 std::unique_ptr<AudioManager> Main::_audioManager;
 std::unique_ptr<NewTeachManager> Main::_newTeachManager;
 std::unique_ptr<StoryManager> Main::_storyManager;
-
-namespace {
-
-constexpr const char *kFirstEnterKey = "firstEnter";
-
-}  // namespace
 
 void Main::CreateManagers(engine::Engine &engine) {
     if (_entityManager) {
@@ -79,7 +75,7 @@ void Main::CreateManagers(engine::Engine &engine) {
     step("AudioManager");
     _newTeachManager = std::make_unique<NewTeachManager>(engine.settings());
     step("NewTeachManager");
-    _storyManager = std::make_unique<StoryManager>();
+    _storyManager = std::make_unique<StoryManager>(engine.settings());
     step("StoryManager");
     fightservices::Install();
 }
@@ -94,6 +90,7 @@ void Main::DestroyManagers() {
     _talentManager.reset();
     _enemyTeamManager.reset();
     _selfTeamManager.reset();
+    CoinManager::DestroyInstance();
     _gameManager.reset();
     _notificationManager.reset();
     _blockManager.reset();
@@ -104,11 +101,17 @@ void Main::DestroyManagers() {
     isFighting = false;
 }
 
-Main *Main::GetInstance() { return _instance.Get(); }
+Main *Main::GetInstance() {
+    return _instance.Get();
+}
 
-UIManager *Main::GetUIManager() { return _uiManager.Get(); }
+UIManager *Main::GetUIManager() {
+    return _uiManager.Get();
+}
 
-float Main::OrthographicSizeFor(float aspect) { return aspect > 2.0f ? 5.0f : 9.0f / aspect; }
+float Main::OrthographicSizeFor(float aspect) {
+    return aspect > 2.0f ? 5.0f : 9.0f / aspect;
+}
 
 void Main::Start() {
     if (!_entityManager) {
@@ -121,13 +124,13 @@ void Main::Start() {
     auto step = [](const char *name) { _steps.emplace_back(name); };
 
     // 1. First launch: the display language from the device language.
-    if (!settings.HasKey(kFirstEnterKey)) {
+    if (!settings.HasKey(SettingsKeys::firstEnter)) {
         std::string name = deviceLanguageOverride.empty() ? DeviceLanguage::FromEnvironment() : deviceLanguageOverride;
         engine::Log::Error(name);
         LanguageType language = DeviceLanguage::ToLanguageType(name);
         LanguageManager::Language = language;
         _gameManager->SetLanguage(language);
-        settings.SetInt(kFirstEnterKey, 1);
+        settings.SetInt(SettingsKeys::firstEnter, 1);
         step("FirstLaunchLanguage");
     }
     // 2. The eight configuration tables.
@@ -190,7 +193,9 @@ void Main::Start() {
     }
 }
 
-void Main::Loader() { configtables::LoadAll(engine::Engine::Current().assets()); }
+void Main::Loader() {
+    configtables::LoadAll(engine::Engine::Current().assets());
+}
 
 void Main::Update() {
     float dt = engine::Engine::Current().time().deltaTime();
@@ -209,9 +214,13 @@ void Main::OnDestroy() {
         _instance.Reset();
 }
 
-void Main::OpenBloom() { SetBloom(true); }
+void Main::OpenBloom() {
+    SetBloom(true);
+}
 
-void Main::CloseBloom() { SetBloom(false); }
+void Main::CloseBloom() {
+    SetBloom(false);
+}
 
 void Main::SetBloom(bool on) {
     if (!_bloom) {
