@@ -16,8 +16,7 @@ namespace {
 using hitrecords::Like;
 
 // Everything after the kind token.
-template <class IO, class M>
-void Rest(IO &io, M &t) {
+template <class IO, class M> void Rest(IO &io, M &t) {
     io.TextId(t.translateId);
     io.TextId(t.translateContentId);
     io.Bool(t.isJinbi);
@@ -53,8 +52,7 @@ void Rest(IO &io, M &t) {
     }
 }
 
-template <class IO, class L>
-void Write(IO &io, L &tasks) {
+template <class IO, class L> void Write(IO &io, L &tasks) {
     io.PlainList(tasks, [&](const auto &task) {
         io.Int(task->id);
         io.Enum(task->taskType);
@@ -62,9 +60,9 @@ void Write(IO &io, L &tasks) {
     });
 }
 
-}  // namespace
+} // namespace
 
-void Transfer(TokenReader &io, TaskList &tasks) {
+void Transfer(TokenReader &io, TaskList &tasks, std::vector<std::pair<int, int>> *dropped) {
     tasks.clear();
     tokenlists::ReadPlain(io.buffer(), [&](int) {
         int id = 0;
@@ -72,15 +70,22 @@ void Transfer(TokenReader &io, TaskList &tasks) {
         io.Int(id);
         io.Int(type);
         std::unique_ptr<BaseTaskModel> task = BaseTaskModel::Create(type);
-        if (!task)
+        if (!task) {
+            if (dropped)
+                dropped->emplace_back(id, type);
             return;
+        }
         task->id = id;
         Rest(io, *task);
         tasks.push_back(std::move(task));
     });
 }
 
-void Transfer(TokenWriter &io, const TaskList &tasks) { Write(io, tasks); }
-void Transfer(ReferenceCollector &io, const TaskList &tasks) { Write(io, tasks); }
+void Transfer(TokenWriter &io, const TaskList &tasks) {
+    Write(io, tasks);
+}
+void Transfer(ReferenceCollector &io, const TaskList &tasks) {
+    Write(io, tasks);
+}
 
-}  // namespace taskfile
+} // namespace taskfile

@@ -1,6 +1,7 @@
 #include "progress/storedValues.h"
 
 #include <charconv>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
@@ -9,7 +10,9 @@ namespace storedvalues {
 
 namespace {
 
-std::string Range(int min, int max) {
+std::string Range(int value, int min, int max) {
+    if (min == 0 && max == std::numeric_limits<int>::max() && value < 0)
+        return "negative";
     return "outside " + std::to_string(min) + ".." + std::to_string(max);
 }
 
@@ -48,7 +51,7 @@ std::optional<int> ReadInt(const engine::SettingsStore &store, std::string_view 
 std::optional<int> ReadInt(const engine::SettingsStore &store, std::string_view key, int min, int max, int fallback) {
     std::optional<int> value = ReadInt(store, key, fallback);
     if (value && (*value < min || *value > max)) {
-        ReportRepair(key, std::to_string(*value), Range(min, max), std::to_string(fallback));
+        ReportRepair(key, std::to_string(*value), Range(*value, min, max), std::to_string(fallback));
         return fallback;
     }
     return value;
@@ -58,7 +61,7 @@ std::optional<int> ReadClamped(const engine::SettingsStore &store, std::string_v
     std::optional<int> value = ReadInt(store, key, min);
     if (value && (*value < min || *value > max)) {
         int replacement = *value < min ? min : max;
-        ReportRepair(key, std::to_string(*value), Range(min, max), std::to_string(replacement));
+        ReportRepair(key, std::to_string(*value), Range(*value, min, max), std::to_string(replacement));
         return replacement;
     }
     return value;

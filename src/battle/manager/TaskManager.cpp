@@ -34,12 +34,13 @@ TaskManager::TaskManager() = default;
 TaskManager::~TaskManager() = default;
 
 void TaskManager::OnInit() {
-    _taskList.clear();
-    _models.clear();
     std::optional<TaskFileReader::TaskList> models = TaskFileReader::Read();
-    if (!models)
-        return;
-    _models = std::move(*models);
+    Load(models ? std::move(*models) : TaskFileReader::TaskList());
+}
+
+void TaskManager::Load(std::vector<std::unique_ptr<BaseTaskModel>> models) {
+    _taskList.clear();
+    _models = std::move(models);
     StoreTransaction tx;
     for (const std::unique_ptr<BaseTaskModel> &model : _models) {
         std::unique_ptr<BaseTaskItem> item = CreateItem(model->taskType);

@@ -27,6 +27,8 @@ public:
     // Called once at start-up, after TalentManager: reads the task file and loads each task's
     // state (missing states written in one change). A missing or broken file leaves the list empty.
     void OnInit();
+    // Builds the list from these records (OnInit passes the task file's).
+    void Load(std::vector<std::unique_ptr<BaseTaskModel>> models);
     // Checks every task of that kind, in list order, as one change. Kill and strengthen events
     // carry one integer. False when not saved.
     bool CheckTaskFinish(TaskType taskType, std::optional<int> data = std::nullopt);
