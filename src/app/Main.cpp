@@ -101,17 +101,11 @@ void Main::DestroyManagers() {
     isFighting = false;
 }
 
-Main *Main::GetInstance() {
-    return _instance.Get();
-}
+Main *Main::GetInstance() { return _instance.Get(); }
 
-UIManager *Main::GetUIManager() {
-    return _uiManager.Get();
-}
+UIManager *Main::GetUIManager() { return _uiManager.Get(); }
 
-float Main::OrthographicSizeFor(float aspect) {
-    return aspect > 2.0f ? 5.0f : 9.0f / aspect;
-}
+float Main::OrthographicSizeFor(float aspect) { return aspect > 2.0f ? 5.0f : 9.0f / aspect; }
 
 void Main::Start() {
     if (!_entityManager) {
@@ -193,9 +187,7 @@ void Main::Start() {
     }
 }
 
-void Main::Loader() {
-    configtables::LoadAll(engine::Engine::Current().assets());
-}
+void Main::Loader() { configtables::LoadAll(engine::Engine::Current().assets()); }
 
 void Main::Update() {
     float dt = engine::Engine::Current().time().deltaTime();
@@ -214,13 +206,9 @@ void Main::OnDestroy() {
         _instance.Reset();
 }
 
-void Main::OpenBloom() {
-    SetBloom(true);
-}
+void Main::OpenBloom() { SetBloom(true); }
 
-void Main::CloseBloom() {
-    SetBloom(false);
-}
+void Main::CloseBloom() { SetBloom(false); }
 
 void Main::SetBloom(bool on) {
     if (!_bloom) {

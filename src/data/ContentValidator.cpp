@@ -31,18 +31,18 @@
 #include "data/TokenReader.h"
 #include "data/TranslateConfig.h"
 #include "data/TranslateConfigLoader.h"
-#include "data/buffFileTokens.h"
 #include "data/characterBodyCheck.h"
 #include "data/progressContentRules.h"
+#include "data/buffFileTokens.h"
 #include "data/skillFileTokens.h"
 #include "data/taskFileTokens.h"
 #include "engine/Engine.h"
+#include "ui/framework/viewTemplateRules.h"
 #include "engine/GameObject.h"
 #include "engine/JsonAsset.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "ui/framework/labelTemplateCheck.h"
-#include "ui/framework/viewTemplateRules.h"
 
 namespace {
 
@@ -57,10 +57,11 @@ const int kTutorialLevels[] = {1, 9};
 
 // Text ids the screens name directly; the other ids come from the tables and data files.
 const int kScreenTextIds[] = {
-    2,    3,    4,    5,    6,    12,   84,   183,  184,  1005, 1006, 1008, 1009, 1010, 1011, 1013, 1014,  1015,  1016,
-    1017, 1018, 1019, 1020, 1021, 1022, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2010, 2011, 2012,  2016,  2017,
-    2018, 2019, 2021, 2022, 4002, 4003, 4004, 4005, 4006, 4007, 4010, 4011, 4012, 4013, 4014, 5001, 5002,  5003,  5004,
-    5005, 5006, 5007, 5008, 5009, 5010, 5011, 5012, 5013, 5014, 5015, 7500, 8000, 8001, 8002, 8003, 20001, 20002, 20003,
+    2,    3,    4,    5,    6,    12,   84,   183,  184,  1005, 1006, 1008, 1009, 1010, 1011, 1013, 1014,
+    1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2010,
+    2011, 2012, 2016, 2017, 2018, 2019, 2021, 2022, 4002, 4003, 4004, 4005, 4006, 4007, 4010, 4011, 4012,
+    4013, 4014, 5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010, 5011, 5012, 5013, 5014, 5015,
+    7500, 8000, 8001, 8002, 8003, 20001, 20002, 20003,
 };
 
 // The line number a loader put into its message ("failed on line 7" or "(line 7)"), else 0.
@@ -78,7 +79,8 @@ int LineIn(const std::string &message) {
 }
 
 // A table loader that also keeps every row it files (with its line), duplicates included.
-template <class Loader, class Row> class RowCollector : public Loader {
+template <class Loader, class Row>
+class RowCollector : public Loader {
 public:
     std::vector<std::shared_ptr<Row>> rows;
 
@@ -103,7 +105,7 @@ void ReportDuplicates(ContentValidator &v, const std::string &file, const std::v
     }
 }
 
-} // namespace
+}  // namespace
 
 struct ContentValidator::Tables {
     std::vector<std::shared_ptr<CharacterLevelPropertyConfig>> property;
@@ -205,28 +207,23 @@ void ContentValidator::CheckTables(Tables &tables) {
     load(levels, tables.levels);
 
     if (!tables.property.empty())
-        ReportDuplicates(
-            *this, TextFile(datapaths::kPropertyTable), tables.property,
-            [](const auto &r) { return std::make_pair(r.type, r.level); }, "character type and level");
+        ReportDuplicates(*this, TextFile(datapaths::kPropertyTable), tables.property,
+                         [](const auto &r) { return std::make_pair(r.type, r.level); }, "character type and level");
     if (!tables.levelDrop.empty())
-        ReportDuplicates(
-            *this, TextFile(datapaths::kLevelDropTable), tables.levelDrop, [](const auto &r) { return r.ID; },
-            "level id");
+        ReportDuplicates(*this, TextFile(datapaths::kLevelDropTable), tables.levelDrop, [](const auto &r) { return r.ID; },
+                         "level id");
     if (!tables.characters.empty())
-        ReportDuplicates(
-            *this, TextFile(datapaths::kCharacterInfoTable), tables.characters, [](const auto &r) { return r.type; },
-            "character type");
+        ReportDuplicates(*this, TextFile(datapaths::kCharacterInfoTable), tables.characters,
+                         [](const auto &r) { return r.type; }, "character type");
     if (!tables.enemies.empty())
-        ReportDuplicates(
-            *this, TextFile(datapaths::kEnemyPropertyTable), tables.enemies, [](const auto &r) { return r.type; },
-            "enemy type");
+        ReportDuplicates(*this, TextFile(datapaths::kEnemyPropertyTable), tables.enemies,
+                         [](const auto &r) { return r.type; }, "enemy type");
     if (!tables.texts.empty())
-        ReportDuplicates(
-            *this, TextFile(datapaths::kTranslateTable), tables.texts, [](const auto &r) { return r.ID; }, "text id");
+        ReportDuplicates(*this, TextFile(datapaths::kTranslateTable), tables.texts, [](const auto &r) { return r.ID; },
+                         "text id");
     if (!tables.shop.empty())
-        ReportDuplicates(
-            *this, TextFile(datapaths::kShopArticleTable), tables.shop, [](const auto &r) { return r.articletype; },
-            "article slot");
+        ReportDuplicates(*this, TextFile(datapaths::kShopArticleTable), tables.shop,
+                         [](const auto &r) { return r.articletype; }, "article slot");
 
     for (const auto &row : tables.texts)
         _textIds.insert(row->ID);
@@ -413,8 +410,7 @@ void ContentValidator::CheckCharacterTemplate(const std::string &path, const std
             sockets += socket ? 1 : 0;
         if (sockets < kMinSockets)
             Problem(templateFile, 0,
-                    "the character has " + std::to_string(sockets) +
-                        " sockets; effects need at least the head socket (3)");
+                    "the character has " + std::to_string(sockets) + " sockets; effects need at least the head socket (3)");
         for (int id : resource->normalSkillList)
             RequireSkill(id, templateFile, 0);
         for (int id : resource->skillList)
@@ -511,9 +507,8 @@ void ContentValidator::CheckRoundTemplate(const std::string &path) {
         for (const auto &[scene, list] : _chapters)
             for (int levelId : list)
                 if (!seen.count(levelId))
-                    Problem(file, 0,
-                            "level " + std::to_string(levelId) + " of chapter " + std::to_string(scene) +
-                                " has no rounds in this template");
+                    Problem(file, 0, "level " + std::to_string(levelId) + " of chapter " + std::to_string(scene) +
+                                         " has no rounds in this template");
     }
     _engine.scene().Destroy(go);
     _engine.scene().FlushDestroyed();

@@ -16,7 +16,8 @@ namespace {
 using hitrecords::Like;
 
 // Everything after the kind token.
-template <class IO, class M> void Rest(IO &io, M &t) {
+template <class IO, class M>
+void Rest(IO &io, M &t) {
     io.TextId(t.translateId);
     io.TextId(t.translateContentId);
     io.Bool(t.isJinbi);
@@ -52,7 +53,8 @@ template <class IO, class M> void Rest(IO &io, M &t) {
     }
 }
 
-template <class IO, class L> void Write(IO &io, L &tasks) {
+template <class IO, class L>
+void Write(IO &io, L &tasks) {
     io.PlainList(tasks, [&](const auto &task) {
         io.Int(task->id);
         io.Enum(task->taskType);
@@ -60,7 +62,7 @@ template <class IO, class L> void Write(IO &io, L &tasks) {
     });
 }
 
-} // namespace
+}  // namespace
 
 void Transfer(TokenReader &io, TaskList &tasks, std::vector<std::pair<int, int>> *dropped) {
     tasks.clear();
@@ -81,11 +83,7 @@ void Transfer(TokenReader &io, TaskList &tasks, std::vector<std::pair<int, int>>
     });
 }
 
-void Transfer(TokenWriter &io, const TaskList &tasks) {
-    Write(io, tasks);
-}
-void Transfer(ReferenceCollector &io, const TaskList &tasks) {
-    Write(io, tasks);
-}
+void Transfer(TokenWriter &io, const TaskList &tasks) { Write(io, tasks); }
+void Transfer(ReferenceCollector &io, const TaskList &tasks) { Write(io, tasks); }
 
-} // namespace taskfile
+}  // namespace taskfile

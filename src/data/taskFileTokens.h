@@ -20,4 +20,4 @@ void Transfer(TokenReader &io, TaskList &tasks, std::vector<std::pair<int, int>>
 void Transfer(TokenWriter &io, const TaskList &tasks);
 void Transfer(ReferenceCollector &io, const TaskList &tasks);
 
-} // namespace taskfile
+}  // namespace taskfile

@@ -177,8 +177,7 @@ TEST_F(ContentPackTest, BossesCloseTheChaptersAndTheStorySpeakersExist) {
         const LevelModel *level = model->FindLevel(row.level);
         ASSERT_NE(level, nullptr);
         const auto &last = level->roundList.back().enemyList;
-        EXPECT_TRUE(
-            std::any_of(last.begin(), last.end(), [&](const EnemyModel &e) { return e.enemyType == row.boss; }));
+        EXPECT_TRUE(std::any_of(last.begin(), last.end(), [&](const EnemyModel &e) { return e.enemyType == row.boss; }));
     }
     for (const LevelModel &level : model->levelModelList) {
         SCOPED_TRACE(level.levelID);
@@ -199,4 +198,4 @@ TEST_F(ContentPackTest, TheShopSellsEveryKindAndEveryTextIsInChineseAndEnglish) 
     }
 }
 
-} // namespace
+}  // namespace

@@ -9,11 +9,9 @@
 
 namespace {
 
-std::string KeyOf(int step) {
-    return SettingsKeys::NewTeach(step);
-}
+std::string KeyOf(int step) { return SettingsKeys::NewTeach(step); }
 
-} // namespace
+}  // namespace
 
 NewTeachManager::NewTeachManager(engine::SettingsStore &settings) : _settings(settings) {}
 
