@@ -58,9 +58,10 @@ void Write(std::ostream &out) {
     for (int d = 0; d < LevelManager::kDifficulties; ++d) {
         out << "reached " << d << " = " << LevelManager::GetReachedLevel(d) << "\n";
         out << "stars " << d << " =";
-        for (const auto &[id, stars] : LevelManager::levelStarDic[d])
-            if (stars != 0)
-                out << " " << id << ":" << stars;
+        if (auto it = LevelManager::levelStarDic.find(d); it != LevelManager::levelStarDic.end())
+            for (const auto &[id, stars] : it->second)
+                if (stars != 0)
+                    out << " " << id << ":" << stars;
         out << "\n";
     }
     out << "wins =";

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "support/GameFixture.h"
+#include "support/StoreFiles.h"
 
 class CoinManager;
 class MyGameManager;
@@ -43,23 +43,14 @@ private:
     std::unique_ptr<GameFixture> _game;
 };
 
-using StoredValue = std::variant<int, std::string>;
-
-// Writes values into the store file of a folder before a game boots over it.
-void SeedStore(const std::filesystem::path &dataDirectory, const std::map<std::string, StoredValue> &values);
-// Every row of a store file as "key = type:value", read with SQLite directly.
-std::map<std::string, std::string> ReadStoreFile(const std::filesystem::path &file);
-
-// While it lives, every write of the key to the store file fails (a trigger in the file).
-class FailingKey {
-public:
-    FailingKey(const std::filesystem::path &file, std::string_view key);
-    ~FailingKey();
-    FailingKey(const FailingKey &) = delete;
-    FailingKey &operator=(const FailingKey &) = delete;
-
-private:
-    std::filesystem::path _file;
+// The medal timer's clock while it lives: `now`, moved on by `step` at each look.
+struct ManualClock {
+    int64_t now = 638'000'000'000'000'000;
+    int64_t step = 0;
+    ManualClock();
+    ~ManualClock();
+    ManualClock(const ManualClock &) = delete;
+    ManualClock &operator=(const ManualClock &) = delete;
 };
 
 } // namespace test
