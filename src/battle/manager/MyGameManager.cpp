@@ -53,6 +53,8 @@ MyGameManager::MyGameManager(engine::SettingsStore &settings)
 MyGameManager::~MyGameManager() = default;
 
 void MyGameManager::OnInit() {
+    // Every default the loads write goes to the store in one change.
+    StoreTransaction tx(_settings);
     _levelManager->OnInit();
     _unlockManager->InitIsUnlock();
     _languageManager->InitLanguage();
@@ -67,6 +69,7 @@ void MyGameManager::OnInit() {
         if (videoDuration > 0)
             VideoDurationUpdate(videoDuration);
     }
+    tx.Commit("the progress defaults");
 }
 
 int MyGameManager::GetLevel(int type) const {
