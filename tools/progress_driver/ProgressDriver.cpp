@@ -110,6 +110,8 @@ int ProgressDriver::RunScript(std::istream &script, std::string_view name, std::
 bool ProgressDriver::RunLine(std::string_view line, int lineNumber, std::ostream &out) {
     if (size_t hash = line.find('#'); hash != std::string_view::npos)
         line = line.substr(0, hash);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+        line.remove_suffix(1);
     std::vector<std::string> words = Words(line);
     if (words.empty())
         return true;
