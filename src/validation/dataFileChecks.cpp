@@ -13,7 +13,9 @@
 #include "data/DataReferences.h"
 #include "data/ReferenceCollector.h"
 #include "data/SkillDataReadHelper.h"
+#include "data/StringBuffer.h"
 #include "data/TaskFileReader.h"
+#include "data/TokenReader.h"
 #include "data/buffFileTokens.h"
 #include "data/dataPaths.h"
 #include "data/skillFileTokens.h"
@@ -23,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "validation/ContentValidator.h"
+#include "validation/progressContentRules.h"
 
 void ContentValidator::CheckSkills() {
     std::vector<std::pair<int, Origin>> queue = std::move(_skillQueue);
@@ -86,23 +89,30 @@ void ContentValidator::CheckBuffs() {
 }
 
 void ContentValidator::CheckTasks() {
-    // The task list arrives with the task screens; until then the file is optional.
-    if (!_engine.assets().Exists<engine::TextAsset>(datapaths::kTaskFile))
-        return;
     std::string file = TextFile(datapaths::kTaskFile);
-    std::optional<TaskFileReader::TaskList> tasks;
+    std::shared_ptr<engine::TextAsset> asset;
     {
-        engine::LogCapture capture;
-        tasks = TaskFileReader::Read(datapaths::kTaskFile, _engine.assets());
-        for (const engine::LogEntry &entry : capture.Entries())
-            if (entry.level != engine::LogLevel::Info)
-                Problem(file, 1, entry.message);
+        engine::LogCapture quiet;
+        if (_engine.assets().Exists<engine::TextAsset>(datapaths::kTaskFile))
+            asset = _engine.assets().Load<engine::TextAsset>(datapaths::kTaskFile);
     }
-    if (!tasks)
+    if (!asset) {
+        Problem(file, 0, "the task file is missing");
         return;
+    }
+    TaskFileReader::TaskList tasks;
+    std::vector<std::pair<int, int>> dropped;
+    StringBuffer sb(asset->text());
+    TokenReader reader(sb);
+    taskfile::Transfer(reader, tasks, &dropped);
+    if (sb.failed()) {
+        Problem(file, 1, "format failure in " + file + ": " + sb.failure());
+        return;
+    }
+    progressrules::CheckTasks(*this, file, tasks, dropped);
     DataReferences refs;
     ReferenceCollector collector(refs);
-    taskfile::Transfer(collector, *tasks);
+    taskfile::Transfer(collector, tasks);
     RequireAll(refs, file, 1);
 }
 

@@ -98,7 +98,7 @@ TEST(MyGameManagerTest, TheDisplayLanguageIsLoadedOrDefaultsToEnglish) {
         game.OnInit();
         EXPECT_EQ(LanguageManager::Language, c.expected);
         EXPECT_EQ(settings.GetInt(SettingsKeys::language, -1), c.storedAfter);
-        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Stored display language is out of range"), c.logged);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "Stored value repaired: language = 42"), c.logged);
     }
     engine::SettingsStore settings("");
     MyGameManager game(settings);
