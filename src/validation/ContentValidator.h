@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ class DataReferences;
 
 namespace engine {
 class Engine;
-}
+class TextAsset;
+} // namespace engine
 
 // Loads every asset of the content the way the game does and reports, by file and line, what is
 // broken: table lines the loaders warn about, text ids missing from "config/translate", skill
@@ -80,6 +82,10 @@ private:
     void CheckStringFile();
     // Instantiates a template with the log captured; every error becomes a problem.
     bool InstantiateCleanly(const std::string &path);
+    // A text file the game cannot do without, loaded quietly; null, with "the <what> is missing"
+    // reported, when it does not load.
+    std::shared_ptr<engine::TextAsset> LoadRequiredText(std::string_view path, const std::string &file,
+                                                        std::string_view what);
 
     engine::Engine &_engine;
     std::vector<ContentProblem> _problems;

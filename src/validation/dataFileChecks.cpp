@@ -88,18 +88,24 @@ void ContentValidator::CheckBuffs() {
     }
 }
 
-void ContentValidator::CheckTasks() {
-    std::string file = TextFile(datapaths::kTaskFile);
+std::shared_ptr<engine::TextAsset> ContentValidator::LoadRequiredText(std::string_view path, const std::string &file,
+                                                                      std::string_view what) {
     std::shared_ptr<engine::TextAsset> asset;
     {
         engine::LogCapture quiet;
-        if (_engine.assets().Exists<engine::TextAsset>(datapaths::kTaskFile))
-            asset = _engine.assets().Load<engine::TextAsset>(datapaths::kTaskFile);
+        if (_engine.assets().Exists<engine::TextAsset>(path))
+            asset = _engine.assets().Load<engine::TextAsset>(path);
     }
-    if (!asset) {
-        Problem(file, 0, "the task file is missing");
+    if (!asset)
+        Problem(file, 0, "the " + std::string(what) + " is missing");
+    return asset;
+}
+
+void ContentValidator::CheckTasks() {
+    std::string file = TextFile(datapaths::kTaskFile);
+    std::shared_ptr<engine::TextAsset> asset = LoadRequiredText(datapaths::kTaskFile, file, "task file");
+    if (!asset)
         return;
-    }
     TaskFileReader::TaskList tasks;
     std::vector<std::pair<int, int>> dropped;
     StringBuffer sb(asset->text());
@@ -118,16 +124,9 @@ void ContentValidator::CheckTasks() {
 
 void ContentValidator::CheckStringFile() {
     std::string file = TextFile(datapaths::kStringFile);
-    std::shared_ptr<engine::TextAsset> asset;
-    {
-        engine::LogCapture quiet;
-        if (_engine.assets().Exists<engine::TextAsset>(datapaths::kStringFile))
-            asset = _engine.assets().Load<engine::TextAsset>(datapaths::kStringFile);
-    }
-    if (!asset) {
-        Problem(file, 0, "the string file is missing");
+    std::shared_ptr<engine::TextAsset> asset = LoadRequiredText(datapaths::kStringFile, file, "string file");
+    if (!asset)
         return;
-    }
     nlohmann::json json = nlohmann::json::parse(asset->text(), nullptr, false);
     if (json.is_discarded()) {
         Problem(file, 0, "the string file is not valid JSON");
