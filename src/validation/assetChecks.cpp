@@ -103,8 +103,9 @@ void ContentValidator::ReportMissingArt() {
             kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + " " + KindName(kind, count != 1);
         const MissingArt &first = missing.front();
         Warning(file, 0,
-                std::to_string(missing.size()) + (missing.size() == 1 ? " asset path" : " asset paths") +
-                    " named here resolve to nothing (" + kinds + "), the first " +
+                std::to_string(missing.size()) +
+                    (missing.size() == 1 ? " asset path named here resolves" : " asset paths named here resolve") +
+                    " to nothing (" + kinds + "), the first " +
                     Named(first.kind, first.path, first.what) +
                     (first.line > 0 ? " on line " + std::to_string(first.line) : std::string()) +
                     "; warnings until the art lands");

@@ -199,8 +199,8 @@ TEST(ContentValidatorTest, MissingTableArtIsCountedPerTableUntilTheSwitchMakesIt
          false,
          {"config/character_info.txt: warning: 4 asset paths named here resolve to nothing (1 template, 1 sprite, 2 "
           "sounds), the first sprite \"Tex/none/fight\" (fighticon) on line 3; warnings until the art lands",
-          "config/shop_article.txt: warning: 1 asset path named here resolve to nothing (1 sprite), the first sprite "
-          "\"Tex/none/chest\" (icon) on line 3; warnings until the art lands"}},
+          "config/shop_article.txt: warning: 1 asset path named here resolves to nothing (1 sprite), the first "
+          "sprite \"Tex/none/chest\" (icon) on line 3; warnings until the art lands"}},
         {"strict",
          true,
          {"config/character_info.txt:3: sprite \"Tex/none/fight\" (fighticon) does not resolve",
