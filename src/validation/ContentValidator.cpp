@@ -18,10 +18,15 @@
 using contentfiles::kJsonExtensions;
 using contentfiles::kTextExtensions;
 
-ContentValidator::ContentValidator(engine::Engine &engine) : _engine(engine) {}
+ContentValidator::ContentValidator(engine::Engine &engine, ContentValidatorOptions options)
+    : _engine(engine), _options(options) {}
 
 void ContentValidator::Problem(std::string file, int line, std::string message) {
     _problems.push_back({std::move(file), line, std::move(message)});
+}
+
+void ContentValidator::Warning(std::string file, int line, std::string message) {
+    _problems.push_back({std::move(file), line, std::move(message), true});
 }
 
 std::string ContentValidator::TextFile(std::string_view path) const {
@@ -50,6 +55,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     _checkedBuffs.clear();
     _skillQueue.clear();
     _buffQueue.clear();
+    _missingArt.clear();
     SkillDataReadHelper::ClearCache();
 
     Tables tables;
@@ -69,6 +75,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
         CheckSkills();
         CheckBuffs();
     }
+    ReportMissingArt();
     return _problems;
 }
 
@@ -111,22 +118,27 @@ void ContentValidator::RequireAll(const DataReferences &refs, const std::string 
         RequireLevel(level, file, line);
     for (const std::string &path : refs.templatePaths)
         RequireTemplate(path, file, line);
+    for (const std::string &path : refs.audioPaths)
+        RequireArt(AssetKind::Sound, path, file, line, "named by this file");
+    for (const std::string &path : refs.spritePaths)
+        RequireArt(AssetKind::Sprite, path, file, line, "named by this file");
 }
 
 bool ContentValidator::InstantiateCleanly(const std::string &path) {
     std::string file = TemplateFile(path);
     engine::LogCapture capture;
     engine::GameObject *go = _engine.Instantiate(path);
-    if (go) {
-        _engine.scene().Destroy(go);
-        _engine.scene().FlushDestroyed();
-    }
     bool clean = go != nullptr;
     for (const engine::LogEntry &entry : capture.Entries())
         if (entry.level == engine::LogLevel::Error) {
-            Problem(file, 0, entry.message);
+            LoadProblem(file, entry.message);
             clean = false;
         }
+    if (go) {
+        RequireTemplateAssets(go, file);
+        _engine.scene().Destroy(go);
+        _engine.scene().FlushDestroyed();
+    }
     return clean;
 }
 
@@ -150,7 +162,7 @@ void ContentValidator::RequireTemplate(const std::string &path, const std::strin
         loaded = _engine.assets().Load<engine::Template>(path);
         for (const engine::LogEntry &entry : capture.Entries())
             if (entry.level == engine::LogLevel::Error)
-                Problem(TemplateFile(path), 0, entry.message);
+                LoadProblem(TemplateFile(path), entry.message);
     }
     if (!loaded)
         return;

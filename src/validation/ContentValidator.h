@@ -14,34 +14,60 @@ class DataReferences;
 
 namespace engine {
 class Engine;
+class GameObject;
 class TextAsset;
 } // namespace engine
 
+// Missing art named by the tables and data files (icons, pictures, death sounds): until it lands
+// each file gets one warning with the count; set this (or --strict-art) to make each an error.
+inline constexpr bool kMissingArtIsError = false;
+
+struct ContentValidatorOptions {
+    bool missingArtIsError = kMissingArtIsError;
+};
+
 // Loads every asset of the content the way the game does and reports, by file and line, what is
 // broken: table lines the loaders warn about, text ids missing from "config/translate", skill
-// and buff ids without their files, asset paths that do not resolve, levels without rounds,
-// chapters with fewer than twelve levels, enemy types without a row, template problems and
-// path-finding map files that the loader would refuse.
+// and buff ids without their files, asset paths that do not resolve (templates, sprites,
+// textures, fonts, sounds), levels without rounds, chapters with fewer than twelve levels, enemy
+// types without a row, negative hit points and attacks, token files that end inside a record,
+// JSON syntax errors (with line and column), template problems and path-finding map files that
+// the loader would refuse.
 // Run by tools/validate_content and by the data tests against the shipped assets.
 //
 // It loads the tables into the game's row containers and clears the skill cache first, so it is
 // meant for tools and tests, not for a running game. The checks live by asset family: tables
 // (tableChecks.cpp), levels (levelChecks.cpp), character bodies (characterBodyCheck.cpp), views
 // and world labels (viewTemplateRules.cpp, labelTemplateCheck.cpp), skills, buffs and the other
-// token files (dataFileChecks.cpp), and the path-finding map files (pathMapCheck.cpp). To check a
-// new kind of asset, add a Check function to its family and call it from Run; the Require
-// functions below do the common reference checks.
+// token files (dataFileChecks.cpp), the path-finding map files (pathMapCheck.cpp) and the asset
+// paths they all name (assetChecks.cpp). To check a new kind of asset, add a Check function to its
+// family and call it from Run; the Require functions below do the common reference checks.
 class ContentValidator {
 public:
     // The engine's asset store and component registry are used (register the game's components
     // first: GameApplication::RegisterComponents).
-    explicit ContentValidator(engine::Engine &engine);
+    explicit ContentValidator(engine::Engine &engine, ContentValidatorOptions options = {});
 
-    // Runs every check; the problems in the order found.
+    // Kinds of asset a path names, each loaded through its own type.
+    enum class AssetKind { Template, Sprite, Texture, BitmapFont, Sound };
+
+    // Runs every check; the problems in the order found, then the warnings about missing art.
     std::vector<ContentProblem> Run();
 
     // Reference checks for the Check functions; each reports at the referring file and line.
     void Problem(std::string file, int line, std::string message);
+    void Warning(std::string file, int line, std::string message);
+    // A log line of a loader that failed; a JSON syntax error is reported at its own file, line
+    // and column.
+    void LoadProblem(const std::string &file, const std::string &message);
+    // An asset the content carries already: a missing one is an error ("sprite \"x\" does not
+    // resolve"). what names the field, or is empty.
+    void RequireAsset(AssetKind kind, const std::string &path, const std::string &file, int line,
+                      std::string_view what = {});
+    // Art that comes later: missing ones are counted per file (see kMissingArtIsError).
+    void RequireArt(AssetKind kind, const std::string &path, const std::string &file, int line, std::string_view what);
+    // The sprites, textures, fonts and sounds the components of an instantiated tree name.
+    void RequireTemplateAssets(engine::GameObject *root, const std::string &file);
     void RequireText(int textId, const std::string &file, int line, std::string_view what);
     void RequireEnemy(int enemyType, const std::string &file, int line);
     void RequireLevel(int levelId, const std::string &file, int line);
@@ -63,12 +89,20 @@ private:
         std::string file;
         int line = 0;
     };
+    struct MissingArt {
+        AssetKind kind = AssetKind::Sprite;
+        std::string path;
+        int line = 0;
+        std::string what;
+    };
 
     // Tables.
     void CheckTables(Tables &tables);
     void CheckTexts(const Tables &tables);
     void CheckCharacters(const Tables &tables);
     void CheckEnemies(const Tables &tables);
+    // The animated picture of a character or enemy row ("charactericon"), a template.
+    void RequireAnimatedPicture(const std::string &path, const std::string &file, int line);
     // Levels.
     void CheckChapters(const Tables &tables);
     void CheckRoundTemplates();
@@ -86,9 +120,14 @@ private:
     // reported, when it does not load.
     std::shared_ptr<engine::TextAsset> LoadRequiredText(std::string_view path, const std::string &file,
                                                         std::string_view what);
+    bool AssetExists(AssetKind kind, const std::string &path);
+    void ReportMissingArt();
 
     engine::Engine &_engine;
+    ContentValidatorOptions _options;
     std::vector<ContentProblem> _problems;
+    // By file, in the order named.
+    std::map<std::string, std::vector<MissingArt>> _missingArt;
     std::set<int> _textIds;
     std::set<int> _enemyTypes;
     std::set<int> _levelIds;

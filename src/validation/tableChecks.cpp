@@ -1,5 +1,6 @@
 // The tables family of the content validator: every table loads without warnings and without
-// duplicate keys, and the texts, characters, enemies and shop articles they name exist.
+// duplicate keys, the texts, characters, enemies, shop articles and art they name exist, and no
+// hit points or attack is negative.
 #include <charconv>
 #include <map>
 #include <memory>
@@ -32,9 +33,10 @@ const int kScreenTextIds[] = {
     7500, 8000, 8001, 8002, 8003, 20001, 20002, 20003,
 };
 
-// The line number a loader put into its message ("failed on line 7" or "(line 7)"), else 0.
+// The line number a loader put into its message ("failed on line 7", "(line 7)" or
+// "(config/x.txt, line 7)"), else 0.
 int LineIn(const std::string &message) {
-    for (const char *marker : {"on line ", "(line "}) {
+    for (const char *marker : {"on line ", "(line ", ", line "}) {
         size_t at = message.find(marker);
         if (at == std::string::npos)
             continue;
@@ -73,6 +75,16 @@ void ReportDuplicates(ContentValidator &v, const std::string &file, const std::v
     }
 }
 
+// A negative hit point count would start a fighter dead, a negative attack would heal its target.
+void ReportNegativeStats(ContentValidator &v, const std::string &file, int line, const std::string &who, int64_t hp,
+                         int atk, int mag) {
+    const std::pair<const char *, int64_t> stats[] = {
+        {"hit points (hp)", hp}, {"attack (atk)", atk}, {"magic attack (mag)", mag}};
+    for (const auto &[what, value] : stats)
+        if (value < 0)
+            v.Problem(file, line, std::string(what) + " of " + who + " is negative: " + std::to_string(value));
+}
+
 }  // namespace
 
 void ContentValidator::CheckTables(Tables &tables) {
@@ -82,11 +94,19 @@ void ContentValidator::CheckTables(Tables &tables) {
         collector.ClearRows();
         engine::LogCapture capture;
         bool loaded = collector.loadConfigData(store);
+        // A missing table logs only that, said here in the validator's words.
         if (!loaded)
             Problem(file, 0, "the table is missing");
-        for (const engine::LogEntry &entry : capture.Entries())
-            if (entry.level != engine::LogLevel::Info && entry.message.find(collector.AssetPath()) == std::string::npos)
-                Problem(file, LineIn(entry.message), entry.message);
+        else
+            for (const engine::LogEntry &entry : capture.Entries()) {
+                if (entry.level == engine::LogLevel::Info)
+                    continue;
+                // Trailing empty cells may be left out; said, but not a fault.
+                if (entry.message.find(ConfigLoader::kShortRowNote) != std::string::npos)
+                    Warning(file, LineIn(entry.message), entry.message);
+                else
+                    Problem(file, LineIn(entry.message), entry.message);
+            }
         rows = std::move(collector.rows);
         // The game starts with an empty table, but shipping one is a content fault.
         if (loaded && rows.empty())
@@ -159,6 +179,7 @@ void ContentValidator::CheckTexts(const Tables &tables) {
     std::string shopFile = TextFile(datapaths::kShopArticleTable);
     for (const auto &row : tables.shop) {
         RequireText(row->nameTranslateId, shopFile, row->sourceLine, "nameTranslateId");
+        RequireArt(AssetKind::Sprite, row->icon, shopFile, row->sourceLine, "icon");
         if (row->type != 1 && row->type != 2 && row->type != 4 && row->type != 5)
             Problem(shopFile, row->sourceLine, "article kind " + std::to_string(row->type) + " is not a shop kind");
     }
@@ -183,6 +204,14 @@ void ContentValidator::CheckCharacters(const Tables &tables) {
         RequireSkill(row->skill2, file, line);
         if (!row->path.empty())
             CheckCharacterTemplate(row->path, file, line);
+        const std::pair<const std::string *, const char *> pictures[] = {
+            {&row->fighticon, "fighticon"}, {&row->skillicon, "skillicon"},       {&row->icon, "icon"},
+            {&row->bigimage, "bigimage"},   {&row->xunzhangicon, "xunzhangicon"},
+        };
+        for (const auto &[key, column] : pictures)
+            RequireArt(AssetKind::Sprite, *key, file, line, column);
+        RequireAnimatedPicture(row->charactericon, file, line);
+        RequireArt(AssetKind::Sound, row->dead_audio, file, line, "dead_audio");
         // The upgrade reads the row of every level from 1 to the highest.
         const std::set<int> &own = levels[row->type];
         if (own.empty() || *own.begin() != 1)
@@ -190,10 +219,14 @@ void ContentValidator::CheckCharacters(const Tables &tables) {
         else if (static_cast<int>(own.size()) != *own.rbegin())
             Problem(propertyFile, 0, "the levels of character type " + std::to_string(row->type) + " have a gap");
     }
-    for (const auto &row : tables.property)
+    for (const auto &row : tables.property) {
         if (!types.count(row->type))
             Problem(propertyFile, row->sourceLine,
                     "character type " + std::to_string(row->type) + " has no row in config/character_info");
+        ReportNegativeStats(*this, propertyFile, row->sourceLine,
+                            "character type " + std::to_string(row->type) + " level " + std::to_string(row->level),
+                            row->hp, row->atk, row->mag);
+    }
 }
 
 void ContentValidator::CheckEnemies(const Tables &tables) {
@@ -204,5 +237,18 @@ void ContentValidator::CheckEnemies(const Tables &tables) {
             Problem(file, row->sourceLine, "enemy type " + std::to_string(row->type) + " has no template path");
         else
             CheckCharacterTemplate(row->path, file, row->sourceLine);
+        ReportNegativeStats(*this, file, row->sourceLine, "enemy type " + std::to_string(row->type), row->hp, row->atk,
+                            row->mag);
+        RequireArt(AssetKind::Sprite, row->icon, file, row->sourceLine, "icon");
+        RequireAnimatedPicture(row->charactericon, file, row->sourceLine);
+        RequireArt(AssetKind::Sound, row->dead_audio, file, row->sourceLine, "dead_audio");
     }
+}
+
+void ContentValidator::RequireAnimatedPicture(const std::string &path, const std::string &file, int line) {
+    // A template shown on the character screens: checked whole once it exists.
+    if (AssetExists(AssetKind::Template, path))
+        RequireTemplate(path, file, line);
+    else
+        RequireArt(AssetKind::Template, path, file, line, "charactericon");
 }

@@ -27,20 +27,42 @@ namespace {
 const std::filesystem::path kBroken = std::filesystem::path(QUILLON_TEST_FIXTURES) / "content_broken";
 const std::filesystem::path kAssets = std::filesystem::path(QUILLON_SOURCE_DIR) / "assets";
 
-std::vector<std::string> Validate(const std::filesystem::path &root) {
+// Every line the validator reports; the warnings only when asked for.
+std::vector<std::string> Validate(const std::filesystem::path &root, bool withWarnings = false,
+                                  ContentValidatorOptions options = {}) {
     test::TestEngine t(root);
     GameApplication::RegisterComponents(t.engine());
     std::vector<std::string> lines;
-    for (const ContentProblem &p : ContentValidator(t.engine()).Run())
-        lines.push_back(p.ToString());
+    for (const ContentProblem &p : ContentValidator(t.engine(), options).Run())
+        if (withWarnings || !p.warning)
+            lines.push_back(p.ToString());
     return lines;
 }
+
+std::string Joined(const std::vector<std::string> &lines) {
+    std::string all;
+    for (const std::string &line : lines)
+        all += line + "\n";
+    return all;
+}
+
+bool Has(const std::vector<std::string> &lines, const std::string &line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool HasStart(const std::vector<std::string> &lines, const std::string &start) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string &line) { return line.starts_with(start); });
+}
+
+// A skill file of the broken fixture, whole; its last tokens are plain values, no list marks.
+constexpr const char *kSkill5 =
+    "5,0,{}1,{[0.5,1,{[8,1,{[3,1,0,88,]}]}]}False,False,False,False,True,,False,False,0,0,0,0,,,0,0,0,,0,";
 
 // One fault of each kind, each reported at its file and line, and nothing else.
 TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
     std::vector<std::string> expected = {
         "config/translate.txt:85: TranslateConfig read the configuration file data failed on line 85, because this "
-        "line of data or incomplete data length of zero",
+        "line of data or incomplete data length of zero (config/translate.txt)",
         "config/translate.txt:6: duplicate text id; the row on line 5 is the one used",
         "config/translate.txt:7: text id 22 has no english text",
         "Character/grunt.json: the character has 2 sockets; effects need at least the head socket (3)",
@@ -98,22 +120,145 @@ TEST(ContentValidatorTest, MissingAndEmptyTablesAreProblems) {
     test::TempDir dir;
     dir.Write("config/strategy_tips.txt", "tips\ncontentid");
     std::vector<std::string> found = Validate(dir.path());
-    auto has = [&](const std::string &line) { return std::find(found.begin(), found.end(), line) != found.end(); };
-    std::string all;
-    for (const std::string &line : found)
-        all += line + "\n";
+    auto has = [&](const std::string &line) { return Has(found, line); };
+    std::string all = Joined(found);
     EXPECT_TRUE(has("config/strategy_tips.txt: the table has no rows")) << all;
     EXPECT_TRUE(has("config/property: the table is missing")) << all;
     EXPECT_TRUE(has("config/game_level: the table is missing"));
 }
 
+// One small content folder per fault; each must be reported at its file and line (the JSON
+// parser's own words after the position are left out).
+TEST(ContentValidatorTest, ReportsNegativeStatsTruncatedTokenFilesJsonErrorsAndTemplateArt) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<const char *, std::string>> files;
+        std::string line;
+    };
+    const std::string skillTable = "characters\ntype\tname\tskill1\n100\thero\t5";
+    const Case cases[] = {
+        {"negative hit points",
+         {{"config/enemy_property.txt", "enemies\nID\ttype\thp\tatk\n1\t1\t-5\t10"}},
+         "config/enemy_property.txt:3: hit points (hp) of enemy type 1 is negative: -5"},
+        {"negative magic attack",
+         {{"config/enemy_property.txt", "enemies\nID\ttype\thp\tmag\n1\t1\t5\t-2"}},
+         "config/enemy_property.txt:3: magic attack (mag) of enemy type 1 is negative: -2"},
+        {"negative attack",
+         {{"config/property.txt", "levels\ntype\tlevel\thp\tatk\n100\t1\t800\t-1"}},
+         "config/property.txt:3: attack (atk) of character type 100 level 1 is negative: -1"},
+        {"truncated skill file",
+         {{"config/character_info.txt", skillTable},
+          {"skill/5.txt", std::string(kSkill5).substr(0, std::string(kSkill5).find("True,"))}},
+         "skill/5.txt:1: the file ends inside its record (truncated?): the game reads the missing tokens as empty "
+         "values"},
+        {"truncated task list",
+         {{"task/task.txt", "3,40,0,9001,9002,True,0,500,Tex/UI/Task/level,0,12,"}},
+         "task/task.txt:1: the file ends inside its record (truncated?): the game reads the missing tokens as empty "
+         "values"},
+        {"template with a JSON syntax error",
+         {{"Character/Own/bad.json", "{\n  \"name\": \"bad\",\n  oops\n}"}},
+         "Character/Own/bad.json:3: not valid JSON at column 3: syntax error while parsing object key"},
+        {"string file with a JSON syntax error",
+         {{"Localization/LocalizationStrings.json", "{ \"root\": {\n \"en\": [1,, 2] } }"}},
+         "Localization/LocalizationStrings.json:2: the string file is not valid JSON at column 11: syntax error "
+         "while parsing value"},
+        {"template sound",
+         {{"Go/dianji/yingzi.json",
+           R"({"name": "yingzi", "components": [{"type": "AudioController", "fields": {"audioPath": "audio/none"}}]})"}},
+         "Go/dianji/yingzi.json: sound \"audio/none\" does not resolve"},
+        {"template picture",
+         {{"Go/dianji/yingzi.json", R"({"name": "yingzi", "transform": "RectTransform",
+              "components": [{"type": "Image", "fields": {"sprite": "Tex/none"}}]})"}},
+         "Go/dianji/yingzi.json: sprite \"Tex/none\" does not resolve"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        for (const auto &[file, text] : c.files)
+            dir.Write(file, text);
+        std::vector<std::string> found = Validate(dir.path());
+        EXPECT_TRUE(HasStart(found, c.line)) << Joined(found);
+    }
+}
+
+// Trailing empty cells may be left out of a row; the validator says so without failing.
+TEST(ContentValidatorTest, AShortTableRowIsAWarning) {
+    test::TempDir dir;
+    dir.Write("config/translate.txt", "texts\nID\tchinese\tenglish\n1\tyi");
+    std::vector<std::string> found = Validate(dir.path(), true);
+    EXPECT_TRUE(Has(found, "config/translate.txt:3: warning: TranslateConfig: the row has 2 cells for 3 column names; "
+                           "the missing cells keep their defaults (config/translate.txt, line 3)"))
+        << Joined(found);
+    EXPECT_FALSE(Has(Validate(dir.path()),
+                     "config/translate.txt:3: TranslateConfig: the row has 2 cells for 3 column "
+                     "names; the missing cells keep their defaults (config/translate.txt, line 3)"));
+}
+
+// Until the art lands, each table gets one warning with its count; the switch makes each an error.
+TEST(ContentValidatorTest, MissingTableArtIsCountedPerTableUntilTheSwitchMakesItErrors) {
+    test::TempDir dir;
+    dir.Write("config/character_info.txt", "characters\ntype\tname\tfighticon\tskillicon\tcharactericon\tdead_audio\n"
+                                           "100\thero\tTex/none/fight\tTex/here\tCharacter/Show/none\taudio/none\n"
+                                           "101\tmage\tTex/here\t\t\taudio/none2");
+    dir.Write("config/shop_article.txt", "articles\narticletype\ttype\ticon\n1\t1\tTex/none/chest");
+    dir.Write("Tex/here.png", "");
+    struct Case {
+        const char *name;
+        bool strict;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"counted",
+         false,
+         {"config/character_info.txt: warning: 4 asset paths named here resolve to nothing (1 template, 1 sprite, 2 "
+          "sounds), the first sprite \"Tex/none/fight\" (fighticon) on line 3; warnings until the art lands",
+          "config/shop_article.txt: warning: 1 asset path named here resolves to nothing (1 sprite), the first "
+          "sprite \"Tex/none/chest\" (icon) on line 3; warnings until the art lands"}},
+        {"strict",
+         true,
+         {"config/character_info.txt:3: sprite \"Tex/none/fight\" (fighticon) does not resolve",
+          "config/character_info.txt:3: template \"Character/Show/none\" (charactericon) does not resolve",
+          "config/character_info.txt:3: sound \"audio/none\" (dead_audio) does not resolve",
+          "config/character_info.txt:4: sound \"audio/none2\" (dead_audio) does not resolve",
+          "config/shop_article.txt:3: sprite \"Tex/none/chest\" (icon) does not resolve"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ContentValidatorOptions options;
+        options.missingArtIsError = c.strict;
+        std::vector<std::string> found = Validate(dir.path(), true, options);
+        std::vector<std::string> art;
+        for (const std::string &line : found)
+            if (line.find("resolve") != std::string::npos && line.find("config/") == 0)
+                art.push_back(line);
+        std::vector<std::string> expected = c.lines;
+        std::sort(art.begin(), art.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(art, expected) << Joined(found);
+    }
+}
+
 // CI fails here when the shipped content breaks.
 TEST(ContentValidatorTest, TheShippedContentIsSound) {
     std::vector<std::string> found = Validate(kAssets);
-    std::string all;
-    for (const std::string &line : found)
-        all += line + "\n";
-    EXPECT_TRUE(found.empty()) << all;
+    EXPECT_TRUE(found.empty()) << Joined(found);
+}
+
+// The icons, pictures and death sounds the tables name arrive with later content.
+TEST(ContentValidatorTest, TheShippedContentWarnsOnlyAboutTheTablesArtStillToCome) {
+    std::vector<std::string> found = Validate(kAssets, true);
+    std::vector<std::string> counts;
+    for (const std::string &line : found) {
+        size_t at = line.find(": warning: ");
+        ASSERT_NE(at, std::string::npos) << line;
+        counts.push_back(line.substr(0, line.find(" (", at)));
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{
+                          "config/character_info.txt: warning: 77 asset paths named here resolve to nothing",
+                          "config/enemy_property.txt: warning: 90 asset paths named here resolve to nothing",
+                          "config/shop_article.txt: warning: 7 asset paths named here resolve to nothing",
+                          "task/task.txt: warning: 9 asset paths named here resolve to nothing",
+                      }))
+        << Joined(found);
 }
 
 class ContentPackTest : public testing::Test {
