@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -45,6 +46,9 @@ public:
     SDL_Surface *ToSurface() const;
     // Writes a PNG; false (logged) when it cannot.
     bool SavePng(const std::filesystem::path &file) const;
+    // The PNG file's bytes, as SavePng writes them; empty (logged) on failure.
+    std::string EncodePng() const;
+    static std::optional<PixelBuffer> DecodePng(const std::string &bytes);
     static std::optional<PixelBuffer> LoadPng(const std::filesystem::path &file);
 
 private:
