@@ -98,6 +98,16 @@ bool GameArt::Wanted(const std::string &path) const {
                        [&](const std::string &p) { return path.compare(0, p.size(), p) == 0; });
 }
 
+bool GameArt::Skip(std::initializer_list<std::string> sections) const {
+    if (_prefixes.empty())
+        return false;
+    for (const std::string &section : sections)
+        for (const std::string &p : _prefixes)
+            if (section.compare(0, p.size(), p) == 0 || p.compare(0, section.size(), section) == 0)
+                return false;
+    return true;
+}
+
 void GameArt::Png(const std::string &key, const Canvas &canvas, std::vector<int> border) {
     _sprites.push_back({key, canvas.width(), canvas.height(), std::move(border)});
     if (!Wanted(key))
@@ -155,6 +165,8 @@ bool GameArt::Build(std::vector<File> &files, const std::vector<std::string> &pr
 bool GameArt::Bodies() {
     BodyPainter painter(_icons);
     for (const BodyEntry &body : _catalog.bodies) {
+        if (Skip({"Tex/" + body.path + "/", "Anim/" + body.path + "."}))
+            continue;
         std::vector<ClipEntry> clips = ClipsOf(body);
         Json("Anim/" + body.path + ".json", ControllerJson(body.path, clips));
         for (const ClipEntry &clip : clips)
@@ -172,6 +184,8 @@ bool GameArt::Crystals() {
     BodyPainter painter(_icons);
     std::vector<ClipEntry> clips = CrystalClips();
     for (const CrystalEntry &crystal : _catalog.crystals) {
+        if (Skip({"Tex/" + crystal.path + "/", "Anim/" + crystal.path + "."}))
+            continue;
         Json("Anim/" + crystal.path + ".json", ControllerJson(crystal.path, clips));
         for (const ClipEntry &clip : clips)
             for (int f = 0; f < clip.frames; ++f) {
@@ -186,6 +200,8 @@ bool GameArt::Crystals() {
 
 bool GameArt::Effects() {
     using namespace paint;
+    if (Skip({"Tex/Go/", "Anim/Go/", "Go/"}))
+        return true;
     Png("Tex/Go/dianji/yingzi", Shadow(80, 24));
     Png("Tex/Go/state_effect/revive/revive", GlowRing(96, 96, Rgba{0.45f, 1.0f, 0.55f, 0.9f}, 0.55f));
     Png("Tex/Go/state_effect/crit/crit", StarBurst(64, Rgba{1.0f, 0.85f, 0.2f, 1.0f}, 8));
@@ -255,10 +271,12 @@ bool GameArt::Scenes() {
     uint32_t seed = 1;
     for (const SceneEntry &s : _catalog.scenes) {
         std::string dir = "Tex/Scene/" + s.name + "/";
-        Png(dir + "ground", Ground(kTile, s.ground, s.groundDark, seed));
-        Png(dir + "edge", Edge(kTile, 64, s.edge, s.ground.Mix(s.groundDark, 0.4f), seed + 1));
-        Png(dir + "back", Back(kBackW, kBackH, s.sky, s.skyLow, s.hills, seed + 2));
         seed += 3;
+        if (Skip({dir, "Scene/" + s.name + "/"}))
+            continue;
+        Png(dir + "ground", Ground(kTile, s.ground, s.groundDark, seed - 3));
+        Png(dir + "edge", Edge(kTile, 64, s.edge, s.ground.Mix(s.groundDark, 0.4f), seed - 2));
+        Png(dir + "back", Back(kBackW, kBackH, s.sky, s.skyLow, s.hills, seed - 1));
         std::vector<int> propHeights;
         for (size_t i = 0; i < s.props.size(); ++i) {
             Canvas prop(1, 1);
@@ -305,6 +323,8 @@ bool GameArt::Scenes() {
 
 bool GameArt::Kit() {
     using namespace paint;
+    if (Skip({"Tex/UI/Kit/"}))
+        return true;
     const std::string dir = "Tex/UI/Kit/";
     const Rgba gold{0.92f, 0.72f, 0.3f, 1}, blue{0.3f, 0.55f, 0.95f, 1}, green{0.35f, 0.8f, 0.4f, 1},
         red{0.9f, 0.3f, 0.25f, 1}, slate{0.14f, 0.18f, 0.26f, 1};
@@ -357,6 +377,8 @@ bool GameArt::Kit() {
 
 bool GameArt::Pictures() {
     using namespace paint;
+    if (Skip({"Tex/UI/Character/", "Tex/UI/Enemy/", "Tex/UI/LevelView/"}))
+        return true;
     BodyPainter painter(_icons);
     for (const BodyEntry &body : _catalog.bodies) {
         const std::string name = body.Name();
@@ -423,6 +445,8 @@ bool GameArt::Pictures() {
 
 bool GameArt::Talents() {
     using namespace paint;
+    if (Skip({"Tex/UI/TalentView/"}))
+        return true;
     BodyPainter painter(_icons);
     // Stone levels 1 to 3 and talent levels 1 to 4 have their colours.
     const Rgba stone[3] = {{0.35f, 0.8f, 0.4f, 1}, {0.3f, 0.6f, 0.95f, 1}, {0.7f, 0.4f, 0.95f, 1}};
@@ -453,6 +477,8 @@ bool GameArt::Talents() {
 bool GameArt::Icons() {
     BodyPainter painter(_icons);
     for (const IconEntry &e : _catalog.icons) {
+        if (Skip({e.key}))
+            continue;
         Canvas icon(1, 1);
         if (!painter.PaintPortrait(e.icon, e.tint, e.size, 0.9f, icon))
             return Fail(e.key + ": " + painter.error());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
 
 private:
     bool Wanted(const std::string &path) const;
+    // With prefixes given: none of them overlaps any of the sections, so nothing there is painted.
+    bool Skip(std::initializer_list<std::string> sections) const;
     void Png(const std::string &key, const Canvas &canvas, std::vector<int> border = {});
     void Json(const std::string &path, const std::string &text);
     bool Bodies();
