@@ -59,6 +59,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckChapters(tables);
     CheckRoundTemplates();
     CheckCharacterBodies(*this, _engine);
+    CheckAssetFiles(tables);
     CheckTasks();
     CheckStringFile();
     CheckLabelTemplates(*this);

@@ -24,7 +24,8 @@ class Engine;
 // It loads the tables into the game's row containers and clears the skill cache first, so it is
 // meant for tools and tests, not for a running game. The checks live by asset family: tables
 // (tableChecks.cpp), levels (levelChecks.cpp), character bodies (characterBodyCheck.cpp), views
-// and world labels (viewTemplateRules.cpp, labelTemplateCheck.cpp), and skills, buffs and the
+// and world labels (viewTemplateRules.cpp, labelTemplateCheck.cpp), pictures and sounds
+// (assetFileChecks.cpp), and skills, buffs and the
 // other token files (dataFileChecks.cpp). To check a new kind of asset, add a Check function to
 // its family and call it from Run; the Require functions below do the common reference checks.
 class ContentValidator {
@@ -71,6 +72,8 @@ private:
     void CheckRoundTemplate(const std::string &path);
     // Character bodies.
     void CheckCharacterTemplate(const std::string &path, const std::string &file, int line);
+    // Pictures and sounds: every one named exists, the tools' files at their catalogue size.
+    void CheckAssetFiles(const Tables &tables);
     // Skills, buffs and the other token files.
     void CheckSkills();
     void CheckBuffs();

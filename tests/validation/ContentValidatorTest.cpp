@@ -14,8 +14,11 @@
 #include "data/StrategyTipsConfig.h"
 #include "data/TranslateConfig.h"
 #include "data/configTables.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/audioFormats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/PixelBuffer.h"
 #include "support/TestEngine.h"
 #include "validation/ContentValidator.h"
 
@@ -75,6 +78,9 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "controller at ghost/Body",
         "Character/Enemy/ghost.json: the animator has no controller (\"Anim/ghost\" does not resolve)",
         "Go/state_effect/crit/crit: asset path \"Go/state_effect/crit/crit\" does not resolve to a template",
+        // Pictures and sounds: content without the tools' catalogues.
+        "Tex/sprites.json: the catalogue is missing or has no \"sprites\"",
+        "audio/sounds.json: the catalogue is missing or has no \"sounds\"",
     };
     std::vector<std::string> found = Validate(kBroken);
     std::sort(expected.begin(), expected.end());
@@ -102,6 +108,38 @@ TEST(ContentValidatorTest, TheShippedContentIsSound) {
     for (const std::string &line : found)
         all += line + "\n";
     EXPECT_TRUE(found.empty()) << all;
+}
+
+// On a copy of the shipped content: pictures and sounds that a table, a screen or the code names
+// must exist, and the tools' files keep the size their catalogues give.
+TEST(ContentValidatorTest, NamedPicturesAndSoundsExistAtTheirCatalogueSize) {
+    test::TempDir dir;
+    std::filesystem::copy(kAssets, dir.path(), std::filesystem::copy_options::recursive);
+    std::string shop = *engine::AssetStore::ReadFile(dir.path() / "config/shop_article.txt");
+    size_t at = shop.find("Tex/UI/ShopView/jinbi_small");
+    ASSERT_NE(at, std::string::npos);
+    int shopLine = static_cast<int>(std::count(shop.begin(), shop.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+    shop.replace(at, std::string("Tex/UI/ShopView/jinbi_small").size(), "Tex/UI/ShopView/nothing");
+    dir.Write("config/shop_article.txt", shop);
+    engine::PixelBuffer tiny(2, 2);
+    ASSERT_TRUE(tiny.SavePng(dir.path() / "Tex/UI/Character/icon/pc.png"));
+    std::filesystem::remove(dir.path() / "Tex/UI/TaskView/jinbi.png");
+    std::filesystem::remove(dir.path() / "audio/character/enemy/harpy_dead.wav");
+    std::filesystem::remove(dir.path() / "audio/ui/pause.wav");
+    dir.Write("audio/ui/closeview.wav", engine::EncodeWav(std::vector<int16_t>(10, 0), 16000, 1));
+
+    std::vector<std::string> expected = {
+        "config/shop_article.txt:" + std::to_string(shopLine) + ": sprite \"Tex/UI/ShopView/nothing\" has no PNG file",
+        "Tex/UI/Character/icon/pc.png: is 2x2, not the size Tex/sprites.json gives",
+        "the screens: sprite \"Tex/UI/TaskView/jinbi\" has no PNG file",
+        "config/enemy_property.txt:6: sound \"audio/character/enemy/harpy_dead\" has no WAV or Ogg file",
+        "the game: sound \"audio/ui/pause\" has no WAV or Ogg file",
+        "audio/ui/closeview.wav: has 10 samples, not the length audio/sounds.json gives",
+    };
+    std::vector<std::string> found = Validate(dir.path());
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
 }
 
 class ContentPackTest : public testing::Test {
@@ -168,7 +206,8 @@ TEST_F(ContentPackTest, BossesCloseTheChaptersAndTheStorySpeakersExist) {
         const LevelModel *level = model->FindLevel(row.level);
         ASSERT_NE(level, nullptr);
         const auto &last = level->roundList.back().enemyList;
-        EXPECT_TRUE(std::any_of(last.begin(), last.end(), [&](const EnemyModel &e) { return e.enemyType == row.boss; }));
+        EXPECT_TRUE(
+            std::any_of(last.begin(), last.end(), [&](const EnemyModel &e) { return e.enemyType == row.boss; }));
     }
     for (const LevelModel &level : model->levelModelList) {
         SCOPED_TRACE(level.levelID);
@@ -189,4 +228,4 @@ TEST_F(ContentPackTest, TheShopSellsEveryKindAndEveryTextIsInChineseAndEnglish) 
     }
 }
 
-}  // namespace
+} // namespace
