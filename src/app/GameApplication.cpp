@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Presentation.h"
+#include "ui/framework/Label3DManager.h"
 #include "ui/framework/frameworkComponents.h"
 #include "ui/framework/viewComponents.h"
 
@@ -56,7 +57,7 @@ std::filesystem::path DefaultContentFolder() {
     return QUILLON_DEFAULT_ASSET_DIR;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
     return {
@@ -69,6 +70,7 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
         {"data-dir", "DIR", "folder of the settings store (default: $XDG_DATA_HOME/quillon)"},
         {"seed", "N", "seed of the random source"},
         {"lang", "NAME", "device language for the first launch (ChineseSimplified, French, Korean...)"},
+        {"debug-labels", "", "show the holder's name over every hit-point bar"},
     };
 }
 
@@ -112,6 +114,7 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
         return 2;
     }
 
+    Label3DManager::debugLabels = cli.Has("debug-labels");
     engine::Engine engine(options);
     engine.AddSystem(std::make_unique<SignalWatch>(stop));
     engine::PresentationOptions presentation;

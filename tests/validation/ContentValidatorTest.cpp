@@ -42,7 +42,7 @@ std::vector<std::string> Validate(const std::filesystem::path &root) {
 // One fault of each kind, each reported at its file and line, and nothing else.
 TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
     std::vector<std::string> expected = {
-        "config/translate.txt:85: TranslateConfig read the configuration file data failed on line 85, because this "
+        "config/translate.txt:86: TranslateConfig read the configuration file data failed on line 86, because this "
         "line of data or incomplete data length of zero",
         "config/translate.txt:6: duplicate text id; the row on line 5 is the one used",
         "config/translate.txt:7: text id 22 has no english text",
