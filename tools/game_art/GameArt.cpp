@@ -361,14 +361,14 @@ bool GameArt::Kit() {
     Png(dir + "lock", locked);
     // The title logo: the game's name in DejaVu, gold with a dark edge.
     const char *svg =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"560\" height=\"160\" viewBox=\"0 0 560 160\">"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"640\" height=\"160\" viewBox=\"0 0 640 160\">"
         "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
         "<stop offset=\"0\" stop-color=\"#fff4b8\"/><stop offset=\"0.5\" stop-color=\"#f2b938\"/>"
         "<stop offset=\"1\" stop-color=\"#b8641c\"/></linearGradient></defs>"
-        "<text x=\"280\" y=\"118\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
-        "font-size=\"112\" fill=\"url(#g)\" stroke=\"#3a1a08\" stroke-width=\"7\" paint-order=\"stroke\" "
-        "letter-spacing=\"6\">QUILLON</text></svg>";
-    std::optional<Canvas> logo = _icons.RasteriseSvg(svg, 560, 160);
+        "<text x=\"320\" y=\"116\" text-anchor=\"middle\" font-family=\"DejaVu Sans\" font-weight=\"bold\" "
+        "font-size=\"104\" fill=\"url(#g)\" stroke=\"#3a1a08\" stroke-width=\"7\" paint-order=\"stroke\" "
+        "letter-spacing=\"4\">QUILLON</text></svg>";
+    std::optional<Canvas> logo = _icons.RasteriseSvg(svg, 640, 160);
     if (!logo)
         return Fail("the title logo: " + _icons.error());
     Png(dir + "title_logo", *logo);
