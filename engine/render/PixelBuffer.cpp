@@ -127,18 +127,14 @@ std::string PixelBuffer::EncodePng() const {
 
 std::optional<PixelBuffer> PixelBuffer::DecodePng(const std::string &bytes) {
     SDL_RWops *rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface *surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!surface)
-        return std::nullopt;
-    PixelBuffer out = FromSurface(surface);
-    SDL_FreeSurface(surface);
-    if (out.empty())
-        return std::nullopt;
-    return out;
+    return TakeSurface(rw ? IMG_Load_RW(rw, 1) : nullptr);
 }
 
 std::optional<PixelBuffer> PixelBuffer::LoadPng(const std::filesystem::path &file) {
-    SDL_Surface *surface = IMG_Load(file.string().c_str());
+    return TakeSurface(IMG_Load(file.string().c_str()));
+}
+
+std::optional<PixelBuffer> PixelBuffer::TakeSurface(SDL_Surface *surface) {
     if (!surface)
         return std::nullopt;
     PixelBuffer out = FromSurface(surface);

@@ -52,6 +52,9 @@ public:
     static std::optional<PixelBuffer> LoadPng(const std::filesystem::path &file);
 
 private:
+    // The pixels of a loaded surface, which it frees; nullopt for none.
+    static std::optional<PixelBuffer> TakeSurface(SDL_Surface *surface);
+
     int _width = 0;
     int _height = 0;
     std::vector<uint32_t> _pixels;

@@ -7,14 +7,6 @@ namespace game_art {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-const Rgba kWhite{1, 1, 1, 1};
-const Rgba kBlack{0, 0, 0, 1};
-
-float Clamp01(float v) {
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
-
 Rgba Clamped(Rgba c) {
     return {Clamp01(c.r), Clamp01(c.g), Clamp01(c.b), Clamp01(c.a)};
 }

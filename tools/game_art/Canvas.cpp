@@ -7,11 +7,7 @@ namespace game_art {
 
 namespace {
 
-float Clamp01(float v) {
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
-
-// Colours to 32 levels a channel and alpha to 16: the eye does not miss them and the PNGs
+// Colours to 32 levels a channel and alpha to 6: the eye does not miss them and the PNGs
 // shrink to a fraction.
 uint8_t Level(float v, int levels) {
     int step = static_cast<int>(std::lround(Clamp01(v) * static_cast<float>(levels - 1)));
@@ -99,10 +95,17 @@ void Canvas::Blend(int x, int y, Rgba c, float coverage) {
 }
 
 template <class Inside> void Canvas::Cover(float x0, float y0, float x1, float y1, Rgba c, Inside inside) {
+    CoverRows(
+        x0, y0, x1, y1, [&](int) { return c; }, inside);
+}
+
+template <class RowColour, class Inside>
+void Canvas::CoverRows(float x0, float y0, float x1, float y1, RowColour colour, Inside inside) {
     int ix0 = std::max(0, static_cast<int>(std::floor(x0))), iy0 = std::max(0, static_cast<int>(std::floor(y0)));
     int ix1 = std::min(_width - 1, static_cast<int>(std::ceil(x1))),
         iy1 = std::min(_height - 1, static_cast<int>(std::ceil(y1)));
-    for (int y = iy0; y <= iy1; ++y)
+    for (int y = iy0; y <= iy1; ++y) {
+        Rgba c = colour(y);
         for (int x = ix0; x <= ix1; ++x) {
             int hits = 0;
             for (int sy = 0; sy < 4; ++sy)
@@ -114,6 +117,7 @@ template <class Inside> void Canvas::Cover(float x0, float y0, float x1, float y
             if (hits > 0)
                 Blend(x, y, c, static_cast<float>(hits) / 16.0f);
         }
+    }
 }
 
 void Canvas::FillRect(float x0, float y0, float x1, float y1, Rgba c) {
@@ -175,29 +179,14 @@ void Canvas::FillLine(Point from, Point to, float width, Rgba c) {
 
 void Canvas::FillRoundRect(float x0, float y0, float x1, float y1, float radius, Rgba bottom, Rgba top) {
     float h = std::max(1.0f, y1 - y0);
-    auto inside = [&](float x, float y) {
-        if (x < x0 || x >= x1 || y < y0 || y >= y1)
-            return false;
-        float cx = std::clamp(x, x0 + radius, x1 - radius), cy = std::clamp(y, y0 + radius, y1 - radius);
-        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
-    };
-    int ix0 = std::max(0, static_cast<int>(std::floor(x0))), iy0 = std::max(0, static_cast<int>(std::floor(y0)));
-    int ix1 = std::min(_width - 1, static_cast<int>(std::ceil(x1))),
-        iy1 = std::min(_height - 1, static_cast<int>(std::ceil(y1)));
-    for (int y = iy0; y <= iy1; ++y) {
-        Rgba c = bottom.Mix(top, Clamp01((static_cast<float>(y) + 0.5f - y0) / h));
-        for (int x = ix0; x <= ix1; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx)
-                    hits += inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) * 0.25f,
-                                   static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) * 0.25f)
-                                ? 1
-                                : 0;
-            if (hits > 0)
-                Blend(x, y, c, static_cast<float>(hits) / 16.0f);
-        }
-    }
+    CoverRows(
+        x0, y0, x1, y1, [&](int y) { return bottom.Mix(top, Clamp01((static_cast<float>(y) + 0.5f - y0) / h)); },
+        [&](float x, float y) {
+            if (x < x0 || x >= x1 || y < y0 || y >= y1)
+                return false;
+            float cx = std::clamp(x, x0 + radius, x1 - radius), cy = std::clamp(y, y0 + radius, y1 - radius);
+            return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
+        });
 }
 
 void Canvas::Stamp(const Mask &mask, int x, int y, Rgba c) {

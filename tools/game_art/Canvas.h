@@ -19,6 +19,14 @@ struct Rgba {
     Rgba Alpha(float alpha) const { return {r, g, b, alpha}; }
 };
 
+inline constexpr float kPi = 3.14159265f;
+inline constexpr Rgba kWhite{1, 1, 1, 1};
+inline constexpr Rgba kBlack{0, 0, 0, 1};
+
+inline float Clamp01(float v) {
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
+
 struct Point {
     float x = 0.0f, y = 0.0f;
 };
@@ -81,6 +89,9 @@ public:
 private:
     // Blends c over the pixels where inside(x, y) holds, counting 16 samples per pixel in the box.
     template <class Inside> void Cover(float x0, float y0, float x1, float y1, Rgba c, Inside inside);
+    // The same with a colour per row (gradients).
+    template <class RowColour, class Inside>
+    void CoverRows(float x0, float y0, float x1, float y1, RowColour colour, Inside inside);
 
     int _width;
     int _height;

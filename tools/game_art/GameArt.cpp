@@ -18,7 +18,6 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-const Rgba kWhite{1, 1, 1, 1};
 const char *const kWeaponSparks[] = {"sword", "spear", "blunt", "bow", "gun", "magic", "claw", "fire", "ice"};
 const char *const kMissiles[] = {"arrow", "bullet", "fireball", "iceball", "magic_orb", "rock"};
 const char *const kAuras[] = {"heal", "attack", "defence", "speed", "stun", "shield"};

@@ -7,14 +7,6 @@ namespace game_art::paint {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-const Rgba kWhite{1, 1, 1, 1};
-const Rgba kBlack{0, 0, 0, 1};
-
-float Clamp01(float v) {
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
-
 // A small seeded generator: the same numbers for the same seed.
 class Dice {
 public:
