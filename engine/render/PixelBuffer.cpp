@@ -9,6 +9,34 @@
 
 namespace engine {
 
+namespace {
+
+// An SDL stream that appends what is written to a string (the PNG writer only writes).
+SDL_RWops *StringWriter(std::string *out) {
+    SDL_RWops *rw = SDL_AllocRW();
+    if (!rw)
+        return nullptr;
+    rw->hidden.unknown.data1 = out;
+    rw->size = [](SDL_RWops *self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string *>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops *self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string *>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops *, void *, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops *self, const void *data, size_t size, size_t count) -> size_t {
+        static_cast<std::string *>(self->hidden.unknown.data1)->append(static_cast<const char *>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops *self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+} // namespace
+
 PixelBuffer::PixelBuffer(int width, int height, uint32_t fill)
     : _width(width > 0 ? width : 0), _height(height > 0 ? height : 0),
       _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), fill) {}
@@ -80,8 +108,33 @@ bool PixelBuffer::SavePng(const std::filesystem::path &file) const {
     return ok;
 }
 
+std::string PixelBuffer::EncodePng() const {
+    std::string out;
+    if (empty()) {
+        Log::Error("Nothing to encode as PNG");
+        return out;
+    }
+    SDL_Surface *surface = ToSurface();
+    SDL_RWops *rw = surface ? StringWriter(&out) : nullptr;
+    if (!rw || IMG_SavePNG_RW(surface, rw, 1) != 0) {
+        Log::Error(std::string("Could not encode a PNG: ") + IMG_GetError());
+        out.clear();
+    }
+    if (surface)
+        SDL_FreeSurface(surface);
+    return out;
+}
+
+std::optional<PixelBuffer> PixelBuffer::DecodePng(const std::string &bytes) {
+    SDL_RWops *rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return TakeSurface(rw ? IMG_Load_RW(rw, 1) : nullptr);
+}
+
 std::optional<PixelBuffer> PixelBuffer::LoadPng(const std::filesystem::path &file) {
-    SDL_Surface *surface = IMG_Load(file.string().c_str());
+    return TakeSurface(IMG_Load(file.string().c_str()));
+}
+
+std::optional<PixelBuffer> PixelBuffer::TakeSurface(SDL_Surface *surface) {
     if (!surface)
         return std::nullopt;
     PixelBuffer out = FromSurface(surface);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -45,9 +46,15 @@ public:
     SDL_Surface *ToSurface() const;
     // Writes a PNG; false (logged) when it cannot.
     bool SavePng(const std::filesystem::path &file) const;
+    // The PNG file's bytes, as SavePng writes them; empty (logged) on failure.
+    std::string EncodePng() const;
+    static std::optional<PixelBuffer> DecodePng(const std::string &bytes);
     static std::optional<PixelBuffer> LoadPng(const std::filesystem::path &file);
 
 private:
+    // The pixels of a loaded surface, which it frees; nullopt for none.
+    static std::optional<PixelBuffer> TakeSurface(SDL_Surface *surface);
+
     int _width = 0;
     int _height = 0;
     std::vector<uint32_t> _pixels;

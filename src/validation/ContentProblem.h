@@ -4,7 +4,7 @@
 
 // One broken thing the content validator found: the file (relative to the asset root, with its
 // extension), the 1-based line (0 when the problem belongs to the file as a whole) and what is
-// wrong. A warning does not fail the check (art that is still to come).
+// wrong. A warning does not fail the check (a table row that leaves out its trailing cells).
 struct ContentProblem {
     std::string file;
     int line = 0;

@@ -1,6 +1,7 @@
 #include "validation/ContentValidator.h"
 
 #include <memory>
+#include <set>
 
 #include "data/DataReferences.h"
 #include "data/SkillDataReadHelper.h"
@@ -18,8 +19,7 @@
 using contentfiles::kJsonExtensions;
 using contentfiles::kTextExtensions;
 
-ContentValidator::ContentValidator(engine::Engine &engine, ContentValidatorOptions options)
-    : _engine(engine), _options(options) {}
+ContentValidator::ContentValidator(engine::Engine &engine) : _engine(engine) {}
 
 void ContentValidator::Problem(std::string file, int line, std::string message) {
     _problems.push_back({std::move(file), line, std::move(message)});
@@ -55,9 +55,9 @@ std::vector<ContentProblem> ContentValidator::Run() {
     _checkedBuffs.clear();
     _skillQueue.clear();
     _buffQueue.clear();
-    _missingArt.clear();
     SkillDataReadHelper::ClearCache();
 
+    LoadCatalogues();
     Tables tables;
     CheckTables(tables);
     CheckTexts(tables);
@@ -71,11 +71,11 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckLabelTemplates(*this);
     viewrules::CheckViewTemplates(*this, _engine);
     CheckPathMaps(*this, _engine.assets().root());
+    CheckAssetFiles();
     while (!_skillQueue.empty() || !_buffQueue.empty()) {
         CheckSkills();
         CheckBuffs();
     }
-    ReportMissingArt();
     return _problems;
 }
 
@@ -118,10 +118,11 @@ void ContentValidator::RequireAll(const DataReferences &refs, const std::string 
         RequireLevel(level, file, line);
     for (const std::string &path : refs.templatePaths)
         RequireTemplate(path, file, line);
-    for (const std::string &path : refs.audioPaths)
-        RequireArt(AssetKind::Sound, path, file, line, "named by this file");
-    for (const std::string &path : refs.spritePaths)
-        RequireArt(AssetKind::Sprite, path, file, line, "named by this file");
+    // A path the file names many times (one icon per task) is reported once.
+    for (const std::string &path : std::set<std::string>(refs.audioPaths.begin(), refs.audioPaths.end()))
+        RequireAsset(AssetKind::Sound, path, file, line, "named by this file");
+    for (const std::string &path : std::set<std::string>(refs.spritePaths.begin(), refs.spritePaths.end()))
+        RequireAsset(AssetKind::Sprite, path, file, line, "named by this file");
 }
 
 bool ContentValidator::InstantiateCleanly(const std::string &path) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,14 +19,6 @@ class GameObject;
 class TextAsset;
 } // namespace engine
 
-// Missing art named by the tables and data files (icons, pictures, death sounds): until it lands
-// each file gets one warning with the count; set this (or --strict-art) to make each an error.
-inline constexpr bool kMissingArtIsError = false;
-
-struct ContentValidatorOptions {
-    bool missingArtIsError = kMissingArtIsError;
-};
-
 // Loads every asset of the content the way the game does and reports, by file and line, what is
 // broken: table lines the loaders warn about, text ids missing from "config/translate", skill
 // and buff ids without their files, asset paths that do not resolve (templates, sprites,
@@ -39,19 +32,20 @@ struct ContentValidatorOptions {
 // meant for tools and tests, not for a running game. The checks live by asset family: tables
 // (tableChecks.cpp), levels (levelChecks.cpp), character bodies (characterBodyCheck.cpp), views
 // and world labels (viewTemplateRules.cpp, labelTemplateCheck.cpp), skills, buffs and the other
-// token files (dataFileChecks.cpp), the path-finding map files (pathMapCheck.cpp) and the asset
-// paths they all name (assetChecks.cpp). To check a new kind of asset, add a Check function to its
-// family and call it from Run; the Require functions below do the common reference checks.
+// token files (dataFileChecks.cpp), the path-finding map files (pathMapCheck.cpp) and the
+// pictures, sounds and other asset paths they all name (assetChecks.cpp). To check a new kind of
+// asset, add a Check function to its family and call it from Run; the Require functions below do
+// the common reference checks.
 class ContentValidator {
 public:
     // The engine's asset store and component registry are used (register the game's components
     // first: GameApplication::RegisterComponents).
-    explicit ContentValidator(engine::Engine &engine, ContentValidatorOptions options = {});
+    explicit ContentValidator(engine::Engine &engine);
 
     // Kinds of asset a path names, each loaded through its own type.
-    enum class AssetKind { Template, Sprite, Texture, BitmapFont, Sound };
+    enum class AssetKind { Sprite, Texture, BitmapFont, Sound };
 
-    // Runs every check; the problems in the order found, then the warnings about missing art.
+    // Runs every check; the problems and warnings in the order found.
     std::vector<ContentProblem> Run();
 
     // Reference checks for the Check functions; each reports at the referring file and line.
@@ -60,12 +54,11 @@ public:
     // A log line of a loader that failed; a JSON syntax error is reported at its own file, line
     // and column.
     void LoadProblem(const std::string &file, const std::string &message);
-    // An asset the content carries already: a missing one is an error ("sprite \"x\" does not
-    // resolve"). what names the field, or is empty.
+    // The one rule for a named picture, sound, texture or font: a missing one is an error at the
+    // naming file and line (a sprite needs its PNG file, a sound a WAV or Ogg file); one the tools
+    // own must have the size or length its catalogue gives. what names the field, or is empty.
     void RequireAsset(AssetKind kind, const std::string &path, const std::string &file, int line,
                       std::string_view what = {});
-    // Art that comes later: missing ones are counted per file (see kMissingArtIsError).
-    void RequireArt(AssetKind kind, const std::string &path, const std::string &file, int line, std::string_view what);
     // The sprites, textures, fonts and sounds the components of an instantiated tree name.
     void RequireTemplateAssets(engine::GameObject *root, const std::string &file);
     void RequireText(int textId, const std::string &file, int line, std::string_view what);
@@ -89,20 +82,12 @@ private:
         std::string file;
         int line = 0;
     };
-    struct MissingArt {
-        AssetKind kind = AssetKind::Sprite;
-        std::string path;
-        int line = 0;
-        std::string what;
-    };
 
     // Tables.
     void CheckTables(Tables &tables);
     void CheckTexts(const Tables &tables);
     void CheckCharacters(const Tables &tables);
     void CheckEnemies(const Tables &tables);
-    // The animated picture of a character or enemy row ("charactericon"), a template.
-    void RequireAnimatedPicture(const std::string &path, const std::string &file, int line);
     // Levels.
     void CheckChapters(const Tables &tables);
     void CheckRoundTemplates();
@@ -120,14 +105,20 @@ private:
     // reported, when it does not load.
     std::shared_ptr<engine::TextAsset> LoadRequiredText(std::string_view path, const std::string &file,
                                                         std::string_view what);
+    // Pictures and sounds: the tools' catalogues (read first, as every check names art), what the
+    // screens and the code name, and every template under the root.
+    void LoadCatalogues();
+    void CheckAssetFiles();
     bool AssetExists(AssetKind kind, const std::string &path);
-    void ReportMissingArt();
+    void CheckCatalogueSize(const std::string &key, const std::string &file, int line);
+    void CheckCatalogueLength(const std::string &key, const std::string &file, int line);
 
     engine::Engine &_engine;
-    ContentValidatorOptions _options;
     std::vector<ContentProblem> _problems;
-    // By file, in the order named.
-    std::map<std::string, std::vector<MissingArt>> _missingArt;
+    // Sizes and sample counts by key; none when the catalogue did not load.
+    std::optional<std::map<std::string, std::pair<int, int>>> _spriteSizes;
+    std::optional<std::map<std::string, std::optional<size_t>>> _soundSamples;
+    std::set<std::string> _sizeChecked;
     std::set<int> _textIds;
     std::set<int> _enemyTypes;
     std::set<int> _levelIds;

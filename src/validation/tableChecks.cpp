@@ -18,6 +18,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "ui/credits.h"
 #include "validation/ContentValidator.h"
 #include "validation/contentTables.h"
 #include "validation/progressContentRules.h"
@@ -26,11 +27,10 @@ namespace {
 
 // Text ids the screens name directly; the other ids come from the tables and data files.
 const int kScreenTextIds[] = {
-    2,    3,    4,    5,    6,    12,   84,   183,  184,  1005, 1006, 1008, 1009, 1010, 1011, 1013, 1014,
-    1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2010,
-    2011, 2012, 2016, 2017, 2018, 2019, 2021, 2022, 4002, 4003, 4004, 4005, 4006, 4007, 4010, 4011, 4012,
-    4013, 4014, 5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010, 5011, 5012, 5013, 5014, 5015,
-    7500, 8000, 8001, 8002, 8003, 20001, 20002, 20003,
+    2,    3,    4,    5,    6,    12,   84,   183,  184,  1005, 1006, 1008, 1009, 1010, 1011, 1013, 1014,  1015,  1016,
+    1017, 1018, 1019, 1020, 1021, 1022, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2010, 2011, 2012,  2016,  2017,
+    2018, 2019, 2021, 2022, 4002, 4003, 4004, 4005, 4006, 4007, 4010, 4011, 4012, 4013, 4014, 5001, 5002,  5003,  5004,
+    5005, 5006, 5007, 5008, 5009, 5010, 5011, 5012, 5013, 5014, 5015, 7500, 8000, 8001, 8002, 8003, 20001, 20002, 20003,
 };
 
 // The line number a loader put into its message ("failed on line 7", "(line 7)" or
@@ -49,8 +49,7 @@ int LineIn(const std::string &message) {
 }
 
 // A table loader that also keeps every row it files (with its line), duplicates included.
-template <class Loader, class Row>
-class RowCollector : public Loader {
+template <class Loader, class Row> class RowCollector : public Loader {
 public:
     std::vector<std::shared_ptr<Row>> rows;
 
@@ -85,7 +84,7 @@ void ReportNegativeStats(ContentValidator &v, const std::string &file, int line,
             v.Problem(file, line, std::string(what) + " of " + who + " is negative: " + std::to_string(value));
 }
 
-}  // namespace
+} // namespace
 
 void ContentValidator::CheckTables(Tables &tables) {
     engine::AssetStore &store = _engine.assets();
@@ -131,23 +130,28 @@ void ContentValidator::CheckTables(Tables &tables) {
     load(levels, tables.levels);
 
     if (!tables.property.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kPropertyTable), tables.property,
-                         [](const auto &r) { return std::make_pair(r.type, r.level); }, "character type and level");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kPropertyTable), tables.property,
+            [](const auto &r) { return std::make_pair(r.type, r.level); }, "character type and level");
     if (!tables.levelDrop.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kLevelDropTable), tables.levelDrop, [](const auto &r) { return r.ID; },
-                         "level id");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kLevelDropTable), tables.levelDrop, [](const auto &r) { return r.ID; },
+            "level id");
     if (!tables.characters.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kCharacterInfoTable), tables.characters,
-                         [](const auto &r) { return r.type; }, "character type");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kCharacterInfoTable), tables.characters, [](const auto &r) { return r.type; },
+            "character type");
     if (!tables.enemies.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kEnemyPropertyTable), tables.enemies,
-                         [](const auto &r) { return r.type; }, "enemy type");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kEnemyPropertyTable), tables.enemies, [](const auto &r) { return r.type; },
+            "enemy type");
     if (!tables.texts.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kTranslateTable), tables.texts, [](const auto &r) { return r.ID; },
-                         "text id");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kTranslateTable), tables.texts, [](const auto &r) { return r.ID; }, "text id");
     if (!tables.shop.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kShopArticleTable), tables.shop,
-                         [](const auto &r) { return r.articletype; }, "article slot");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kShopArticleTable), tables.shop, [](const auto &r) { return r.articletype; },
+            "article slot");
 
     for (const auto &row : tables.texts)
         _textIds.insert(row->ID);
@@ -166,9 +170,26 @@ void ContentValidator::CheckTexts(const Tables &tables) {
         if (row->english.empty())
             Problem(file, row->sourceLine, "text id " + std::to_string(row->ID) + " has no english text");
     }
-    for (int id : kScreenTextIds)
+    auto requireScreenText = [&](int id) {
         if (!_textIds.count(id))
             Problem(file, 0, "text id " + std::to_string(id) + ", named by the screens, is missing");
+    };
+    for (int id : kScreenTextIds)
+        requireScreenText(id);
+    requireScreenText(kIconCreditsTextId);
+    // The credits line carries the licence the icons come under, in every language it is written
+    // in (an empty cell shows the English).
+    for (const auto &row : tables.texts)
+        if (row->ID == kIconCreditsTextId)
+            for (const std::string *text :
+                 {&row->chinese, &row->english, &row->fanwen, &row->japanese, &row->germany, &row->korea, &row->italy,
+                  &row->russian, &row->portuguese, &row->france, &row->spanish})
+                if ((text == &row->english || !text->empty()) && text->find(kIconCreditsLicence) == std::string::npos) {
+                    Problem(file, row->sourceLine,
+                            "text id " + std::to_string(kIconCreditsTextId) + " (the icon credits) lacks \"" +
+                                kIconCreditsLicence + "\" in a language");
+                    break;
+                }
 
     std::string tipsFile = TextFile(datapaths::kStrategyTipsTable);
     for (const auto &row : tables.tips)
@@ -179,7 +200,7 @@ void ContentValidator::CheckTexts(const Tables &tables) {
     std::string shopFile = TextFile(datapaths::kShopArticleTable);
     for (const auto &row : tables.shop) {
         RequireText(row->nameTranslateId, shopFile, row->sourceLine, "nameTranslateId");
-        RequireArt(AssetKind::Sprite, row->icon, shopFile, row->sourceLine, "icon");
+        RequireAsset(AssetKind::Sprite, row->icon, shopFile, row->sourceLine, "icon");
         if (row->type != 1 && row->type != 2 && row->type != 4 && row->type != 5)
             Problem(shopFile, row->sourceLine, "article kind " + std::to_string(row->type) + " is not a shop kind");
     }
@@ -205,13 +226,16 @@ void ContentValidator::CheckCharacters(const Tables &tables) {
         if (!row->path.empty())
             CheckCharacterTemplate(row->path, file, line);
         const std::pair<const std::string *, const char *> pictures[] = {
-            {&row->fighticon, "fighticon"}, {&row->skillicon, "skillicon"},       {&row->icon, "icon"},
+            {&row->fighticon, "fighticon"}, {&row->skillicon, "skillicon"},
+            {&row->icon, "icon"},           {&row->charactericon, "charactericon"},
             {&row->bigimage, "bigimage"},   {&row->xunzhangicon, "xunzhangicon"},
         };
         for (const auto &[key, column] : pictures)
-            RequireArt(AssetKind::Sprite, *key, file, line, column);
-        RequireAnimatedPicture(row->charactericon, file, line);
-        RequireArt(AssetKind::Sound, row->dead_audio, file, line, "dead_audio");
+            RequireAsset(AssetKind::Sprite, *key, file, line, column);
+        // The skill button greys out with the "_Dark" picture.
+        if (!row->skillicon.empty())
+            RequireAsset(AssetKind::Sprite, row->skillicon + "_Dark", file, line, "skillicon, greyed");
+        RequireAsset(AssetKind::Sound, row->dead_audio, file, line, "dead_audio");
         // The upgrade reads the row of every level from 1 to the highest.
         const std::set<int> &own = levels[row->type];
         if (own.empty() || *own.begin() != 1)
@@ -239,16 +263,8 @@ void ContentValidator::CheckEnemies(const Tables &tables) {
             CheckCharacterTemplate(row->path, file, row->sourceLine);
         ReportNegativeStats(*this, file, row->sourceLine, "enemy type " + std::to_string(row->type), row->hp, row->atk,
                             row->mag);
-        RequireArt(AssetKind::Sprite, row->icon, file, row->sourceLine, "icon");
-        RequireAnimatedPicture(row->charactericon, file, row->sourceLine);
-        RequireArt(AssetKind::Sound, row->dead_audio, file, row->sourceLine, "dead_audio");
+        RequireAsset(AssetKind::Sprite, row->icon, file, row->sourceLine, "icon");
+        RequireAsset(AssetKind::Sprite, row->charactericon, file, row->sourceLine, "charactericon");
+        RequireAsset(AssetKind::Sound, row->dead_audio, file, row->sourceLine, "dead_audio");
     }
-}
-
-void ContentValidator::RequireAnimatedPicture(const std::string &path, const std::string &file, int line) {
-    // A template shown on the character screens: checked whole once it exists.
-    if (AssetExists(AssetKind::Template, path))
-        RequireTemplate(path, file, line);
-    else
-        RequireArt(AssetKind::Template, path, file, line, "charactericon");
 }

@@ -14,8 +14,11 @@
 #include "data/StrategyTipsConfig.h"
 #include "data/TranslateConfig.h"
 #include "data/configTables.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/audioFormats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/PixelBuffer.h"
 #include "support/TestEngine.h"
 #include "validation/ContentValidator.h"
 
@@ -28,12 +31,11 @@ const std::filesystem::path kBroken = std::filesystem::path(QUILLON_TEST_FIXTURE
 const std::filesystem::path kAssets = std::filesystem::path(QUILLON_SOURCE_DIR) / "assets";
 
 // Every line the validator reports; the warnings only when asked for.
-std::vector<std::string> Validate(const std::filesystem::path &root, bool withWarnings = false,
-                                  ContentValidatorOptions options = {}) {
+std::vector<std::string> Validate(const std::filesystem::path &root, bool withWarnings = false) {
     test::TestEngine t(root);
     GameApplication::RegisterComponents(t.engine());
     std::vector<std::string> lines;
-    for (const ContentProblem &p : ContentValidator(t.engine(), options).Run())
+    for (const ContentProblem &p : ContentValidator(t.engine()).Run())
         if (withWarnings || !p.warning)
             lines.push_back(p.ToString());
     return lines;
@@ -61,7 +63,7 @@ constexpr const char *kSkill5 =
 // One fault of each kind, each reported at its file and line, and nothing else.
 TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
     std::vector<std::string> expected = {
-        "config/translate.txt:85: TranslateConfig read the configuration file data failed on line 85, because this "
+        "config/translate.txt:86: TranslateConfig read the configuration file data failed on line 86, because this "
         "line of data or incomplete data length of zero (config/translate.txt)",
         "config/translate.txt:6: duplicate text id; the row on line 5 is the one used",
         "config/translate.txt:7: text id 22 has no english text",
@@ -89,7 +91,7 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "Character/hero.json: missTime is 2; the death fade is made for 1",
         "Character/hero.json: the controller \"Anim/hero\" has no idle clip (a clip whose name holds idle, stand or "
         "daiji)",
-        "Character/hero.json: sprite \"Tex/hero/pugong01_0\" does not resolve",
+        "Character/hero.json: sprite \"Tex/hero/pugong01_0\" has no PNG file",
         "Character/grunt.json: the body's first child must hold the visual (SpriteRenderer and Animator) and the "
         "CharacterResource",
         "Character/Enemy/ghost.json: Asset not found: Anim/ghost",
@@ -109,11 +111,15 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "task/task.txt:1: task 5 strengthens the kind 5; only 0 (characters) and 1 (talents) can finish",
         "task/task.txt:1: level 99 is not in config/level_drop",
         "task/task.txt:1: enemy type 77 has no row in config/enemy_property",
+        "task/task.txt:1: sprite \"x\" (named by this file) has no PNG file",
+        // Pictures and sounds: content without the tools' catalogues.
+        "Tex/sprites.json: the catalogue is missing or has no \"sprites\"",
+        "audio/sounds.json: the catalogue is missing or has no \"sounds\"",
     };
     std::vector<std::string> found = Validate(kBroken);
     std::sort(expected.begin(), expected.end());
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(found, expected) << Joined(found);
 }
 
 TEST(ContentValidatorTest, MissingAndEmptyTablesAreProblems) {
@@ -165,11 +171,11 @@ TEST(ContentValidatorTest, ReportsNegativeStatsTruncatedTokenFilesJsonErrorsAndT
         {"template sound",
          {{"Go/dianji/yingzi.json",
            R"({"name": "yingzi", "components": [{"type": "AudioController", "fields": {"audioPath": "audio/none"}}]})"}},
-         "Go/dianji/yingzi.json: sound \"audio/none\" does not resolve"},
+         "Go/dianji/yingzi.json: sound \"audio/none\" has no WAV or Ogg file"},
         {"template picture",
          {{"Go/dianji/yingzi.json", R"({"name": "yingzi", "transform": "RectTransform",
               "components": [{"type": "Image", "fields": {"sprite": "Tex/none"}}]})"}},
-         "Go/dianji/yingzi.json: sprite \"Tex/none\" does not resolve"},
+         "Go/dianji/yingzi.json: sprite \"Tex/none\" has no PNG file"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,47 +200,37 @@ TEST(ContentValidatorTest, AShortTableRowIsAWarning) {
                      "names; the missing cells keep their defaults (config/translate.txt, line 3)"));
 }
 
-// Until the art lands, each table gets one warning with its count; the switch makes each an error.
-TEST(ContentValidatorTest, MissingTableArtIsCountedPerTableUntilTheSwitchMakesItErrors) {
+// The icons, pictures and death sounds the tables name are errors when missing, each at its row;
+// a file that is no PNG does not count as the picture.
+TEST(ContentValidatorTest, MissingTableArtIsAnErrorAtItsRow) {
     test::TempDir dir;
-    dir.Write("config/character_info.txt", "characters\ntype\tname\tfighticon\tskillicon\tcharactericon\tdead_audio\n"
-                                           "100\thero\tTex/none/fight\tTex/here\tCharacter/Show/none\taudio/none\n"
-                                           "101\tmage\tTex/here\t\t\taudio/none2");
+    dir.Write("config/character_info.txt",
+              "characters\ntype\tname\tfighticon\tskillicon\tcharactericon\txunzhangicon\tdead_audio\n"
+              "100\thero\tTex/none/fight\tTex/here\tTex/none/show\tTex/fake\taudio/none\n"
+              "101\tmage\tTex/here\t\t\t\taudio/none2");
     dir.Write("config/shop_article.txt", "articles\narticletype\ttype\ticon\n1\t1\tTex/none/chest");
-    dir.Write("Tex/here.png", "");
-    struct Case {
-        const char *name;
-        bool strict;
-        std::vector<std::string> lines;
-    } cases[] = {
-        {"counted",
-         false,
-         {"config/character_info.txt: warning: 4 asset paths named here resolve to nothing (1 template, 1 sprite, 2 "
-          "sounds), the first sprite \"Tex/none/fight\" (fighticon) on line 3; warnings until the art lands",
-          "config/shop_article.txt: warning: 1 asset path named here resolves to nothing (1 sprite), the first "
-          "sprite \"Tex/none/chest\" (icon) on line 3; warnings until the art lands"}},
-        {"strict",
-         true,
-         {"config/character_info.txt:3: sprite \"Tex/none/fight\" (fighticon) does not resolve",
-          "config/character_info.txt:3: template \"Character/Show/none\" (charactericon) does not resolve",
-          "config/character_info.txt:3: sound \"audio/none\" (dead_audio) does not resolve",
-          "config/character_info.txt:4: sound \"audio/none2\" (dead_audio) does not resolve",
-          "config/shop_article.txt:3: sprite \"Tex/none/chest\" (icon) does not resolve"}},
+    dir.Write("Tex/fake.png", "");
+    engine::PixelBuffer picture(2, 2);
+    ASSERT_TRUE(picture.SavePng(dir.path() / "Tex/here.png"));
+    std::vector<std::string> expected = {
+        "config/character_info.txt:3: sprite \"Tex/none/fight\" (fighticon) has no PNG file",
+        "config/character_info.txt:3: sprite \"Tex/here_Dark\" (skillicon, greyed) has no PNG file",
+        "config/character_info.txt:3: sprite \"Tex/none/show\" (charactericon) has no PNG file",
+        "config/character_info.txt:3: sprite \"Tex/fake\" (xunzhangicon) has no PNG file",
+        "config/character_info.txt:3: sound \"audio/none\" (dead_audio) has no WAV or Ogg file",
+        "config/character_info.txt:4: sound \"audio/none2\" (dead_audio) has no WAV or Ogg file",
+        "config/shop_article.txt:3: sprite \"Tex/none/chest\" (icon) has no PNG file",
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        ContentValidatorOptions options;
-        options.missingArtIsError = c.strict;
-        std::vector<std::string> found = Validate(dir.path(), true, options);
-        std::vector<std::string> art;
-        for (const std::string &line : found)
-            if (line.find("resolve") != std::string::npos && line.find("config/") == 0)
-                art.push_back(line);
-        std::vector<std::string> expected = c.lines;
-        std::sort(art.begin(), art.end());
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(art, expected) << Joined(found);
-    }
+    // Errors, not warnings: the plain run reports them.
+    std::vector<std::string> found = Validate(dir.path());
+    std::vector<std::string> art;
+    for (const std::string &line : found)
+        if (line.starts_with("config/") &&
+            (line.ends_with(" has no PNG file") || line.ends_with(" has no WAV or Ogg file")))
+            art.push_back(line);
+    std::sort(art.begin(), art.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(art, expected) << Joined(found);
 }
 
 // CI fails here when the shipped content breaks.
@@ -243,22 +239,43 @@ TEST(ContentValidatorTest, TheShippedContentIsSound) {
     EXPECT_TRUE(found.empty()) << Joined(found);
 }
 
-// The icons, pictures and death sounds the tables name arrive with later content.
-TEST(ContentValidatorTest, TheShippedContentWarnsOnlyAboutTheTablesArtStillToCome) {
+// Every picture and sound the shipped content names is there, so it warns about nothing either.
+TEST(ContentValidatorTest, TheShippedContentHasNoWarnings) {
     std::vector<std::string> found = Validate(kAssets, true);
-    std::vector<std::string> counts;
-    for (const std::string &line : found) {
-        size_t at = line.find(": warning: ");
-        ASSERT_NE(at, std::string::npos) << line;
-        counts.push_back(line.substr(0, line.find(" (", at)));
-    }
-    EXPECT_EQ(counts, (std::vector<std::string>{
-                          "config/character_info.txt: warning: 77 asset paths named here resolve to nothing",
-                          "config/enemy_property.txt: warning: 90 asset paths named here resolve to nothing",
-                          "config/shop_article.txt: warning: 7 asset paths named here resolve to nothing",
-                          "task/task.txt: warning: 9 asset paths named here resolve to nothing",
-                      }))
-        << Joined(found);
+    EXPECT_TRUE(found.empty()) << Joined(found);
+}
+
+// On a copy of the shipped content: pictures and sounds that a table, a screen or the code names
+// must exist, and the tools' files keep the size their catalogues give.
+TEST(ContentValidatorTest, NamedPicturesAndSoundsExistAtTheirCatalogueSize) {
+    test::TempDir dir;
+    std::filesystem::copy(kAssets, dir.path(), std::filesystem::copy_options::recursive);
+    std::string shop = *engine::AssetStore::ReadFile(dir.path() / "config/shop_article.txt");
+    size_t at = shop.find("Tex/UI/ShopView/jinbi_small");
+    ASSERT_NE(at, std::string::npos);
+    int shopLine = static_cast<int>(std::count(shop.begin(), shop.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+    shop.replace(at, std::string("Tex/UI/ShopView/jinbi_small").size(), "Tex/UI/ShopView/nothing");
+    dir.Write("config/shop_article.txt", shop);
+    engine::PixelBuffer tiny(2, 2);
+    ASSERT_TRUE(tiny.SavePng(dir.path() / "Tex/UI/Character/icon/pc.png"));
+    std::filesystem::remove(dir.path() / "Tex/UI/TaskView/jinbi.png");
+    std::filesystem::remove(dir.path() / "audio/character/enemy/harpy_dead.wav");
+    std::filesystem::remove(dir.path() / "audio/ui/pause.wav");
+    dir.Write("audio/ui/closeview.wav", engine::EncodeWav(std::vector<int16_t>(10, 0), 16000, 1));
+
+    std::vector<std::string> expected = {
+        "config/shop_article.txt:" + std::to_string(shopLine) +
+            ": sprite \"Tex/UI/ShopView/nothing\" (icon) has no PNG file",
+        "Tex/UI/Character/icon/pc.png: is 2x2, not the size Tex/sprites.json gives",
+        "the screens: sprite \"Tex/UI/TaskView/jinbi\" has no PNG file",
+        "config/enemy_property.txt:6: sound \"audio/character/enemy/harpy_dead\" (dead_audio) has no WAV or Ogg file",
+        "the game: sound \"audio/ui/pause\" has no WAV or Ogg file",
+        "audio/ui/closeview.wav: has 10 samples, not the length audio/sounds.json gives",
+    };
+    std::vector<std::string> found = Validate(dir.path());
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
 }
 
 class ContentPackTest : public testing::Test {
@@ -325,7 +342,8 @@ TEST_F(ContentPackTest, BossesCloseTheChaptersAndTheStorySpeakersExist) {
         const LevelModel *level = model->FindLevel(row.level);
         ASSERT_NE(level, nullptr);
         const auto &last = level->roundList.back().enemyList;
-        EXPECT_TRUE(std::any_of(last.begin(), last.end(), [&](const EnemyModel &e) { return e.enemyType == row.boss; }));
+        EXPECT_TRUE(
+            std::any_of(last.begin(), last.end(), [&](const EnemyModel &e) { return e.enemyType == row.boss; }));
     }
     for (const LevelModel &level : model->levelModelList) {
         SCOPED_TRACE(level.levelID);
@@ -346,4 +364,4 @@ TEST_F(ContentPackTest, TheShopSellsEveryKindAndEveryTextIsInChineseAndEnglish) 
     }
 }
 
-}  // namespace
+} // namespace

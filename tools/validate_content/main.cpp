@@ -16,7 +16,6 @@ int main(int argc, char **argv) {
         {"help", "", "show this help and exit"},
         {"assets", "DIR", "asset folder to check (default: the source tree's assets/)"},
         {"verbose", "", "also show the log lines of the loaders"},
-        {"strict-art", "", "report each missing icon, picture and sound as an error, not as a count per table"},
     });
     if (!cli.Parse(argc, argv)) {
         std::fprintf(stderr, "validate_content: %s\n\n%s", cli.error().c_str(), cli.Usage("validate_content").c_str());
@@ -40,10 +39,7 @@ int main(int argc, char **argv) {
 
     engine::Engine engine(options);
     GameApplication::RegisterComponents(engine);
-    ContentValidatorOptions checks;
-    if (cli.Has("strict-art"))
-        checks.missingArtIsError = true;
-    ContentValidator validator(engine, checks);
+    ContentValidator validator(engine);
     std::vector<ContentProblem> problems = validator.Run();
     size_t warnings = 0;
     for (const ContentProblem &p : problems) {
