@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -10,6 +9,7 @@
 
 #include "BodyPainter.h"
 #include "Painters.h"
+#include "data/fileWrite.h"
 
 namespace game_art {
 
@@ -493,12 +493,7 @@ int GameArt::WriteAll(const std::filesystem::path &folder, const std::vector<Fil
     int count = 0;
     for (const File &file : files) {
         fs::path target = folder / file.path;
-        std::error_code ec;
-        fs::create_directories(target.parent_path(), ec);
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-        out.close();
-        if (!out) {
+        if (!WriteFileReplacing(target, file.bytes)) {
             if (errors)
                 errors->push_back("could not write " + target.string());
             continue;

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "Voice.h"
+#include "data/fileWrite.h"
 #include "engine/audio/audioFormats.h"
 
 namespace sound_synth {
@@ -438,12 +437,7 @@ int SoundSynth::WriteAll(const std::filesystem::path &folder, std::vector<std::s
     int written = 0;
     for (const File &f : files) {
         std::filesystem::path file = folder / f.path;
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(f.bytes.data(), static_cast<std::streamsize>(f.bytes.size()));
-        out.close();
-        if (!out) {
+        if (!WriteFileReplacing(file, f.bytes)) {
             if (errors)
                 errors->push_back("cannot write " + file.string());
             continue;
