@@ -114,7 +114,11 @@ std::string Named(AssetKind kind, const std::string &path, std::string_view what
     return text;
 }
 
+// A file's bytes; nullopt, without a log line, when it is not there.
 std::optional<std::string> ReadQuietly(const fs::path &file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return std::nullopt;
     engine::LogCapture quiet;
     return engine::AssetStore::ReadFile(file);
 }
