@@ -21,6 +21,7 @@
 #include "ui/framework/Label3DManager.h"
 #include "ui/framework/frameworkComponents.h"
 #include "ui/framework/viewComponents.h"
+#include "ui/screens/screenComponents.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterDataComponents(engine.components());
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
+    RegisterScreenComponents(engine.components());
     RegisterPathFindingComponents(engine.components());
     RegisterPlatformComponents(engine.components());
 }

@@ -1,0 +1,96 @@
+#include "ui/screens/flow/StrategyTipsView.h"
+
+#include <string>
+
+#include "app/Main.h"
+#include "data/StrategyTipsConfig.h"
+#include "data/TranslateConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/HButton.h"
+#include "ui/framework/UIManager.h"
+
+namespace {
+
+constexpr const char *kViewName = "StrategyTipsView";
+constexpr const char *kTitle = "提示";
+
+int TipCount() {
+    return static_cast<int>(StrategyTipsConfig::dataList.size());
+}
+
+void SetText(const engine::Handle<engine::Text> &text, std::string value) {
+    if (engine::Text *t = text.Get())
+        t->SetText(std::move(value));
+}
+
+void SetShown(const engine::Handle<engine::GameObject> &obj, bool shown) {
+    if (engine::GameObject *o = obj.Get())
+        o->SetActive(shown);
+}
+
+} // namespace
+
+void StrategyTipsView::ViewBind() {
+    BaseView::ViewBind();
+    RegisterAction("StrategyTipsViewAction");
+}
+
+void StrategyTipsView::InitValue() {
+    _index = 0;
+    SetText(title, kTitle);
+    ShowDiscription();
+    engine::Handle<StrategyTipsView> self(this);
+    if (HButton *b = nextBtn.Get())
+        SetBtnClickMethod(b->gameObject(),
+                          [self] {
+                              if (StrategyTipsView *v = self.Get())
+                                  v->Next();
+                          },
+                          {});
+    if (HButton *b = lastBtn.Get())
+        SetBtnClickMethod(b->gameObject(),
+                          [self] {
+                              if (StrategyTipsView *v = self.Get())
+                                  v->Last();
+                          },
+                          {});
+    if (HButton *b = okBtn.Get())
+        SetBtnClickMethod(b->gameObject(),
+                          [] {
+                              if (UIManager *ui = Main::GetUIManager())
+                                  ui->HidePersistentView(kViewName);
+                          },
+                          {});
+}
+
+void StrategyTipsView::Next() {
+    if (_index < TipCount() - 1) {
+        ++_index;
+        ShowDiscription();
+    }
+}
+
+void StrategyTipsView::Last() {
+    if (_index > 0) {
+        --_index;
+        ShowDiscription();
+    }
+}
+
+void StrategyTipsView::ShowDiscription() {
+    SetFanyeBtn();
+    // An empty table reads no row: "0/0", both arrows greyed, no description.
+    if (_index < 0 || _index >= TipCount()) {
+        SetText(discription, "");
+        return;
+    }
+    SetText(discription, TranslateConfig::GetLValue(StrategyTipsConfig::dataList[_index]->contentid));
+}
+
+void StrategyTipsView::SetFanyeBtn() {
+    const int count = TipCount();
+    SetShown(lastNullImage, _index <= 0);
+    SetShown(nextNullImage, _index >= count - 1);
+    SetText(numberText, std::to_string(count == 0 ? 0 : _index + 1) + "/" + std::to_string(count));
+}
