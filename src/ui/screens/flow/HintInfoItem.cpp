@@ -1,6 +1,7 @@
 #include "ui/screens/flow/HintInfoItem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -26,8 +27,10 @@ void HintInfoItem::Awake() {
     _RectTrans = dynamic_cast<engine::RectTransform *>(transform());
     // A speed of zero or less would hold every later line below this one for good.
     if (!(_Speed > 0.0f)) {
-        engine::Log::Error("HintInfoItem " + gameObject()->name() + ": _Speed " + std::to_string(_Speed) +
-                           " is not above 0; using " + std::to_string(static_cast<int>(kFallbackSpeed)));
+        char speed[32];
+        std::snprintf(speed, sizeof speed, "%g", static_cast<double>(_Speed));
+        engine::Log::Error("HintInfoItem " + gameObject()->name() + ": _Speed " + speed + " is not above 0; using " +
+                           std::to_string(static_cast<int>(kFallbackSpeed)));
         _Speed = kFallbackSpeed;
     }
 }

@@ -1,7 +1,8 @@
-// The booted game in Chinese on the fixed clock: the opening story tapped through, four hints
-// within half a second, and the move tutorial ended by the hero. With QUILLON_SCREENSHOT_DIR set
-// it writes story_zh.png (a half-typed line), hints_zh.png (three stacked hints) and
-// tips_zh.png there.
+// The booted game on the fixed clock, in Chinese and in English: the opening story tapped
+// through, four hints within half a second and the tips; in Chinese, the move tutorial ended by
+// the hero and the fallback font. With QUILLON_SCREENSHOT_DIR set it writes story_zh.png (a
+// half-typed line with its portrait), hints_zh.png (three stacked hints), tips_zh.png and the
+// same three in English (_en) there.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -59,7 +60,7 @@ int Changed(const engine::PixelBuffer &a, const engine::PixelBuffer &b, Box box)
     return n;
 }
 
-void Save(const engine::PixelBuffer &frame, const char *name) {
+void SaveShot(const engine::PixelBuffer &frame, const char *name) {
     if (const char *dir = std::getenv("QUILLON_SCREENSHOT_DIR")) {
         EXPECT_TRUE(frame.SavePng(std::filesystem::path(dir) / name));
     }
@@ -71,7 +72,26 @@ protected:
     engine::PixelBuffer Capture() { return t.game.presentation().render->CaptureFrame(); }
 };
 
-TEST_F(FlowScreensSceneTest, TheOpeningStoryInChinese) {
+// The screens whose screenshots are kept in Chinese and in English.
+struct Language {
+    const char *device; // the device language of the first launch
+    const char *suffix; // of the screenshot names
+};
+
+class FlowScreensLanguageTest : public ::testing::TestWithParam<Language> {
+protected:
+    test::ScreenTestGame t{GetParam().device};
+    engine::PixelBuffer Capture() { return t.game.presentation().render->CaptureFrame(); }
+    void Save(const engine::PixelBuffer &frame, const std::string &name) {
+        SaveShot(frame, (name + "_" + GetParam().suffix + ".png").c_str());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, FlowScreensLanguageTest,
+                         ::testing::Values(Language{"ChineseSimplified", "zh"}, Language{"English", "en"}),
+                         [](const ::testing::TestParamInfo<Language> &info) { return std::string(info.param.suffix); });
+
+TEST_P(FlowScreensLanguageTest, TheOpeningStory) {
     StoryManager *stories = Main::GetStoryManager();
     ASSERT_NE(stories, nullptr);
     std::vector<StoryItem> lines;
@@ -92,7 +112,7 @@ TEST_F(FlowScreensSceneTest, TheOpeningStoryInChinese) {
     EXPECT_LT(shown.size(), (TranslateConfig::GetLValue(3301) + "：" + lines[0].content).size()) << "half typed";
     ASSERT_EQ(view->currentPortrait(), view->master_Icon.Get());
     const engine::PixelBuffer frame = Capture();
-    Save(frame, "story_zh.png");
+    Save(frame, "story");
     // The portrait (left of the panel) and the typed text on the panel.
     EXPECT_GT(Changed(before, frame, {120, 200, 420, 500}), 20000) << "the portrait is drawn";
     EXPECT_GT(BrightPixels(frame, {350, 130, 1170, 200}), 300) << "the name and the typed characters";
@@ -112,7 +132,7 @@ TEST_F(FlowScreensSceneTest, TheOpeningStoryInChinese) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.Dump();
 }
 
-TEST_F(FlowScreensSceneTest, FourHintsWithinHalfASecond) {
+TEST_P(FlowScreensLanguageTest, FourHintsWithinHalfASecond) {
     const int texts[] = {1021, 1010, 1022, 1019};
     NewHintTipsView *view = t.Bound<NewHintTipsView>("NewHintTipsViewAction");
     ASSERT_NE(view, nullptr);
@@ -131,7 +151,7 @@ TEST_F(FlowScreensSceneTest, FourHintsWithinHalfASecond) {
             shown.push_back(h);
     ASSERT_EQ(shown.size(), 3u);
     const engine::PixelBuffer frame = Capture();
-    Save(frame, "hints_zh.png");
+    Save(frame, "hints");
     // The stack's floor is 280 px up the frame; each line is 52 px high.
     for (HintInfoItem *h : shown) {
         SCOPED_TRACE(h->gameObject()->name());
@@ -168,7 +188,7 @@ TEST_F(FlowScreensSceneTest, TheHeroEndsTheMoveTutorial) {
     EXPECT_EQ(Main::GetEnemyTeamManager()->startGameCalls, 1);
 }
 
-TEST_F(FlowScreensSceneTest, TheStrategyTipsInChinese) {
+TEST_P(FlowScreensLanguageTest, TheStrategyTips) {
     t.Send(GlobalUIVariables::OpenStrategyTipsView);
     StrategyTipsView *view = t.Bound<StrategyTipsView>("StrategyTipsViewAction");
     ASSERT_NE(view, nullptr);
@@ -176,7 +196,7 @@ TEST_F(FlowScreensSceneTest, TheStrategyTipsInChinese) {
     view->nextBtn->OnSubmit();
     t.Step(64);
     const engine::PixelBuffer frame = Capture();
-    Save(frame, "tips_zh.png");
+    Save(frame, "tips");
     EXPECT_EQ(view->numberText->text, "3/8");
     EXPECT_GT(BrightPixels(frame, {340, 320, 940, 500}), 500) << "the tip's text";
 }

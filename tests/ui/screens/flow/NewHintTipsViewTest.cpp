@@ -196,6 +196,21 @@ TEST_F(NewHintTipsViewTest, ARecycledLineCarriesNoStaleFade) {
         << "the old fade's completion must not remove the reused line";
 }
 
+TEST_F(NewHintTipsViewTest, ASpeedOfZeroIsLoggedAndReplaced) {
+    NewHintTipsView *view = View();
+    ASSERT_NE(view, nullptr);
+    engine::Transform *original = view->transform()->Find("HintInfoItem");
+    ASSERT_NE(original, nullptr);
+    original->gameObject()->GetComponent<HintInfoItem>()->_Speed = 0.0f;
+    engine::LogCapture log;
+    HintInfoItem *hint = Hint("a");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "_Speed 0 is not above 0; using 300")) << log.Dump();
+    EXPECT_FLOAT_EQ(hint->_Speed, HintInfoItem::kFallbackSpeed);
+    t.Step(40);
+    EXPECT_EQ(hint->state(), State::Stay) << "the line still rises";
+}
+
 TEST_F(NewHintTipsViewTest, IconHintsShowTheirTitleOrTheDefault) {
     struct Case {
         const char *name;

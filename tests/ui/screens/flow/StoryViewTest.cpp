@@ -115,6 +115,20 @@ TEST_F(StoryViewTest, TypesOneCodePointPerStepAndWaitsFiveSeconds) {
     }
 }
 
+TEST_F(StoryViewTest, InvalidBytesTypeAsReplacementCharacters) {
+    const std::string name = Name(100);
+    const std::string replacement = "\xEF\xBF\xBD";
+    Open({Line(100, "a\xFF\xFE")}, {});
+    EXPECT_EQ(Text(), name + "a");
+    t.Step(kStepFrames);
+    EXPECT_EQ(Text(), name + "a" + replacement);
+    t.Step(kStepFrames);
+    EXPECT_EQ(Text(), name + "a" + replacement + replacement) << "one step per invalid byte";
+    t.Step(kStepFrames);
+    EXPECT_EQ(View()->infoType(), Info::Waiting);
+    EXPECT_EQ(Text(), name + "a" + replacement + replacement) << "the whole line shows the same characters";
+}
+
 TEST_F(StoryViewTest, ATapCompletesTheLineAtTheNextStepAndASecondMovesOn) {
     const std::string name = Name(100);
     Open({Line(100, "一二三四五六"), Line(300, "好")}, {});
