@@ -62,6 +62,9 @@ void StoryView::InitValue(std::vector<StoryItem> contentsR, StoryFinishHandler f
                           {});
     _playing = true;
     _dialogue = StartSequence(ShowContent(self, std::move(contentsR)));
+    // A view that could not start it (switched off) must not hold later dialogues back.
+    if (!_dialogue.IsRunning())
+        _playing = false;
 }
 
 void StoryView::OnNextClick() {

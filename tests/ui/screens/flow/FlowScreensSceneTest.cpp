@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GlobalUIVariables.h"
+#include "app/SettingsKeys.h"
 #include "battle/entity/CharacterEntity.h"
 #include "battle/entity/EntityModel.h"
 #include "battle/manager/EnemyTeamManager.h"
@@ -18,6 +19,7 @@
 #include "battle/manager/NewTeachManager.h"
 #include "battle/manager/StoryManager.h"
 #include "data/TranslateConfig.h"
+#include "engine/assets/SettingsStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/utf8.h"
@@ -184,6 +186,8 @@ TEST_F(FlowScreensSceneTest, TheHeroEndsTheMoveTutorial) {
     }
     EXPECT_TRUE(view->closed());
     EXPECT_TRUE(Main::GetNewTeachManager()->IsPass(NewTeachType::teach_3));
+    EXPECT_EQ(t.game.engine().settings().GetInt(SettingsKeys::NewTeach(static_cast<int>(NewTeachType::teach_3))), 1)
+        << "saved";
     t.Step(64);
     EXPECT_EQ(Main::GetEnemyTeamManager()->startGameCalls, 1);
 }

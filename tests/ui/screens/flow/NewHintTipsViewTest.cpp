@@ -266,4 +266,16 @@ TEST(NewHintTipsViewBootTest, AHintBeforeTheViewBindsIsLoggedAndDropped) {
     EXPECT_EQ(view->liveCount(), 0);
 }
 
+// The game started in Chinese has the hint view in its scene, bound, and logs no error but the
+// device language of the first launch.
+TEST(NewHintTipsViewBootTest, AChineseStartBindsTheHintViewWithoutErrors) {
+    engine::LogCapture log;
+    test::ScreenTestGame t("ChineseSimplified");
+    ASSERT_NE(t.Bound<NewHintTipsView>("NewHintTipsViewAction"), nullptr);
+    EXPECT_EQ(t.Bound<NewHintTipsView>("NewHintTipsViewAction")->gameObject()->transform()->parent()->name(),
+              "FrontCanvas");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ChineseSimplified"));
+}
+
 } // namespace

@@ -166,6 +166,10 @@ TEST_F(StoryViewTest, TheCallbackRunsOnceAfterCloseAndAnEmptyOneDoesNothing) {
     EXPECT_EQ(events.size(), 2u);
 
     events.clear();
+    Open({}, Record("no lines"));
+    EXPECT_EQ(events, (std::vector<std::string>{"close", "no lines"})) << "an empty dialogue closes at once";
+
+    events.clear();
     engine::LogCapture log;
     Open({Line(300, "b")}, {});
     t.Step(kStepFrames + kWaitFrames + 2);
@@ -194,6 +198,24 @@ TEST_F(StoryViewTest, ASecondDialogueInTheSameFrameWaitsForTheFirst) {
     EXPECT_EQ(events, (std::vector<std::string>{"close", "first", "close", "second"}));
     t.Step(kWaitFrames);
     EXPECT_EQ(events.size(), 4u) << "each callback runs once";
+}
+
+TEST_F(StoryViewTest, EachOpeningRebindsTheButtonInsteadOfAddingAHandler) {
+    Open({Line(100, "a")}, {});
+    StoryView *first = View();
+    ASSERT_NE(first, nullptr);
+    t.Step(kStepFrames);
+    Tap();
+    t.Step();
+    t.Step(64); // parked after its bring-back
+    Open({Line(300, "一二三")}, Record("second"));
+    ASSERT_EQ(View(), first) << "the parked view is reused";
+    ASSERT_NE(View()->nextBtn.Get(), nullptr);
+    EXPECT_EQ(View()->nextBtn->onClick.count(), 1u);
+    Tap();
+    t.Step(kStepFrames);
+    EXPECT_EQ(View()->infoType(), Info::Waiting) << "one tap completes the line and no more";
+    EXPECT_EQ(Text(), Name(300) + "一二三");
 }
 
 TEST_F(StoryViewTest, HiddenFromOutsideDropsTheDialogueAndTheQueue) {
