@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "ui/screens/flow/HintInfoItem.h"
+#include "ui/screens/screenParts.h"
 
 namespace {
 
@@ -18,14 +19,12 @@ engine::GameObject *Child(engine::GameObject *parent, std::string_view path) {
 }
 
 void SetShown(engine::GameObject *parent, std::string_view path, bool shown) {
-    if (engine::GameObject *obj = Child(parent, path))
-        obj->SetActive(shown);
+    screenparts::SetShown(Child(parent, path), shown);
 }
 
 void SetText(engine::GameObject *parent, std::string_view path, const std::string &text) {
     engine::GameObject *obj = Child(parent, path);
-    if (engine::Text *label = obj ? obj->GetComponent<engine::Text>() : nullptr)
-        label->SetText(text);
+    screenparts::SetText(obj ? obj->GetComponent<engine::Text>() : nullptr, text);
 }
 
 } // namespace

@@ -15,15 +15,11 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/HButton.h"
 #include "ui/screens/flow/StoryViewAction.h"
+#include "ui/screens/screenParts.h"
 
 namespace {
 
 constexpr const char *kColon = "：";
-
-void SetShown(engine::GameObject *obj, bool shown) {
-    if (obj)
-        obj->SetActive(shown);
-}
 
 } // namespace
 
@@ -96,17 +92,16 @@ std::string StoryView::ShowSpeaker(const StoryItem &item) {
                              std::to_string(item.characterType) + " has " + (hasRow ? "no portrait" : "no table row") +
                              "; shown without it");
     name += kColon;
-    SetShown(contentCharacter.Get() ? contentCharacter->gameObject() : nullptr, !item.isEnemy);
-    SetShown(contentEnemy.Get() ? contentEnemy->gameObject() : nullptr, item.isEnemy);
-    SetShown(_currentGo.Get(), false);
-    SetShown(portrait, true);
+    screenparts::SetShown(contentCharacter.Get() ? contentCharacter->gameObject() : nullptr, !item.isEnemy);
+    screenparts::SetShown(contentEnemy.Get() ? contentEnemy->gameObject() : nullptr, item.isEnemy);
+    screenparts::SetShown(_currentGo.Get(), false);
+    screenparts::SetShown(portrait, true);
     _currentGo = portrait;
     return name;
 }
 
 void StoryView::SetLine(bool isEnemy, const std::string &text) {
-    if (engine::Text *line = (isEnemy ? contentEnemy : contentCharacter).Get())
-        line->SetText(text);
+    screenparts::SetText((isEnemy ? contentEnemy : contentCharacter).Get(), text);
 }
 
 engine::Sequence StoryView::ShowContent(engine::Handle<StoryView> view, std::vector<StoryItem> infos) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/HButton.h"
 #include "ui/framework/UIManager.h"
+#include "ui/screens/screenParts.h"
 
 namespace {
 
@@ -17,16 +18,6 @@ constexpr const char *kTitle = "提示";
 
 int TipCount() {
     return static_cast<int>(StrategyTipsConfig::dataList.size());
-}
-
-void SetText(const engine::Handle<engine::Text> &text, std::string value) {
-    if (engine::Text *t = text.Get())
-        t->SetText(std::move(value));
-}
-
-void SetShown(const engine::Handle<engine::GameObject> &obj, bool shown) {
-    if (engine::GameObject *o = obj.Get())
-        o->SetActive(shown);
 }
 
 } // namespace
@@ -38,7 +29,7 @@ void StrategyTipsView::ViewBind() {
 
 void StrategyTipsView::InitValue() {
     _index = 0;
-    SetText(title, kTitle);
+    screenparts::SetText(title.Get(), kTitle);
     ShowDiscription();
     engine::Handle<StrategyTipsView> self(this);
     if (HButton *b = nextBtn.Get())
@@ -82,15 +73,16 @@ void StrategyTipsView::ShowDiscription() {
     SetFanyeBtn();
     // An empty table reads no row: "0/0", both arrows greyed, no description.
     if (_index < 0 || _index >= TipCount()) {
-        SetText(discription, "");
+        screenparts::SetText(discription.Get(), "");
         return;
     }
-    SetText(discription, TranslateConfig::GetLValue(StrategyTipsConfig::dataList[_index]->contentid));
+    screenparts::SetText(discription.Get(),
+                         TranslateConfig::GetLValue(StrategyTipsConfig::dataList[_index]->contentid));
 }
 
 void StrategyTipsView::SetFanyeBtn() {
     const int count = TipCount();
-    SetShown(lastNullImage, _index <= 0);
-    SetShown(nextNullImage, _index >= count - 1);
-    SetText(numberText, std::to_string(count == 0 ? 0 : _index + 1) + "/" + std::to_string(count));
+    screenparts::SetShown(lastNullImage.Get(), _index <= 0);
+    screenparts::SetShown(nextNullImage.Get(), _index >= count - 1);
+    screenparts::SetText(numberText.Get(), std::to_string(count == 0 ? 0 : _index + 1) + "/" + std::to_string(count));
 }
