@@ -135,34 +135,35 @@ TEST_F(NewHintTipsViewTest, APushTo220FadesTheLineOut) {
         EXPECT_LT(hints[i]->y(), 220.0f);
 }
 
-// Lines fading out while others are live wait k x 0.2 s, k = live lines - the line's index.
+// Lines fading out while others are live wait k x 0.2 s, k = live lines - the line's index
+// (when 0 < k < 4).
 TEST_F(NewHintTipsViewTest, FadeOutDelaysGrowWithNewerLines) {
     std::vector<HintInfoItem *> hints;
     for (int i = 0; i < 3; ++i)
         hints.push_back(Hint("line " + std::to_string(i)));
-    std::vector<int> fadeStart(3, -1), firstDim(3, -1);
+    std::vector<int> fadeStart(3, -1), firstDim(3, -1), k(3, 0);
     for (int frame = 1; frame < 64 * 6; ++frame) {
         t.Step();
         for (size_t i = 0; i < 3; ++i) {
-            if (fadeStart[i] < 0 && hints[i]->state() == State::FadeOutStay)
+            if (fadeStart[i] < 0 && hints[i]->state() == State::FadeOutStay) {
                 fadeStart[i] = frame;
+                k[i] = View()->liveCount() - hints[i]->showIndex();
+            }
             if (fadeStart[i] >= 0 && firstDim[i] < 0 && hints[i]->alpha() < 1.0f)
                 firstDim[i] = frame;
         }
     }
+    bool delayed = false;
     for (size_t i = 0; i < 3; ++i) {
-        SCOPED_TRACE("line " + std::to_string(i));
+        SCOPED_TRACE("line " + std::to_string(i) + ", k " + std::to_string(k[i]));
         ASSERT_GE(fadeStart[i], 0);
         ASSERT_GE(firstDim[i], 0);
+        const float expected = k[i] > 0 && k[i] < 4 ? 0.2f * static_cast<float>(k[i]) : 0.0f;
+        // The fade dims from the frame after its delay.
+        EXPECT_NEAR(Seconds(firstDim[i] - fadeStart[i]), expected, 2 * test::kFrame);
+        delayed = delayed || expected > 0.0f;
     }
-    // The oldest (index 3) fades at once; the others by their k at that moment.
-    EXPECT_LE(Seconds(firstDim[0] - fadeStart[0]), 2 * test::kFrame);
-    for (size_t i = 1; i < 3; ++i) {
-        SCOPED_TRACE("line " + std::to_string(i));
-        const float delay = Seconds(firstDim[i] - fadeStart[i]);
-        EXPECT_NEAR(std::round(delay / 0.2f) * 0.2f, delay, 0.05f) << "a multiple of 0.2 s";
-        EXPECT_GT(delay, 0.15f);
-    }
+    EXPECT_TRUE(delayed) << "a newer line waited";
 }
 
 TEST_F(NewHintTipsViewTest, ARecycledLineCarriesNoStaleFade) {
