@@ -2,7 +2,7 @@
 // through, four hints within half a second and the tips; in Chinese, the move tutorial ended by
 // the hero and the fallback font. With QUILLON_SCREENSHOT_DIR set it writes story_zh.png (a
 // half-typed line with its portrait), hints_zh.png (three stacked hints), tips_zh.png and the
-// same three in English (_en) there.
+// same in English (_en) there, and story_boss_* with the first boss speaking.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -132,6 +132,35 @@ TEST_P(FlowScreensLanguageTest, TheOpeningStory) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << log.Dump();
+}
+
+// The first chapter's boss story: its last line is the boss's, with the boss portrait on the right
+// and the enemy text box.
+TEST_P(FlowScreensLanguageTest, TheBossSpeaks) {
+    StoryManager *stories = Main::GetStoryManager();
+    ASSERT_NE(stories, nullptr);
+    const std::vector<StoryItem> lines = {stories->CreateStoryItem(200, false, 5005),
+                                          stories->CreateStoryItem(15, true, 5008)};
+    int calls = 0;
+    t.Send(GlobalUIVariables::OpenStoryView, {std::any(lines), std::any(StoryFinishHandler([&] { ++calls; }))});
+    StoryView *view = t.Bound<StoryView>("StoryViewAction");
+    ASSERT_NE(view, nullptr);
+    view->nextBtn->OnSubmit();
+    t.Step(8);
+    const engine::PixelBuffer before = Capture();
+    view->nextBtn->OnSubmit();
+    t.Step(7 * 8);
+    ASSERT_EQ(view->currentPortrait(), view->fengmoBoss.Get());
+    EXPECT_FALSE(view->contentCharacter->gameObject()->activeSelf());
+    EXPECT_TRUE(view->contentEnemy->gameObject()->activeSelf());
+    const engine::PixelBuffer frame = Capture();
+    Save(frame, "story_boss");
+    EXPECT_GT(Changed(before, frame, {980, 200, 1240, 500}), 20000) << "the boss portrait is drawn";
+    EXPECT_GT(Changed(before, frame, {10, 200, 300, 500}), 20000) << "the archer's portrait is gone";
+    EXPECT_GT(BrightPixels(frame, {100, 130, 1000, 200}, 180), 300) << "the boss's name and line";
+    view->nextBtn->OnSubmit();
+    t.Step(64 * 6);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_P(FlowScreensLanguageTest, FourHintsWithinHalfASecond) {
