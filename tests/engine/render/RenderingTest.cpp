@@ -32,10 +32,11 @@ uint32_t Rgb(uint32_t p) {
 class Invert : public engine::PostEffect {
 public:
     int calls = 0;
-    void OnRenderImage(const PixelBuffer &source, PixelBuffer &destination) override {
+    void OnRenderImage(const engine::ImageView &source, const engine::ImageView &destination) override {
         ++calls;
-        for (size_t i = 0; i < source.pixels().size(); ++i)
-            destination.pixels()[i] = source.pixels()[i] ^ 0x00ffffffu;
+        for (int y = 0; y < source.height; ++y)
+            for (int x = 0; x < source.width; ++x)
+                destination.At(x, y) = source.At(x, y) ^ 0x00ffffffu;
     }
 };
 
