@@ -10,6 +10,7 @@
 #include "app/Main.h"
 #include "app/appComponents.h"
 #include "data/dataComponents.h"
+#include "effects/effectComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -75,6 +76,7 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
 void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterAppComponents(engine.components());
     RegisterDataComponents(engine.components());
+    RegisterEffectComponents(engine);
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
 }
