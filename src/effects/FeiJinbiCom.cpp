@@ -30,20 +30,20 @@ void FeiJinbiCom::OnDisable() {
 bool FeiJinbiCom::FirstLegOk() {
     if (flyDuration1 > 0.0f)
         return true;
-    if (!_reportedFirst)
+    if (!_reported)
         engine::Log::Error("FeiJinbiCom on " + gameObject()->name() +
                            ": flyDuration1 must be above 0; the flight to target is skipped");
-    _reportedFirst = true;
+    _reported = true;
     return false;
 }
 
 bool FeiJinbiCom::SecondLegOk() {
     if (flyDuration2 > flyDuration1)
         return true;
-    if (!_reportedSecond)
+    if (!_reported)
         engine::Log::Error("FeiJinbiCom on " + gameObject()->name() +
                            ": flyDuration2 must be above flyDuration1; the way back is skipped");
-    _reportedSecond = true;
+    _reported = true;
     return false;
 }
 

@@ -38,6 +38,6 @@ private:
     engine::Vector3 _originalPosition;
     engine::Vector3 _originalScale = engine::Vector3::One();
     bool _started = false;
-    bool _reportedFirst = false;
-    bool _reportedSecond = false;
+    // One line per coin, whichever leg is bad.
+    bool _reported = false;
 };

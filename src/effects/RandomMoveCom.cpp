@@ -22,6 +22,7 @@ void RandomMoveCom::StartMove() {
     float halfPeriod = random.Range(1.0f, 2.0f);
     float speed = random.Range(0.1f, 0.25f);
     engine::Handle<RandomMoveCom> self(this);
+    // Kept: a second start runs a second grow and drift; StopMove stops only the latest pair.
     _bigCor = StartSequence(Grow(self));
     _cor = StartSequence(Drift(self, halfPeriod, speed));
 }

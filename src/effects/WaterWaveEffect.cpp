@@ -1,8 +1,11 @@
 #include "effects/WaterWaveEffect.h"
 
+#include <optional>
+
 #include "effects/effectSupport.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Touch.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
@@ -32,12 +35,17 @@ void WaterWaveEffect::OnEnable() {
 
 void WaterWaveEffect::Update() {
     // Kept: a held pointer restarts the ripple under it every frame.
-    bool held = engine::Input::touchCount() > 0 || engine::Input::GetMouseButton(0);
+    std::optional<engine::Vector2> held;
+    for (int i = 0; i < engine::Input::touchCount() && !held; ++i) {
+        engine::Touch touch = engine::Input::GetTouch(i);
+        if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled)
+            held = touch.position;
+    }
+    if (!held && engine::Input::GetMouseButton(0))
+        held = engine::Input::mousePosition();
     if (!held)
         return;
-    engine::Vector2 pointer =
-        engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Input::mousePosition();
-    startPos = ScreenFraction(pointer);
+    startPos = ScreenFraction(*held);
     waveStartTime = engine::Engine::Current().time().time();
 }
 
