@@ -46,6 +46,7 @@ engine::Sequence BlinkCom::Pulse(engine::Handle<BlinkCom> self) {
         if (rising) {
             t += dt;
             if (t > blink->_duration) {
+                // Kept: 1, not _duration.
                 t = 1.0f;
                 rising = false;
             }

@@ -102,10 +102,10 @@ TEST_F(SmallBehavioursTest, ACoinWaitsInvisibleThenFliesAndStopsAtItsFirstTarget
     go->SetActive(true);
     EXPECT_GE(coin->wait(), 0.0f);
     EXPECT_LE(coin->wait(), 0.5f);
+    float wait = coin->wait();
     f.Frame();
-    if (coin->wait() > 0.0f) {
-        EXPECT_EQ(go->transform()->localScale(), Vector3::Zero());
-    }
+    ASSERT_GT(wait, 2.0f / 60.0f) << "the seed gives a wait of some frames";
+    EXPECT_EQ(go->transform()->localScale(), Vector3::Zero());
     Seconds(0.5f + 0.5f);
     EXPECT_TRUE(go->activeSelf());
     EXPECT_EQ(go->transform()->localScale(), Vector3::One());
