@@ -176,18 +176,23 @@ void TwistRow(int y, int w, float h, float c, float s, float *__restrict fx, flo
 // The speed lines' reads of one sample, per output column (or row): the two texels and the
 // weight of the second, in separate arrays so that the rows vectorise.
 struct Taps {
+    static constexpr int kBlock = 8;
+    static constexpr int kNoBlock = -1 << 30;
+
     std::vector<int> lo;
     std::vector<int> hi;
     std::vector<uint32_t> weight;
+    // Per block of kBlock columns: lo[x] − x is base or base + 1 there (the sample's scale is
+    // near 1), so the block reads three plain runs of the row instead of gathering; step[x] says
+    // which. kNoBlock where that does not hold (edges, strong scales): those columns gather.
+    std::vector<int> base;
+    std::vector<uint32_t> step;
 
-    void Resize(int n) {
+    // Texel coordinate of element i is i + 0.5 + (centre − i − 0.5) × k − 0.5.
+    void Fill(int n, float centre, float k) {
         lo.resize(static_cast<size_t>(n));
         hi.resize(static_cast<size_t>(n));
         weight.resize(static_cast<size_t>(n));
-    }
-    // Texel coordinate of element i is i + 0.5 + (centre − i − 0.5) × k − 0.5.
-    void Fill(int n, float centre, float k) {
-        Resize(n);
         for (int i = 0; i < n; ++i) {
             float p = static_cast<float>(i) + 0.5f;
             int fixed = ToFixed(p + (centre - p) * k - 0.5f, static_cast<float>(n));
@@ -195,6 +200,24 @@ struct Taps {
             lo[static_cast<size_t>(i)] = Clamp(t, 0, n - 1);
             hi[static_cast<size_t>(i)] = Clamp(t + 1, 0, n - 1);
             weight[static_cast<size_t>(i)] = static_cast<uint32_t>(fixed & 255);
+        }
+    }
+
+    void FindBlocks(int n) {
+        base.assign(static_cast<size_t>(n / kBlock), kNoBlock);
+        step.assign(static_cast<size_t>(n), 0u);
+        for (int b = 0; b < n / kBlock; ++b) {
+            int x0 = b * kBlock, least = lo[static_cast<size_t>(x0)] - x0;
+            for (int x = x0; x < x0 + kBlock; ++x)
+                least = std::min(least, lo[static_cast<size_t>(x)] - x);
+            bool fits = x0 + least >= 0 && x0 + kBlock - 1 + least + 2 <= n - 1;
+            for (int x = x0; x < x0 + kBlock && fits; ++x) {
+                int e = lo[static_cast<size_t>(x)] - x - least;
+                fits = (e == 0 || e == 1) && hi[static_cast<size_t>(x)] == lo[static_cast<size_t>(x)] + 1;
+                step[static_cast<size_t>(x)] = static_cast<uint32_t>(e);
+            }
+            if (fits)
+                base[static_cast<size_t>(b)] = least;
         }
     }
 };
@@ -206,14 +229,39 @@ void BlendRows(const uint32_t *__restrict lower, const uint32_t *__restrict uppe
         out[x] = Lerp(lower[x], upper[x], weight);
 }
 
-QUILLON_VECTOR_CLONES
-void AddAcross(const uint32_t *__restrict blended, const int *__restrict lo, const int *__restrict hi,
-               const uint32_t *__restrict weight, int w, uint32_t *__restrict sumRb, uint32_t *__restrict sumAg) {
-    for (int x = 0; x < w; ++x) {
+inline void AddGathered(const uint32_t *__restrict blended, const int *__restrict lo, const int *__restrict hi,
+                        const uint32_t *__restrict weight, int first, int last, uint32_t *__restrict sumRb,
+                        uint32_t *__restrict sumAg) {
+    for (int x = first; x < last; ++x) {
         uint32_t p = Lerp(blended[lo[x]], blended[hi[x]], weight[x]);
         sumRb[x] += p & kLanes;
         sumAg[x] += (p >> 8) & kLanes;
     }
+}
+
+// One block of Taps::kBlock columns whose reads are run + step[j] and run + step[j] + 1.
+inline void AddBlock(const uint32_t *__restrict run, const uint32_t *__restrict step, const uint32_t *__restrict weight,
+                     uint32_t *__restrict sumRb, uint32_t *__restrict sumAg) {
+    for (int j = 0; j < Taps::kBlock; ++j) {
+        uint32_t a0 = run[j], a1 = run[j + 1], a2 = run[j + 2];
+        uint32_t lower = step[j] ? a1 : a0, upper = step[j] ? a2 : a1;
+        uint32_t p = Lerp(lower, upper, weight[j]);
+        sumRb[j] += p & kLanes;
+        sumAg[j] += (p >> 8) & kLanes;
+    }
+}
+
+QUILLON_VECTOR_CLONES
+void AddAcross(const uint32_t *blended, const Taps &c, int w, uint32_t *sumRb, uint32_t *sumAg) {
+    const int blocks = w / Taps::kBlock;
+    for (int b = 0; b < blocks; ++b) {
+        int x0 = b * Taps::kBlock, base = c.base[static_cast<size_t>(b)];
+        if (base == Taps::kNoBlock)
+            AddGathered(blended, c.lo.data(), c.hi.data(), c.weight.data(), x0, x0 + Taps::kBlock, sumRb, sumAg);
+        else
+            AddBlock(blended + x0 + base, c.step.data() + x0, c.weight.data() + x0, sumRb + x0, sumAg + x0);
+    }
+    AddGathered(blended, c.lo.data(), c.hi.data(), c.weight.data(), blocks * Taps::kBlock, w, sumRb, sumAg);
 }
 
 QUILLON_VECTOR_CLONES
@@ -224,18 +272,19 @@ void StartSums(const uint32_t *own, int w, uint32_t *sumRb, uint32_t *sumAg) {
     }
 }
 
-// Each 16-bit lane sum divided by n, rounded, through a 24-bit reciprocal.
+// Each 16-bit lane sum divided by n and rounded, through an 18-bit reciprocal in 32-bit
+// arithmetic (a lane sum is at most 255 × 64, so the product fits); within 1 of the exact mean.
 QUILLON_VECTOR_CLONES
-void FinishSums(const uint32_t *sumRb, const uint32_t *sumAg, int w, uint32_t n, uint32_t *d) {
-    const uint64_t reciprocal = (uint64_t(1) << 24) / n + 1;
-    const uint64_t half = n / 2;
+void FinishSums(const uint32_t *__restrict sumRb, const uint32_t *__restrict sumAg, int w, uint32_t n,
+                uint32_t *__restrict d) {
+    const uint32_t reciprocal = (1u << 18) / n, half = n / 2;
     for (int x = 0; x < w; ++x) {
         uint32_t rb = sumRb[x], ag = sumAg[x];
-        uint32_t a = static_cast<uint32_t>(((ag >> 16) + half) * reciprocal >> 24);
-        uint32_t r = static_cast<uint32_t>(((rb >> 16) + half) * reciprocal >> 24);
-        uint32_t g = static_cast<uint32_t>(((ag & 0xffffu) + half) * reciprocal >> 24);
-        uint32_t b = static_cast<uint32_t>(((rb & 0xffffu) + half) * reciprocal >> 24);
-        d[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        uint32_t a = ((ag >> 16) + half) * reciprocal >> 18;
+        uint32_t r = ((rb >> 16) + half) * reciprocal >> 18;
+        uint32_t g = ((ag & 0xffffu) + half) * reciprocal >> 18;
+        uint32_t b = ((rb & 0xffffu) + half) * reciprocal >> 18;
+        d[x] = (std::min(a, 255u) << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
     }
 }
 
@@ -275,6 +324,7 @@ void RadialLines(const ImageView &source, const ImageView &destination, const Sp
     for (int i = 1; i < n; ++i) {
         float k = lines.strength * static_cast<float>(i) / static_cast<float>(n);
         columns[static_cast<size_t>(i)].Fill(w, cx, k);
+        columns[static_cast<size_t>(i)].FindBlocks(w);
         rows[static_cast<size_t>(i)].Fill(h, cy, k);
     }
     std::vector<uint32_t> blended(static_cast<size_t>(w));
@@ -285,11 +335,13 @@ void RadialLines(const ImageView &source, const ImageView &destination, const Sp
             const Taps &r = rows[static_cast<size_t>(i)];
             const Taps &c = columns[static_cast<size_t>(i)];
             size_t yi = static_cast<size_t>(y);
-            // Blend the two rows once over the columns this sample reads, then across.
-            int first = std::min(c.lo.front(), c.lo.back()), last = std::max(c.hi.front(), c.hi.back());
+            // Blend the two rows once over the columns this sample reads (and one more, which a
+            // block may load without using), then across.
+            int first = std::min(c.lo.front(), c.lo.back());
+            int last = std::min(std::max(c.hi.front(), c.hi.back()) + 1, w - 1);
             BlendRows(source.Row(h - 1 - r.lo[yi]), source.Row(h - 1 - r.hi[yi]), r.weight[yi], first, last,
                       blended.data());
-            AddAcross(blended.data(), c.lo.data(), c.hi.data(), c.weight.data(), w, sumRb.data(), sumAg.data());
+            AddAcross(blended.data(), c, w, sumRb.data(), sumAg.data());
         }
         FinishSums(sumRb.data(), sumAg.data(), w, static_cast<uint32_t>(n), destination.Row(h - 1 - y));
     }
