@@ -177,6 +177,7 @@ def main():
         "grey": grey(img, 0.7),
         "speed_lines": speed_lines(img, 0.3, 0.6, 0.5, 8),
         "ripple": ripple(img, 0.4, 0.5, 20.0, -30.0, 30.0, 0.5, 0.4, 0.25),
+        "ripple_ring": ripple(img, 0.5, 0.5, 25.0, -30.0, 40.0, 0.2, 0.6, 0.1),
         "swirl": swirl(img, 2.0, 0.45),
         "twist": twist(img, 0.4),
         "ui_wave": ui_wave(img, 6.0, 0.08, 0.5),

@@ -91,15 +91,60 @@ void ApplyMatrix(const ImageView &source, const ImageView &destination, const Co
         MatrixRow(source.Row(row), destination.Row(row), source.width, cm);
 }
 
-// Fills every row from the source points that coordinates writes for it (texel coordinates, y
-// up, one per pixel); a pixel that keeps its place gets its own texel centre.
-template <class Coordinates> void Warp(const ImageView &source, const ImageView &destination, Coordinates coordinates) {
+// The columns [x0, x1) of a row that an operation moves; the rest keep their place.
+struct Span {
+    int x0 = 0;
+    int x1 = 0;
+};
+
+// The picture copied (unless every pixel is sampled), then in each row the spans that
+// spans(y, out) gives (at most two) filled
+// from the source points that coordinates(y, x0, x1, fx, fy) writes for their columns (texel
+// coordinates, y up). Only the moving parts are sampled; a pixel in a span that keeps its place
+// gets its own texel centre.
+template <class Spans, class Coordinates>
+void Warp(const ImageView &source, const ImageView &destination, bool everyPixel, Spans spans,
+          Coordinates coordinates) {
+    if (!everyPixel)
+        CopyImage(source, destination);
     const int w = source.width, h = source.height;
     std::vector<float> fx(static_cast<size_t>(w)), fy(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
-        coordinates(y, fx.data(), fy.data());
-        SampleRow(source.pixels, source.stride, w, h, fx.data(), fy.data(), w, destination.Row(h - 1 - y));
+        Span parts[2];
+        int count = spans(y, parts);
+        for (int k = 0; k < count; ++k) {
+            int x0 = std::max(parts[k].x0, 0), x1 = std::min(parts[k].x1, w);
+            if (x1 <= x0)
+                continue;
+            coordinates(y, x0, x1, fx.data(), fy.data());
+            SampleRow(source.pixels, source.stride, w, h, fx.data() + x0, fy.data() + x0, x1 - x0,
+                      destination.Row(h - 1 - y) + x0);
+        }
     }
+}
+
+// The whole row.
+inline int WholeRow(int w, Span *out) {
+    out[0] = {0, w};
+    return 1;
+}
+
+// The columns of row y within radius outer of (cx, cy) and not within inner (pixels), widened by
+// a pixel either side.
+inline int RingSpans(int y, float cx, float cy, float inner, float outer, Span *out) {
+    float dy = static_cast<float>(y) + 0.5f - cy;
+    if (!(std::fabs(dy) < outer))
+        return 0;
+    float o = std::sqrt(outer * outer - dy * dy);
+    int left = static_cast<int>(std::floor(cx - o)) - 1, right = static_cast<int>(std::ceil(cx + o)) + 1;
+    if (!(std::fabs(dy) < inner)) {
+        out[0] = {left, right};
+        return 1;
+    }
+    float i = std::sqrt(inner * inner - dy * dy);
+    out[0] = {left, static_cast<int>(std::ceil(cx - i)) + 1};
+    out[1] = {static_cast<int>(std::floor(cx + i)) - 1, right};
+    return 2;
 }
 
 // sin(x) for the ripple and the swirl: reduced to [−π, π] and a polynomial there (error below
@@ -125,12 +170,12 @@ inline float Sine(float x) {
 }
 
 QUILLON_VECTOR_CLONES
-void RippleRow(int y, int w, float h, const Ripple &ripple, float sx, float sy, float phase, float *__restrict fx,
-               float *__restrict fy) {
+void RippleRow(int y, int x0, int x1, float h, const Ripple &ripple, float sx, float sy, float phase,
+               float *__restrict fx, float *__restrict fy) {
     const float width = ripple.waveWidth, distance = ripple.waveDistance, factor = ripple.distanceFactor;
     const float amplitude = ripple.totalFactor * 0.01f * h;
     float dy = static_cast<float>(y) + 0.5f - sy;
-    for (int x = 0; x < w; ++x) {
+    for (int x = x0; x < x1; ++x) {
         float dx = static_cast<float>(x) + 0.5f - sx;
         float pixels = std::sqrt(dx * dx + dy * dy);
         float d = pixels / h;
@@ -145,11 +190,12 @@ void RippleRow(int y, int w, float h, const Ripple &ripple, float sx, float sy, 
 }
 
 QUILLON_VECTOR_CLONES
-void SwirlRow(int y, int w, float h, float angle, float limit, float *__restrict fx, float *__restrict fy) {
+void SwirlRow(int y, int x0, int x1, int w, float h, float angle, float limit, float *__restrict fx,
+              float *__restrict fy) {
     constexpr float kHalfPi = 1.57079632679f;
     const float halfW = static_cast<float>(w) * 0.5f, halfH = h * 0.5f;
     float py = static_cast<float>(y) + 0.5f - halfH;
-    for (int x = 0; x < w; ++x) {
+    for (int x = x0; x < x1; ++x) {
         float px = static_cast<float>(x) + 0.5f - halfW;
         float d = std::sqrt(px * px + py * py);
         // 1 inside the radius, 0 outside, where the pixel keeps its place.
@@ -163,10 +209,10 @@ void SwirlRow(int y, int w, float h, float angle, float limit, float *__restrict
 }
 
 QUILLON_VECTOR_CLONES
-void TwistRow(int y, int w, float h, float c, float s, float *__restrict fx, float *__restrict fy) {
+void TwistRow(int y, int x0, int x1, int w, float h, float c, float s, float *__restrict fx, float *__restrict fy) {
     const float halfW = static_cast<float>(w) * 0.5f, halfH = h * 0.5f;
     float py = static_cast<float>(y) + 0.5f - halfH;
-    for (int x = 0; x < w; ++x) {
+    for (int x = x0; x < x1; ++x) {
         float px = static_cast<float>(x) + 0.5f - halfW;
         fx[x] = px * c - py * s + halfW - 0.5f;
         fy[x] = px * s + py * c + halfH - 0.5f;
@@ -352,7 +398,12 @@ void WaterRipple(const ImageView &source, const ImageView &destination, const Ri
     const float h = static_cast<float>(source.height);
     const float sx = ripple.startX * static_cast<float>(w), sy = ripple.startY * h;
     const float phase = ripple.time * ripple.timeFactor;
-    Warp(source, destination, [&](int y, float *fx, float *fy) { RippleRow(y, w, h, ripple, sx, sy, phase, fx, fy); });
+    // Only the ring between waveDistance − waveWidth and waveDistance + waveWidth moves.
+    const float outer = (ripple.waveDistance + ripple.waveWidth) * h;
+    const float inner = std::max(ripple.waveDistance - ripple.waveWidth, 0.0f) * h;
+    Warp(
+        source, destination, false, [&](int y, Span *out) { return RingSpans(y, sx, sy, inner, outer, out); },
+        [&](int y, int x0, int x1, float *fx, float *fy) { RippleRow(y, x0, x1, h, ripple, sx, sy, phase, fx, fy); });
 }
 
 void SwirlImage(const ImageView &source, const ImageView &destination, float angle, float radius) {
@@ -363,7 +414,10 @@ void SwirlImage(const ImageView &source, const ImageView &destination, float ang
     const int w = source.width;
     const float h = static_cast<float>(source.height);
     const float limit = radius * h;
-    Warp(source, destination, [&](int y, float *fx, float *fy) { SwirlRow(y, w, h, angle, limit, fx, fy); });
+    const float cx = static_cast<float>(w) * 0.5f, cy = h * 0.5f;
+    Warp(
+        source, destination, false, [&](int y, Span *out) { return RingSpans(y, cx, cy, 0.0f, limit, out); },
+        [&](int y, int x0, int x1, float *fx, float *fy) { SwirlRow(y, x0, x1, w, h, angle, limit, fx, fy); });
 }
 
 void TwistImage(const ImageView &source, const ImageView &destination, float angle) {
@@ -374,7 +428,9 @@ void TwistImage(const ImageView &source, const ImageView &destination, float ang
     const int w = source.width;
     const float h = static_cast<float>(source.height);
     const float c = std::cos(angle), s = std::sin(angle);
-    Warp(source, destination, [&](int y, float *fx, float *fy) { TwistRow(y, w, h, c, s, fx, fy); });
+    Warp(
+        source, destination, true, [w](int, Span *out) { return WholeRow(w, out); },
+        [&](int y, int x0, int x1, float *fx, float *fy) { TwistRow(y, x0, x1, w, h, c, s, fx, fy); });
 }
 
 float WaveOffset(float v, float frequency, float magnitude, float time) {
@@ -383,14 +439,16 @@ float WaveOffset(float v, float frequency, float magnitude, float time) {
 
 void WaveRows(const ImageView &source, const ImageView &destination, float frequency, float magnitude, float time) {
     const int w = source.width, h = source.height;
-    Warp(source, destination, [&](int y, float *fx, float *fy) {
-        float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
-        float shift = WaveOffset(v, frequency, magnitude, time) * static_cast<float>(w);
-        for (int x = 0; x < w; ++x) {
-            fx[x] = static_cast<float>(x) + shift;
-            fy[x] = static_cast<float>(y);
-        }
-    });
+    Warp(
+        source, destination, true, [w](int, Span *out) { return WholeRow(w, out); },
+        [&](int y, int x0, int x1, float *fx, float *fy) {
+            float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+            float shift = WaveOffset(v, frequency, magnitude, time) * static_cast<float>(w);
+            for (int x = x0; x < x1; ++x) {
+                fx[x] = static_cast<float>(x) + shift;
+                fy[x] = static_cast<float>(y);
+            }
+        });
 }
 
 void CopyImage(const ImageView &source, const ImageView &destination) {

@@ -81,6 +81,16 @@ TEST_F(ImageOperationsTest, EachOperationMatchesItsGoldenPicture) {
              r.time = 0.25f;
              ops::WaterRipple(s, d, r);
          }},
+        {"ripple_ring",
+         [](auto &s, auto &d) {
+             ops::Ripple r;
+             r.distanceFactor = 25.0f;
+             r.totalFactor = 40.0f;
+             r.waveWidth = 0.2f;
+             r.waveDistance = 0.6f;
+             r.time = 0.1f;
+             ops::WaterRipple(s, d, r);
+         }},
         {"swirl", [](auto &s, auto &d) { ops::SwirlImage(s, d, 2.0f, 0.45f); }},
         {"twist", [](auto &s, auto &d) { ops::TwistImage(s, d, 0.4f); }},
         {"ui_wave", [](auto &s, auto &d) { ops::WaveRows(s, d, 6.0f, 0.08f, 0.5f); }},
