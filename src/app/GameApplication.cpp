@@ -5,9 +5,10 @@
 
 #include "app/Main.h"
 #include "app/appComponents.h"
+#include "battle/skill/skillComponents.h"
 #include "data/dataComponents.h"
-#include "engine/GameObject.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Presentation.h"
 #include "ui/framework/frameworkComponents.h"
@@ -39,7 +40,7 @@ public:
 
 constexpr const char *kScenePath = "Scene/Main";
 
-}  // namespace
+} // namespace
 
 std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
     return {
@@ -58,6 +59,7 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
 void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterAppComponents(engine.components());
     RegisterDataComponents(engine.components());
+    RegisterSkillComponents(engine.components());
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
 }

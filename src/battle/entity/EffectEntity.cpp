@@ -1,5 +1,8 @@
 #include "battle/entity/EffectEntity.h"
 
+#include <set>
+#include <string>
+
 #include "app/Main.h"
 #include "battle/entity/EffectModel.h"
 #include "battle/entity/EffectModelPool.h"
@@ -50,6 +53,17 @@ void EffectEntity::OnInit(std::shared_ptr<EntityModel> model) {
 }
 
 void EffectEntity::LoadFinish() {
+    if (!go) {
+        static std::set<std::string> logged;
+        std::string path = _model ? _model->path : std::string();
+        if (logged.insert(path).second)
+            engine::Log::Error("Effect body could not be loaded, the effect is cleared : " + path);
+        IsLoadFinish = true;
+        if (effectModel() && effectModel()->push)
+            _returnRecord = true;
+        Clear();
+        return;
+    }
     BaseStageEntity::LoadFinish();
     IsLoadFinish = true;
     engine::GameObject *body = go.Get();
@@ -94,7 +108,7 @@ engine::Sequence EffectEntity::PlayCor() {
             StopEffectCor();
             co_return;
         }
-        if (!isStop) {
+        if (!isStop()) {
             tick += engine::Engine::Current().time().deltaTime();
             if (engine::GameObject *body = go.Get())
                 body->transform()->SetRotation(engine::Quaternion::Identity());
@@ -106,7 +120,7 @@ engine::Sequence EffectEntity::PlayCor() {
 void EffectEntity::StopEffectCor() {
     EffectModel *effect = effectModel();
     if (effect && effect->push) {
-        EffectModelPool::GetInstance().Push(std::static_pointer_cast<EffectModel>(_model));
+        _returnRecord = true;
         Clear();
         return;
     }
@@ -119,6 +133,13 @@ void EffectEntity::StopEffectCor() {
         body->transform()->SetLocalPosition(effect->localPosition);
         body->transform()->SetLocalEulerAngles(effect->localEular);
         body->transform()->SetLocalScale(effect->localScale);
+    }
+}
+
+void EffectEntity::OnDestroy() {
+    if (_returnRecord && effectModel()) {
+        _returnRecord = false;
+        EffectModelPool::GetInstance().Push(std::static_pointer_cast<EffectModel>(_model));
     }
 }
 

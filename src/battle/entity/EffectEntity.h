@@ -20,7 +20,11 @@ public:
     EffectEntity();
 
     void OnInit(std::shared_ptr<EntityModel> model) override;
+    // A body that failed to load clears the effect at once (one line per path), so a mistyped
+    // effect name costs nothing for the rest of the battle.
     void LoadFinish() override;
+    // A pushed record goes back to its pool here, when the entity lets go of it.
+    void OnDestroy() override;
     void StartEffect();
     // Ends a playing effect at once.
     void StopEffect();
@@ -40,4 +44,7 @@ private:
     float _waitForSeconds = 0.0f;
     engine::SequenceHandle _playing;
     float _duration = 0.0f;
+    // Set when the effect ended with push: the record returns when the holder is destroyed, so a
+    // spawn later in the same frame never shares it with the ended effect.
+    bool _returnRecord = false;
 };

@@ -48,7 +48,7 @@ EntityManager::EntityManager(engine::Engine &engine) : _engine(engine) {}
 int64_t EntityManager::CreateID() {
     do {
         ++_currentID;
-    } while (std::find(_idList.begin(), _idList.end(), _currentID) != _idList.end());
+    } while (_idList.count(_currentID) != 0);
     return _currentID;
 }
 
@@ -66,8 +66,7 @@ engine::GameObject *EntityManager::CreateHolder(const EntityModel *model) {
 }
 
 bool EntityManager::AddEntity(int64_t id, BaseEntity *entity) {
-    if (std::find(_idList.begin(), _idList.end(), id) == _idList.end())
-        _idList.push_back(id);
+    _idList.insert(id);
     if (entityDic.count(id)) {
         engine::Log::Error("entityDic already contains id : " + std::to_string(id));
         return false;
@@ -87,7 +86,8 @@ void EntityManager::RemoveEntity(int64_t id) {
     // Dropped also when the entity was destroyed elsewhere, so no entry outlives its object.
     entityDic.erase(it);
     _entitys.erase(std::remove(_entitys.begin(), _entitys.end(), handle), _entitys.end());
-    if (BaseEntity *entity = handle.Get()) {
+    // A holder already being destroyed (with its parent) goes at the end of the frame anyway.
+    if (BaseEntity *entity = handle.Get(); entity && !entity->gameObject()->isDestroying()) {
         engine::GameObject *holder = entity->gameObject();
         holder->SetActive(false);
         _engine.scene().Destroy(holder);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "battle/entity/BaseEntity.h"
@@ -102,7 +103,8 @@ private:
     engine::Engine &_engine;
     std::map<int64_t, engine::Handle<BaseEntity>> entityDic;
     int64_t _currentID = 0;
-    std::vector<int64_t> _idList;
+    // Every id registered since the last scene exit; a set, since a battle spawns thousands.
+    std::unordered_set<int64_t> _idList;
     std::vector<engine::Handle<BaseEntity>> _entitys;
     float _tick = 0.0f;
 };

@@ -77,10 +77,11 @@ TEST(BaseEntityTest, TheLoadDelayWaitsOutFrozenFrames) {
     model.id = b.entities().CreateID();
     model.path = kGuard;
     model.delayTime = 0.5f;
-    TestFighter *f = b.entities().OnSpawn<TestFighter>(model, [](TestFighter &t) { t.isStop = true; });
+    TestFighter *f =
+        b.entities().OnSpawn<TestFighter>(model, [](TestFighter &t) { t.Freeze(FreezeReason::Spotlight()); });
     b.Seconds(2.0f);
     EXPECT_FALSE(f->IsLoadFinish) << "no time passes while frozen";
-    f->isStop = false;
+    f->Thaw(FreezeReason::Spotlight());
     b.Seconds(0.45f);
     EXPECT_FALSE(f->IsLoadFinish);
     b.Seconds(0.1f);
@@ -183,7 +184,7 @@ TEST(BaseEntityTest, FreezingSavesAndRestoresEveryAnimatorSpeedInOrder) {
         for (engine::Animator *a : animators)
             EXPECT_EQ(a->speed(), 0.0f);
         e->StartAnimation();
-        EXPECT_FALSE(e->isStop);
+        EXPECT_FALSE(e->isStop());
         for (size_t i = 0; i < animators.size(); ++i)
             EXPECT_EQ(animators[i]->speed(), c.speeds[i]);
     }

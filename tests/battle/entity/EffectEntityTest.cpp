@@ -52,10 +52,10 @@ TEST_F(EffectTest, APushedEffectEndsAfterTwoSetupFramesAndItsUnfrozenDuration) {
 
     // Frozen, the timer waits.
     int64_t nextId = next->id();
-    next->isStop = true;
+    next->Freeze(FreezeReason::Spotlight());
     b.Seconds(2.0f);
     EXPECT_TRUE(Registered(nextId));
-    next->isStop = false;
+    next->Thaw(FreezeReason::Spotlight());
     b.Seconds(0.6f);
     EXPECT_FALSE(Registered(nextId));
 }
