@@ -26,6 +26,8 @@ public:
     void Update() override;
 
     const AttackSkillEventModel *eventModel() const { return _eventModel.get(); }
+    // Strikes made after the one at spawn.
+    int strikesAfterSpawn() const { return _hitCount; }
 
 private:
     void Search();

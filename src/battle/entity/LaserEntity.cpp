@@ -142,3 +142,7 @@ void LaserEntity::OnDestroy() {
     ReleaseVictims();
     BaseAttackEntity::OnDestroy();
 }
+
+LaserController *LaserEntity::laserController() const {
+    return _laserController.Get();
+}

@@ -38,7 +38,7 @@ public:
 
     FreezeReason freezeReason() const { return FreezeReason::Laser(id()); }
     const std::vector<engine::Handle<CharacterEntity>> &struckList() const { return _struckList; }
-    LaserController *laserController() const { return _laserController.Get(); }
+    LaserController *laserController() const;
 
 private:
     static engine::Sequence PauseCor(engine::Handle<LaserEntity> laser, float seconds);
