@@ -11,9 +11,7 @@
 
 namespace engine {
 
-namespace {
-
-}  // namespace
+namespace {} // namespace
 
 // Update order: execution order first, then creation.
 bool Scene::RunsBefore(const Component *a, const Component *b) {
@@ -26,11 +24,13 @@ namespace {
 // Callbacks can destroy or deactivate what the loops walk; bound every retry loop.
 constexpr int kMaxDestroyPasses = 64;
 
-}  // namespace
+} // namespace
 
 Scene::Scene(Time &time) : _time(time), _sequences(time) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 GameObject *Scene::CreateObject(std::string name, Transform *parent) {
     return NewObject(std::move(name), parent, std::make_unique<Transform>());
@@ -50,6 +50,7 @@ GameObject *Scene::NewObject(std::string name, Transform *parent, std::unique_pt
     if (parent) {
         t->_parent = parent;
         parent->_children.push_back(t);
+        Transform::PoseChanged();
         raw->_activeInHierarchy = parent->gameObject()->activeInHierarchy();
     } else {
         AddRoot(t);
@@ -58,9 +59,13 @@ GameObject *Scene::NewObject(std::string name, Transform *parent, std::unique_pt
     return raw;
 }
 
-void Scene::AddRoot(Transform *t) { _roots.push_back(t); }
+void Scene::AddRoot(Transform *t) {
+    _roots.push_back(t);
+}
 
-void Scene::RemoveRoot(Transform *t) { std::erase(_roots, t); }
+void Scene::RemoveRoot(Transform *t) {
+    std::erase(_roots, t);
+}
 
 void Scene::RegisterComponent(Component *c) {
     c->_creationIndex = _nextCreationIndex++;
@@ -174,7 +179,8 @@ void Scene::RunUpdates() {
     const size_t n = _updateList.size();
     for (size_t i = 0; i < n; ++i) {
         Component *c = _updateList[i];
-        if (c && (c->_callbacks & kCallbackUpdate) && c->_enabled && c->_gameObject->_activeInHierarchy && !c->isDestroying())
+        if (c && (c->_callbacks & kCallbackUpdate) && c->_enabled && c->_gameObject->_activeInHierarchy &&
+            !c->isDestroying())
             c->Update();
     }
 }
@@ -347,9 +353,13 @@ void Scene::Clear() {
     _clearing = false;
 }
 
-GameObject *Scene::Find(std::string_view name) const { return FindImpl(name, false); }
+GameObject *Scene::Find(std::string_view name) const {
+    return FindImpl(name, false);
+}
 
-GameObject *Scene::FindIncludingInactive(std::string_view name) const { return FindImpl(name, true); }
+GameObject *Scene::FindIncludingInactive(std::string_view name) const {
+    return FindImpl(name, true);
+}
 
 GameObject *Scene::FindImpl(std::string_view name, bool includeInactive) const {
     size_t slash = name.find('/');
@@ -374,4 +384,4 @@ GameObject *Scene::FindImpl(std::string_view name, bool includeInactive) const {
     return t->gameObject();
 }
 
-}  // namespace engine
+} // namespace engine

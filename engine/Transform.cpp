@@ -11,9 +11,11 @@ namespace engine {
 
 namespace {
 
-float SafeInverse(float v) { return v != 0.0f ? 1.0f / v : 0.0f; }
+float SafeInverse(float v) {
+    return v != 0.0f ? 1.0f / v : 0.0f;
+}
 
-}  // namespace
+} // namespace
 
 Transform::~Transform() = default;
 
@@ -32,7 +34,8 @@ Transform *Transform::Find(std::string_view path) const {
     size_t start = 0;
     while (current && start <= path.size()) {
         size_t slash = path.find('/', start);
-        std::string_view segment = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view segment =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (segment.empty())
             return nullptr;
         const Transform *next = nullptr;
@@ -79,7 +82,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 void Transform::SetParent(Transform *parent, bool worldPositionStays) {
     if (parent == _parent)
@@ -95,6 +100,7 @@ void Transform::SetParent(Transform *parent, bool worldPositionStays) {
     Pose world = WorldPose();
     DetachFromParent();
     _parent = parent;
+    PoseChanged();
     if (parent)
         parent->_children.push_back(this);
     else
@@ -104,7 +110,8 @@ void Transform::SetParent(Transform *parent, bool worldPositionStays) {
             Pose p = parent->WorldPose();
             Quaternion inv = p.rotation.Inverse();
             Vector3 local = inv * (world.position - p.position);
-            _localPosition = {local.x * SafeInverse(p.scale.x), local.y * SafeInverse(p.scale.y), local.z * SafeInverse(p.scale.z)};
+            _localPosition = {local.x * SafeInverse(p.scale.x), local.y * SafeInverse(p.scale.y),
+                              local.z * SafeInverse(p.scale.z)};
             _localRotation = (inv * world.rotation).Normalized();
             _localScale = {world.scale.x * SafeInverse(p.scale.x), world.scale.y * SafeInverse(p.scale.y),
                            world.scale.z * SafeInverse(p.scale.z)};
@@ -114,12 +121,14 @@ void Transform::SetParent(Transform *parent, bool worldPositionStays) {
             _localScale = world.scale;
         }
     }
+    PoseChanged();
     if (!gameObject()->isDestroying())
         scene().UpdateActiveInHierarchy(gameObject());
     OnParentChanged();
 }
 
 void Transform::DetachFromParent() {
+    PoseChanged();
     if (_parent) {
         std::erase(_parent->_children, this);
         _parent = nullptr;
@@ -128,34 +137,51 @@ void Transform::DetachFromParent() {
     }
 }
 
-void Transform::SetLocalPosition(const Vector3 &p) { _localPosition = p; }
-void Transform::SetLocalRotation(const Quaternion &q) { _localRotation = q; }
-void Transform::SetLocalScale(const Vector3 &s) { _localScale = s; }
+void Transform::SetLocalPosition(const Vector3 &p) {
+    _localPosition = p;
+    PoseChanged();
+}
+
+void Transform::SetLocalRotation(const Quaternion &q) {
+    _localRotation = q;
+    PoseChanged();
+}
+
+void Transform::SetLocalScale(const Vector3 &s) {
+    _localScale = s;
+    PoseChanged();
+}
 
 Transform::Pose Transform::WorldPose() const {
-    // Folded from the root down, so a deep object costs one walk.
+    if (_worldPoseEpoch == s_poseEpoch)
+        return _worldPose;
+    // Folded from the nearest ancestor whose pose is known (or the root) down, keeping each
+    // link's pose on the way, so a deep object costs one walk.
     const Transform *chain[64];
     int depth = 0;
-    for (const Transform *t = this; t && depth < 64; t = t->_parent)
+    const Transform *known = nullptr;
+    for (const Transform *t = this; t && depth < 64; t = t->_parent) {
+        if (t->_worldPoseEpoch == s_poseEpoch) {
+            known = t;
+            break;
+        }
         chain[depth++] = t;
-    Pose pose;
+    }
+    Pose pose = known ? known->_worldPose : Pose{};
     for (int i = depth - 1; i >= 0; --i) {
         const Transform *t = chain[i];
         pose.position = pose.position + pose.rotation * Vector3::Scale(pose.scale, t->_localPosition);
         pose.rotation = pose.rotation * t->_localRotation;
         pose.scale = Vector3::Scale(pose.scale, t->_localScale);
+        t->_worldPose = pose;
+        t->_worldPoseEpoch = s_poseEpoch;
     }
     return pose;
 }
 
-Vector3 Transform::position() const {
-    if (!_parent)
-        return _localPosition;
-    return WorldPose().position;
-}
-
 void Transform::SetPosition(const Vector3 &p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    PoseChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -166,6 +192,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion &q) {
     _localRotation = _parent ? (_parent->rotation().Inverse() * q).Normalized() : q;
+    PoseChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -185,7 +212,7 @@ void Transform::Translate(const Vector3 &delta, Space space) {
 void Transform::Rotate(const Vector3 &eulerDegrees, Space space) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self)
-        _localRotation = (_localRotation * q).Normalized();
+        SetLocalRotation((_localRotation * q).Normalized());
     else
         SetRotation((q * rotation()).Normalized());
 }
@@ -198,7 +225,8 @@ Vector3 Transform::TransformPoint(const Vector3 &p) const {
 Vector3 Transform::InverseTransformPoint(const Vector3 &p) const {
     Pose pose = WorldPose();
     Vector3 local = pose.rotation.Inverse() * (p - pose.position);
-    return {local.x * SafeInverse(pose.scale.x), local.y * SafeInverse(pose.scale.y), local.z * SafeInverse(pose.scale.z)};
+    return {local.x * SafeInverse(pose.scale.x), local.y * SafeInverse(pose.scale.y),
+            local.z * SafeInverse(pose.scale.z)};
 }
 
-}  // namespace engine
+} // namespace engine

@@ -231,17 +231,6 @@ EntityManager::CharacterList EntityManager::OwnSide(bool heroFirst) const {
     return out;
 }
 
-EntityManager::CharacterList EntityManager::Opponents(const BaseEntity &owner) const {
-    if (owner.isEnemy)
-        return OwnSide(false);
-    CharacterList out;
-    if (EnemyTeamManager *enemies = Main::GetEnemyTeamManager())
-        for (const auto &handle : enemies->enemyList)
-            if (CharacterEntity *enemy = handle.Get())
-                out.push_back(enemy);
-    return out;
-}
-
 EntityManager::CharacterList EntityManager::GetTargets(bool isEnemy) {
     CharacterList side;
     if (isEnemy) {
@@ -284,11 +273,20 @@ EntityManager::CharacterList EntityManager::GetTargets(BaseEntity *owner, float 
     if (!owner)
         return out;
     engine::Vector3 center = owner->GetPosition();
-    for (CharacterEntity *c : Opponents(*owner)) {
-        bool usable = isMoveTo ? c->CanMoveTo() : c->CanBeAttack();
-        if (usable && InSquare(center, c->GetPosition(), radius))
+    // The box first: it is the cheaper test and both must hold.
+    auto consider = [&](CharacterEntity *c) {
+        if (InSquare(center, c->GetPosition(), radius) && (isMoveTo ? c->CanMoveTo() : c->CanBeAttack()))
             out.push_back(c);
+    };
+    if (!owner->isEnemy) {
+        if (EnemyTeamManager *enemies = Main::GetEnemyTeamManager())
+            for (const auto &handle : enemies->enemyList)
+                if (CharacterEntity *enemy = handle.Get())
+                    consider(enemy);
+        return out;
     }
+    for (CharacterEntity *c : OwnSide(false))
+        consider(c);
     return out;
 }
 

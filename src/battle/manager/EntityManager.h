@@ -96,8 +96,6 @@ private:
     engine::GameObject *CreateHolder(const EntityModel *model);
     template <class F> void Sweep(BaseEntity *entity, F &&action, bool large);
     void SortDepth();
-    // The owner's opponents in query order, before any filter.
-    CharacterList Opponents(const BaseEntity &owner) const;
     CharacterList OwnSide(bool heroFirst) const;
 
     engine::Engine &_engine;
