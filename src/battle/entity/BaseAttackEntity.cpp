@@ -219,6 +219,7 @@ void BaseAttackEntity::SelectTargets(std::vector<TargetItem> &targets, const Hit
             int count = static_cast<int>(targets.size());
             int index = random.Range(0, count);
             if (count == 0) {
+                // Kept as designed: a draw with nobody left is logged as an error.
                 engine::Log::Error("targetcount : " + std::to_string(count) + "    random : " + std::to_string(index));
                 continue;
             }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "battle/entity/EmptyMissileEntity.h"
+#include "battle/entity/EmptyMissileEntityModel.h"
 #include "battle/skill/MissileMoveController.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -111,6 +113,32 @@ TEST(MissileEntityTest, DarkeningFreezesTheFlightAndAGoneTargetEndsTheMissile) {
     a.b().engine().scene().Destroy(target->gameObject());
     a.b().Frame(2);
     EXPECT_EQ(a.entities().Find(id), nullptr);
+}
+
+TEST(MissileEntityTest, AnEmptyMissileOnlyFlies) {
+    AttackBattle a;
+    TestFighter *owner = a.Own({-4, 0, 0});
+    TestFighter *target = a.Enemy({3, 0, 0});
+    TestFighter *blocker = a.Enemy({0, 0, 0});
+    blocker->characterInfo.isBlock = true;
+    EmptyMissileEntityModel model;
+    model.id = a.entities().CreateID();
+    model.path = test::kMissileBody;
+    model.owner = owner;
+    model.target = target;
+    model.speed = 8;
+    auto *empty = a.entities().OnSpawn<EmptyMissileEntity>(model);
+    ASSERT_NE(empty, nullptr);
+    auto *flight = empty->body()->GetComponent<MissileMoveController>();
+    ASSERT_NE(flight, nullptr);
+    EXPECT_EQ(flight->speed, 8.0f);
+    empty->body()->transform()->SetPosition(AttackBattle::Bosom(*blocker) - kTip);
+    a.b().Frame();
+    ASSERT_NE(a.entities().Find(model.id), nullptr) << "no block test";
+    empty->body()->transform()->SetPosition(AttackBattle::Bosom(*target) - kTip);
+    a.b().Frame();
+    EXPECT_EQ(a.entities().Find(model.id), nullptr);
+    EXPECT_EQ(target->fightData.hp, 100) << "no damage";
 }
 
 } // namespace
