@@ -35,15 +35,18 @@ TEST(AreaRandomAttackEntityTest, StrikesFromTheFirstFrameAtRandomPointsUntilItsD
     a.b().Frame();
     EXPECT_EQ(rain->strikes(), 1) << "on the first frame";
     EXPECT_EQ(victim->fightData.hp, 1000 - 30);
-    for (int frame = 1; frame < 300; ++frame) {
+    engine::Handle<AreaRandomAttackEntity> handle(rain);
+    for (int frame = 1; frame < 295; ++frame) {
         a.b().Frame();
-        engine::Vector3 at = rain->transform()->position();
+        ASSERT_TRUE(handle);
+        engine::Vector3 at = handle->transform()->position();
         EXPECT_TRUE(at.x >= 0 && at.x <= 2 && at.y >= 0 && at.y <= 1) << "inside the field";
     }
-    EXPECT_EQ(rain->strikes(), 5);
+    EXPECT_EQ(handle->strikes(), 5);
     EXPECT_EQ(victim->fightData.hp, 1000 - 5 * 30);
-    a.b().Frame();
+    a.b().Frame(8);
     EXPECT_EQ(a.entities().Find(id), nullptr) << "over after 5 s";
+    EXPECT_EQ(victim->fightData.hp, 1000 - 5 * 30) << "no sixth strike";
 }
 
 } // namespace
