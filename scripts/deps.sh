@@ -37,12 +37,13 @@ quillon_install_deps() {
   fi
 }
 
-# quillon_build BUILD_DIR [extra cmake args...]
+# quillon_build BUILD_DIR [extra cmake args...]; warnings are errors here, as in CI.
 quillon_build() {
   local dir="$1"
   shift
   local root
   root="$(quillon_root)"
-  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${QUILLON_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+  cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${QUILLON_BUILD_TYPE:-RelWithDebInfo}" \
+    -DQUILLON_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/GameApplication.h"
-#include "engine/CommandLine.h"
-#include "engine/Log.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
 
 namespace {
 

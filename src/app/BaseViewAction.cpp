@@ -2,8 +2,8 @@
 
 #include "app/NotificationManager.h"
 #include "app/UIActionRegister.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "ui/framework/BaseView.h"
 #include "ui/framework/UIManager.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/IBaseEventAction.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 class UIActionRegister;
 class UIManager;

@@ -1,16 +1,20 @@
 #include "app/GameApplication.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/Main.h"
 #include "app/appComponents.h"
 #include "battle/skill/skillComponents.h"
 #include "data/dataComponents.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Presentation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Presentation.h"
 #include "ui/framework/frameworkComponents.h"
 #include "ui/framework/viewComponents.h"
 
@@ -40,7 +44,20 @@ public:
 
 constexpr const char *kScenePath = "Scene/Main";
 
-} // namespace
+// An installed game reads the content installed beside it; one run from the build tree reads the
+// source tree's.
+std::filesystem::path DefaultContentFolder() {
+    if (char *base = SDL_GetBasePath()) {
+        std::filesystem::path installed = (std::filesystem::path(base) / QUILLON_INSTALLED_CONTENT).lexically_normal();
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::is_directory(installed, ec))
+            return installed;
+    }
+    return QUILLON_DEFAULT_ASSET_DIR;
+}
+
+}  // namespace
 
 std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
     return {
@@ -49,7 +66,7 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
         {"frames", "N", "run N frames, then exit"},
         {"screenshot", "FILE", "write frame N of --frames (else frame 1) to FILE as PNG, then exit"},
         {"input-script", "FILE", "JSON list of timed taps, drags and keys for runs without a window"},
-        {"assets", "DIR", "asset folder (default: the source tree's assets/)"},
+        {"assets", "DIR", "asset folder (default: the installed content, else the source tree's assets/)"},
         {"data-dir", "DIR", "folder of the settings store (default: $XDG_DATA_HOME/quillon)"},
         {"seed", "N", "seed of the random source"},
         {"lang", "NAME", "device language for the first launch (ChineseSimplified, French, Korean...)"},
@@ -81,8 +98,7 @@ engine::GameObject *GameApplication::LoadScene(engine::Engine &engine, const std
 int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *stop) {
     engine::EngineOptions options;
     options.headless = cli.Has("headless");
-    if (auto dir = cli.Value("assets"))
-        options.assetRoot = *dir;
+    options.assetRoot = cli.Value("assets").value_or(DefaultContentFolder().string());
     if (auto dir = cli.Value("data-dir"))
         options.dataDirectory = *dir;
     std::optional<long long> seed = cli.IntValue("seed");

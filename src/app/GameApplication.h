@@ -3,7 +3,7 @@
 #include <csignal>
 #include <vector>
 
-#include "engine/CommandLine.h"
+#include "engine/core/CommandLine.h"
 
 #include <string>
 

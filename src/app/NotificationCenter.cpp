@@ -2,7 +2,7 @@
 
 #include "app/BaseViewAction.h"
 #include "app/SubTypeHelper.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 NotificationCenter::NotificationCenter(UIManagerLookup uiManager)
     : NotificationCenter(SubTypeHelper::GetAllSubTypes<BaseViewAction>(), std::move(uiManager)) {}

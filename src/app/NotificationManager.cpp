@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/IBaseEventAction.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 void NotificationManager::RegisterObserver(std::string_view name, IBaseEventAction *observer) {
     if (name.empty()) {

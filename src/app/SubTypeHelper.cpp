@@ -1,6 +1,6 @@
 #include "app/SubTypeHelper.h"
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 class BaseViewAction;
 

@@ -2,7 +2,7 @@
 
 #include "app/BaseViewAction.h"
 #include "app/SubTypeHelper.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 UIActionRegister::UIActionRegister(NotificationManager &bus, UIManagerLookup uiManager)
     : _bus(bus), _uiManager(std::move(uiManager)) {}

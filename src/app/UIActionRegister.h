@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/ClassRegistry.h"
+#include "engine/core/ClassRegistry.h"
 
 class BaseViewAction;
 class NotificationManager;

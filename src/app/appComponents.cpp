@@ -2,9 +2,9 @@
 
 #include "app/Main.h"
 #include "effects/BloomRenderer.h"
-#include "engine/Camera.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Transform.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 void RegisterAppComponents(engine::ComponentRegistry &registry) {
     registry.Register<Main>("Main").Field("top", &Main::top).Field("down", &Main::down).Field("uiCamera", &Main::uiCamera);

@@ -2,14 +2,14 @@
 
 #include "app/Main.h"
 #include "core/AudioManager.h"
-#include "engine/AssetStore.h"
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Sequence.h"
-#include "engine/Transform.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/AudioType.h"
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 
 namespace engine {
 class AssetRequest;

@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "core/AudioManager.h"
-#include "engine/AudioSource.h"
+#include "engine/audio/AudioSource.h"
 
 void AudioController::StopAudio() {
     if (sceneAudiopath.empty())

@@ -4,9 +4,9 @@
 
 #include "app/SettingsKeys.h"
 #include "core/AudioClipItem.h"
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
-#include "engine/Time.h"
+#include "engine/assets/SettingsStore.h"
+#include "engine/core/Time.h"
+#include "engine/runtime/Engine.h"
 
 AudioManager::AudioManager(engine::Engine &engine) : _engine(engine) {
     // The manager is made once per run (again by tests that boot a second game): the flags start

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "data/DataStr.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Fills the canvas text on its object from a string key when enabled: prefix + text + postfix,
 // the text from the string file's language section (bLocalString) or from DataStr's general

@@ -1,6 +1,6 @@
 #include "core/FrameTimerHeap.h"
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace Lattice {
 

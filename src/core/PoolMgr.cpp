@@ -1,7 +1,7 @@
 #include "core/PoolMgr.h"
 
-#include "engine/Engine.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace Lattice::Mgr {
 

@@ -1,6 +1,6 @@
 #include "core/ResourceManager.h"
 
-#include "engine/AssetStore.h"
+#include "engine/assets/AssetStore.h"
 
 bool ResourceManager::ResourceItem::RemoveAsset() {
     --count;

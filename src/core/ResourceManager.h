@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 class Asset;

@@ -1,8 +1,8 @@
 #include "core/SceneObjectExtended.h"
 
-#include "engine/Engine.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 engine::GameObject *SceneObjectExtended::InstantiateAsChild(engine::Transform *parent,
                                                             const engine::Template *objectToInstantiate,

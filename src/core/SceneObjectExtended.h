@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class GameObject;

@@ -2,8 +2,8 @@
 
 #include "battle/manager/LanguageManager.h"
 #include "data/DataStr.h"
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
+#include "engine/assets/SettingsStore.h"
+#include "engine/runtime/Engine.h"
 
 const std::vector<std::pair<std::string, std::string>> &SystemLanguage::languageMapping() {
     static const std::vector<std::pair<std::string, std::string>> mapping = {

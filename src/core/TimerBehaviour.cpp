@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/Scene.h"
-#include "engine/Time.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 namespace Lattice {
 

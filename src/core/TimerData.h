@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "core/AbsTimerData.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace Lattice {
 

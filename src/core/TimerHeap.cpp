@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 
 namespace Lattice {
 

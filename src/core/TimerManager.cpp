@@ -1,7 +1,7 @@
 #include "core/TimerManager.h"
 
 #include "core/TimerBehaviour.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace Lattice {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Sequence.h"
-#include "engine/TweenHandle.h"
+#include "engine/core/Color.h"
+#include "engine/core/Sequence.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class Button;

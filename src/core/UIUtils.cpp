@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/Main.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/mathf.h"
+#include "engine/core/Log.h"
+#include "engine/core/mathf.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Image.h"
 
 extern char **environ;
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
 
 namespace engine {
 class Image;

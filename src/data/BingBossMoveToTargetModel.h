@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/BaseSkillEventModel.h"
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 
 // Skill event BingBossMoveToTarget: moves the ice boss to a fixed point, or to its target after a warning.
 // The skill file holds position only when isMoveToPosition, the warning fields only otherwise.

@@ -4,9 +4,9 @@
 #include "data/StringBuffer.h"
 #include "data/TokenReader.h"
 #include "data/buffFileTokens.h"
-#include "engine/AssetStore.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 std::unique_ptr<BaseBuffModel> BuffFileReader::Read(int buffID) { return Read(datapaths::kBuffFolder + std::to_string(buffID)); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/characterTypes.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 // The runtime flags of one character, created with it; the immunity counters count active
 // immune buffs per ImmuneType (immune while above 0).

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/characterTypes.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 // The authored data on every character body template: behaviour tree, skills, sockets and flags.
 // The character copies the flags it uses into its CharacterInfo when its body has loaded. It has

@@ -1,7 +1,7 @@
 #include "data/ConfigBaseData.h"
 
 #include "data/ConfigFields.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 bool ConfigBaseData::setValue(std::string_view key, std::string_view value) {
     std::string error;

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/ConfigBaseData.h"
-#include "engine/AssetStore.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 DataLocalStrVO DataLocalStrVO::FromJson(const nlohmann::json &json) {
     DataLocalStrVO vo;

@@ -1,6 +1,6 @@
 #include "data/DataManager.h"
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 void DataManager::SetInt(std::string_view key, int value) {
     uint32_t stored = static_cast<uint32_t>(value) + kOffset;

@@ -1,9 +1,9 @@
 #include "data/DataStr.h"
 #include "data/dataPaths.h"
 
-#include "engine/AssetStore.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "data/FightParty.h"
 #include "data/valuetext.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/AttributeType.h"
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 
 class FightParty;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/LevelModel.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The component of a level round template ("GameLevel/easylevel", "GameLevel/hardlevel",
 // "GameLevel/crazylevel"): every level's rounds for one difficulty group. The enemy team

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/AnimationCurve.h"
+#include "engine/core/AnimationCurve.h"
 
 // One key of a data-file curve: the engine key's four values and the authoring tangent mode,
 // which the files carry and evaluation ignores.

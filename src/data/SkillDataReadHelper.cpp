@@ -6,9 +6,9 @@
 #include "data/StringBuffer.h"
 #include "data/TokenReader.h"
 #include "data/skillFileTokens.h"
-#include "engine/AssetStore.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 std::shared_ptr<const SkillResourceModel> SkillDataReadHelper::ReadSkillData(int skillId) {
     if (auto it = skillMap.find(skillId); it != skillMap.end())

@@ -4,9 +4,9 @@
 #include "data/StringBuffer.h"
 #include "data/TokenReader.h"
 #include "data/taskFileTokens.h"
-#include "engine/AssetStore.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 std::optional<TaskFileReader::TaskList> TaskFileReader::Read() { return Read(datapaths::kTaskFile); }
 

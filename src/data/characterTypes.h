@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/FieldTraits.h"
+#include "engine/core/FieldTraits.h"
 
 // Rank of an enemy and body kind of a character, as authored on character templates.
 enum class EnemyType : int32_t { Normal = 0, Jingying = 1, Boss = 2 };

@@ -3,7 +3,7 @@
 #include "data/CharacterResource.h"
 #include "data/GameLevelModel.h"
 #include "data/levelTemplateFields.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 void RegisterDataComponents(engine::ComponentRegistry &registry) {
     registry.Register<GameLevelModel>("GameLevelModel").Field("levelModelList", &GameLevelModel::levelModelList);

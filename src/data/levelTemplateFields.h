@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/LevelModel.h"
-#include "engine/FieldTraits.h"
+#include "engine/core/FieldTraits.h"
 
 // How the records of a level round template are read from its JSON: an object per record with
 // the field names as members ({"levelID": 1, "roundList": [{"enemyList": [{"enemyType": 3,

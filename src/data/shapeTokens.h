@@ -14,7 +14,7 @@
 #include "data/SectorShape.h"
 #include "data/SizeInfo.h"
 #include "data/hitRecordTokens.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 // Token forms of the two record families with kinds: hit-area shapes and the movement segments
 // of area attacks (see hitRecordTokens.h for the conventions).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // The full-screen bloom of the UI camera. Enabling and disabling the component switches the
 // effect on and off (Main::OpenBloom / CloseBloom). The glow pass itself comes with the other

@@ -1,8 +1,8 @@
 #include "platform/AdmobManager.h"
 
 #include "app/SettingsKeys.h"
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/assets/SettingsStore.h"
+#include "engine/core/Log.h"
 
 AdmobManager &AdmobManager::GetInstance() {
     static AdmobManager instance;

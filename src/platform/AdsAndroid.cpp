@@ -1,6 +1,6 @@
 #include "platform/AdsAndroid.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "platform/RewardedVideoService.h"
 
 AdsAndroid::AdsAndroid(AdsManager &manager, std::string rewardAdId, std::unique_ptr<RewardedVideoService> service)

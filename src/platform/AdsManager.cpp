@@ -1,8 +1,8 @@
 #include "platform/AdsManager.h"
 
 #include "app/SettingsKeys.h"
-#include "engine/Engine.h"
-#include "engine/SettingsStore.h"
+#include "engine/assets/SettingsStore.h"
+#include "engine/runtime/Engine.h"
 #include "platform/AdmobManager.h"
 #include "platform/AdsAndroid.h"
 #include "platform/OfflineRewardedVideoService.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/GameApplication.h"
-#include "engine/CommandLine.h"
-#include "engine/PixelBuffer.h"
+#include "engine/core/CommandLine.h"
+#include "engine/render/PixelBuffer.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/GlobalUIVariables.h"
 #include "app/IBaseEventAction.h"
 #include "app/NotificationManager.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

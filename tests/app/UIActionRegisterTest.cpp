@@ -6,8 +6,8 @@
 #include "app/BaseViewAction.h"
 #include "app/NotificationCenter.h"
 #include "app/UIActionRegister.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "support/TestEngine.h"
 #include "ui/framework/UIManager.h"
 

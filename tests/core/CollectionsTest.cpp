@@ -6,7 +6,7 @@
 #include "core/CircularBuffer.h"
 #include "core/Queue.h"
 #include "core/Stack.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

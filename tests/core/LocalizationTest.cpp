@@ -6,10 +6,10 @@
 #include "core/DUILocalize.h"
 #include "core/SystemLanguage.h"
 #include "data/DataStr.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SettingsStore.h"
-#include "engine/Text.h"
+#include "engine/assets/SettingsStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Text.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/PoolMgr.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/ResourceManager.h"
-#include "engine/AssetStore.h"
-#include "engine/Log.h"
-#include "engine/PixelBuffer.h"
-#include "engine/Presentation.h"
-#include "engine/Template.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/runtime/Presentation.h"
 #include "support/TestEngine.h"
 
 namespace {

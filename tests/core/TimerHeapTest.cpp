@@ -11,8 +11,8 @@
 #include "core/TimerHeap.h"
 #include "core/TimerManager.h"
 #include "core/TimerSchedule.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "support/TestEngine.h"
 
 namespace {

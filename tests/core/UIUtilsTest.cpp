@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "core/UIUtils.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "support/GameFixture.h"
 #include "support/TestEngine.h"
 

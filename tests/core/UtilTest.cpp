@@ -6,9 +6,9 @@
 
 #include "core/UIUtil.h"
 #include "core/Util.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "support/TestEngine.h"
 
 namespace {

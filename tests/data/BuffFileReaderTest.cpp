@@ -11,8 +11,8 @@
 #include "data/ShieldBuffModel.h"
 #include "data/StateBuffModel.h"
 #include "data/StringBuffer.h"
-#include "engine/AssetStore.h"
-#include "engine/Log.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
 #include "support/TestEngine.h"
 
 namespace {

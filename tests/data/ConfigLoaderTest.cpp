@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/manager/LanguageManager.h"
 #include "data/CharacterInfoConfig.h"
 #include "data/CharacterInfoConfigLoader.h"
 #include "data/CharacterLevelPropertyConfig.h"
@@ -11,13 +12,12 @@
 #include "data/EnemyLevelProperyConfigLoader.h"
 #include "data/GameLevelConfig.h"
 #include "data/GameLevelConfigLoader.h"
-#include "battle/manager/LanguageManager.h"
 #include "data/ShopArticleConfig.h"
 #include "data/ShopArticleConfigLoader.h"
 #include "data/TranslateConfig.h"
 #include "data/TranslateConfigLoader.h"
 #include "data/configTables.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataStr.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include "data/FightData.h"
 #include "data/FightParty.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "support/TestEngine.h"
 
 namespace {

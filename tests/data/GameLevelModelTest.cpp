@@ -4,9 +4,9 @@
 #include "data/CharacterResource.h"
 #include "data/GameLevelModel.h"
 #include "data/dataComponents.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "data/SkillDataReadHelper.h"
 #include "data/SkillDataSaveHelper.h"
 #include "data/StringBuffer.h"
-#include "engine/AssetStore.h"
-#include "engine/Log.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "data/TaskFileReader.h"
 #include "data/TaskFileWriter.h"
 #include "data/WatchMovieTaskModel.h"
-#include "engine/AssetStore.h"
-#include "engine/Log.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "data/TokenWriter.h"
 #include "data/hitRecordTokens.h"
 #include "data/shapeTokens.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

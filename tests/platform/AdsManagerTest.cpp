@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/SettingsKeys.h"
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/assets/SettingsStore.h"
+#include "engine/core/Log.h"
 #include "platform/AdmobManager.h"
 #include "platform/AdsAndroid.h"
 #include "platform/AdsManager.h"

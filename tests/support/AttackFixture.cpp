@@ -12,9 +12,9 @@
 #include "data/RoundShape.h"
 #include "data/SocketID.h"
 #include "data/StillInfo.h"
-#include "engine/GameObject.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace test {
 

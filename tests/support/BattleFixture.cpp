@@ -7,9 +7,9 @@
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "core/ResourceManager.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 
 namespace test {
 

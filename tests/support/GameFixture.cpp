@@ -2,9 +2,9 @@
 
 #include "app/GameApplication.h"
 #include "app/Main.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/InputSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/runtime/Engine.h"
 
 namespace test {
 

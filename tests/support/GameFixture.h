@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Presentation.h"
-#include "engine/ScriptedInputSource.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/runtime/Presentation.h"
 #include "support/TestEngine.h"
 
 class Main;

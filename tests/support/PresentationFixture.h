@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Presentation.h"
-#include "engine/ScriptedInputSource.h"
+#include "engine/core/Color.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/runtime/Presentation.h"
 #include "support/TestEngine.h"
 
 namespace engine {

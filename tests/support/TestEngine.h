@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace test {
 

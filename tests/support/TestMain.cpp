@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/Log.h"
-#include "engine/SequenceScheduler.h"
+#include "engine/core/Log.h"
+#include "engine/core/SequenceScheduler.h"
 
 int main(int argc, char **argv) {
     // ctest's environment list loses all but its first entry through test discovery, so the drivers

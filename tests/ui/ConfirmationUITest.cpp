@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/ComponentRegistry.h"
-#include "engine/GameObject.h"
-#include "engine/PointerEventData.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "ui/ViewFixture.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
+#include "support/ViewFixture.h"
 #include "ui/framework/ConfirmationUI.h"
 #include "ui/framework/HButton.h"
 #include "ui/framework/UIManager.h"

@@ -8,17 +8,17 @@
 #include <numbers>
 
 #include "app/NotificationManager.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PixelBuffer.h"
-#include "engine/RenderSystem.h"
-#include "engine/Screen.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "ui/ViewFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "support/ViewFixture.h"
+#include "support/testViews.h"
 #include "ui/framework/UIManager.h"
-#include "ui/testViews.h"
 
 namespace {
 

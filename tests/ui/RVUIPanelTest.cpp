@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/CanvasGroup.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/CanvasGroup.h"
 #include "support/PresentationFixture.h"
 #include "ui/framework/NoneRotateViewAnim.h"
 #include "ui/framework/NoneSwitchViewAnim.h"

@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "app/NotificationManager.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "ui/ViewFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Image.h"
+#include "support/ViewFixture.h"
+#include "support/testViews.h"
 #include "ui/framework/RVUIPanel.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/ViewInfo.h"
-#include "ui/testViews.h"
 
 namespace {
 

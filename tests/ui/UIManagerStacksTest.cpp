@@ -8,14 +8,14 @@
 #include "app/IBaseEventAction.h"
 #include "app/NotificationData.h"
 #include "app/NotificationManager.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
-#include "ui/ViewFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "support/ViewFixture.h"
+#include "support/testViews.h"
 #include "ui/framework/BindSectionViewContainer.h"
 #include "ui/framework/RVUIPanel.h"
 #include "ui/framework/UIManager.h"
-#include "ui/testViews.h"
 
 namespace {
 

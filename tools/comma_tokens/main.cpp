@@ -14,8 +14,8 @@
 #include "data/StringBuffer.h"
 #include "data/TaskFileReader.h"
 #include "data/TaskFileWriter.h"
-#include "engine/AssetStore.h"
-#include "engine/CommandLine.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/CommandLine.h"
 
 namespace fs = std::filesystem;
 

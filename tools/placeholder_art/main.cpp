@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "PlaceholderArt.h"
-#include "engine/CommandLine.h"
+#include "engine/core/CommandLine.h"
 
 int main(int argc, char **argv) {
     engine::CommandLine cli({

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "Voice.h"
-#include "engine/audioFormats.h"
+#include "engine/audio/audioFormats.h"
 
 namespace sound_synth {
 

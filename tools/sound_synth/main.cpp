@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "SoundSynth.h"
-#include "engine/CommandLine.h"
+#include "engine/core/CommandLine.h"
 
 int main(int argc, char **argv) {
     engine::CommandLine cli({

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "app/GameApplication.h"
-#include "data/ContentValidator.h"
-#include "engine/CommandLine.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "validation/ContentValidator.h"
 
 int main(int argc, char **argv) {
     engine::CommandLine cli({

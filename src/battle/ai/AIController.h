@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 
 class CharacterEntity;
 

@@ -2,8 +2,8 @@
 
 #include "battle/animation/StateController.h"
 #include "battle/entity/CharacterEntity.h"
-#include "engine/Animator.h"
-#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/runtime/Engine.h"
 
 void BaseState::Enter(const std::string &clipName) {
     CharacterEntity *owner = entity.Get();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/animation/StateType.h"
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 
 class CharacterEntity;
 class StateController;

@@ -6,10 +6,10 @@
 #include "battle/entity/mainHost.h"
 #include "battle/skill/SkillController.h"
 #include "data/BeatenModel.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/animation/BeatenMoveType.h"
-#include "engine/Handle.h"
-#include "engine/Vector3.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector3.h"
 
 class BeatenModel;
 class CharacterEntity;

@@ -1,8 +1,8 @@
 #include "battle/animation/DeadState.h"
 
 #include "battle/entity/CharacterEntity.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 void DeadState::Enter(const std::string &clipName) {
     BaseState::Enter(clipName);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/animation/BaseState.h"
-#include "engine/Color.h"
+#include "engine/core/Color.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -2,7 +2,7 @@
 
 #include "battle/animation/StateController.h"
 #include "battle/entity/CharacterEntity.h"
-#include "engine/Animator.h"
+#include "engine/anim/Animator.h"
 
 void RuChangState::Enter(const std::string &clipName) {
     BaseState::Enter(clipName);

@@ -11,10 +11,10 @@
 #include "battle/animation/ZhandouIdleState.h"
 #include "battle/entity/CharacterEntity.h"
 #include "battle/entity/mainHost.h"
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "battle/animation/BaseState.h"
 #include "battle/animation/StateType.h"
-#include "engine/AnimatorOverrideController.h"
-#include "engine/Handle.h"
-#include "engine/Sequence.h"
+#include "engine/anim/AnimatorOverrideController.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
 
 class CharacterEntity;
 

@@ -16,10 +16,10 @@
 #include "data/AOESkillEventModel.h"
 #include "data/SocketID.h"
 #include "data/valuetext.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

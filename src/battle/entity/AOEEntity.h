@@ -6,7 +6,7 @@
 
 #include "battle/entity/AOEMoveControllerItem.h"
 #include "battle/entity/BaseAttackEntity.h"
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
 
 class AOESkillEventModel;
 class SkillObject;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "battle/entity/EntityModel.h"
-#include "engine/Handle.h"
-#include "engine/Transform.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 
 class AOESkillEventModel;
 class CharacterEntity;

@@ -10,9 +10,9 @@
 #include "data/BaseMoveInfo.h"
 #include "data/LineMoveInfo.h"
 #include "data/SocketID.h"
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
 
 namespace {
 

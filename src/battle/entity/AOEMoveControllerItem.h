@@ -3,8 +3,8 @@
 #include <map>
 
 #include "data/skillTypes.h"
-#include "engine/Handle.h"
-#include "engine/Vector3.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector3.h"
 
 class AOEEntity;
 class BaseMoveInfo;

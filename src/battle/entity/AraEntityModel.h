@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "battle/entity/EntityModel.h"
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 
 class AreaRandomAttackSkillEventModel;
 class CharacterEntity;

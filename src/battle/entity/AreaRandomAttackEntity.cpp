@@ -10,11 +10,11 @@
 #include "data/AreaRandomAttackSkillEventModel.h"
 #include "data/HitAmountsInfo.h"
 #include "data/RoundShape.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 void AreaRandomAttackEntity::OnInit(std::shared_ptr<EntityModel> model) {
     if (auto *record = dynamic_cast<AraEntityModel *>(model.get())) {

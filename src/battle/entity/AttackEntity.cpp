@@ -6,10 +6,10 @@
 #include "battle/entity/AttackEntityModel.h"
 #include "battle/entity/CharacterEntity.h"
 #include "data/AttackSkillEventModel.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 AttackEntity::AttackEntity() : _findHandlerDic(MakeFindHandlers()) {}
 

@@ -10,8 +10,8 @@
 #include "data/FightData.h"
 #include "data/FightParty.h"
 #include "data/skillTypes.h"
-#include "engine/Handle.h"
-#include "engine/Transform.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 
 class BaseShapeInfo;
 class BeatenEffectModel;

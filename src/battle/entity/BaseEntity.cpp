@@ -4,14 +4,14 @@
 
 #include "app/Main.h"
 #include "core/ResourceManager.h"
-#include "engine/Animator.h"
-#include "engine/AssetStore.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 
 BaseEntity::~BaseEntity() = default;
 

@@ -9,11 +9,11 @@
 #include "battle/entity/EntityType.h"
 #include "battle/entity/FreezeReason.h"
 #include "data/BaseShapeInfo.h"
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Sequence.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class Animator;

@@ -4,9 +4,9 @@
 #include "battle/entity/LayerNameType.h"
 #include "battle/manager/EntityManager.h"
 #include "core/PoolMgr.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 BaseStageEntity::BaseStageEntity() {
     entityType = EntityType::Stage;

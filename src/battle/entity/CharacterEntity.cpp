@@ -22,12 +22,12 @@
 #include "data/BeatenEffectModel.h"
 #include "data/CharacterResource.h"
 #include "data/SocketID.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "data/CharacterInfo.h"
 #include "data/FightData.h"
 #include "data/FightParty.h"
-#include "engine/Vector2.h"
+#include "engine/core/Vector2.h"
 
 class AIController;
 class BaseBuffModel;

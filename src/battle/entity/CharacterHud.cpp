@@ -4,8 +4,8 @@
 
 #include "app/Main.h"
 #include "battle/entity/CharacterEntity.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "ui/framework/Label3DManager.h"
 #include "ui/framework/UIManager.h"
 

@@ -7,10 +7,10 @@
 #include "battle/entity/EffectModel.h"
 #include "battle/entity/EffectModelPool.h"
 #include "battle/manager/EntityManager.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

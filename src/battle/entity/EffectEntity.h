@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/entity/BaseStageEntity.h"
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
 
 class EffectModel;
 

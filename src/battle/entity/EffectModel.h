@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/entity/EntityModel.h"
-#include "engine/Handle.h"
-#include "engine/Transform.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 
 // The spawn record of an effect, recycled through EffectModelPool.
 class EffectModel : public EntityModel {

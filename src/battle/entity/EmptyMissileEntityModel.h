@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/entity/EntityModel.h"
-#include "engine/Handle.h"
-#include "engine/Transform.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 
 class CharacterEntity;
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class GameObject;

@@ -8,11 +8,11 @@
 #include "battle/skill/LaserController.h"
 #include "data/LaserSkillEventModel.h"
 #include "data/SocketID.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

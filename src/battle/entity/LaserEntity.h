@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/entity/BaseAttackEntity.h"
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
 
 class LaserController;
 class LaserSkillEventModel;

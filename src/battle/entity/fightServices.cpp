@@ -6,8 +6,8 @@
 #include "battle/talent/TalentManager.h"
 #include "data/FightData.h"
 #include "data/SocketID.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace fightservices {
 

@@ -1,8 +1,8 @@
 #include "battle/entity/mainHost.h"
 
 #include "app/Main.h"
-#include "engine/Component.h"
-#include "engine/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
 
 namespace mainhost {
 

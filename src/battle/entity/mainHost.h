@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Sequence.h"
+#include "engine/core/Sequence.h"
 
 namespace engine {
 class Component;

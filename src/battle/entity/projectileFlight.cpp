@@ -3,9 +3,9 @@
 #include "battle/entity/BaseEntity.h"
 #include "battle/skill/MissileMoveController.h"
 #include "battle/skill/SocketController.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace projectileflight {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Handle.h"
-#include "engine/Vector3.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector3.h"
 
 class BaseEntity;
 class CharacterEntity;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "data/valuetext.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 
 // The geometric tests of attack and aura areas: a point, a circle or a turned rectangle against a
 // round, a sector or one of three rectangle forms. Each returns a non-negative value when the

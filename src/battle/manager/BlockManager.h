@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Rect.h"
-#include "engine/Vector3.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector3.h"
 
 class CharacterEntity;
 

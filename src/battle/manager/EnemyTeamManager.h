@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Transform.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 
 class CharacterEntity;
 

@@ -12,9 +12,9 @@
 #include "battle/entity/BaseEntity.h"
 #include "battle/entity/EntityModel.h"
 #include "battle/manager/TargetItem.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Vector3.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector3.h"
 
 class CharacterEntity;
 

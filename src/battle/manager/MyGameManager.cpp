@@ -4,8 +4,8 @@
 
 #include "app/SettingsKeys.h"
 #include "battle/manager/LanguageManager.h"
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/assets/SettingsStore.h"
+#include "engine/core/Log.h"
 
 MyGameManager::MyGameManager(engine::SettingsStore &settings) : _settings(settings) {}
 

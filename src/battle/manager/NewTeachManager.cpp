@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/SettingsKeys.h"
-#include "engine/SettingsStore.h"
+#include "engine/assets/SettingsStore.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "data/RoundShape.h"
 #include "data/SectorShape.h"
 #include "data/SocketID.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

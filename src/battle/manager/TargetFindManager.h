@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/manager/TargetItem.h"
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 
 class BaseEntity;
 class BaseShapeInfo;

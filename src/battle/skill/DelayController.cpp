@@ -1,8 +1,8 @@
 #include "battle/skill/DelayController.h"
 
-#include "engine/Engine.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 void DelayController::OnEnable() {
     transform()->SetLocalScale(engine::Vector3::Zero());

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
 
 // Reveals the parts of an effect one by one after short random delays. Its object stays at scale
 // 0 until the first part reappears. Restarts each time its object is enabled.

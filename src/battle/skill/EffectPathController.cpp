@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 
 void EffectPathController::OnEnable() {
     _tick = 0.0f;

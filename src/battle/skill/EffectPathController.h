@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Transform.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 
 // Moves a part of an effect from a start point toward an end point and hides it when its time is
 // up. Every frame closes the share curve(t / duration) of the remaining gap, so the part reaches

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/LineRenderer.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/LineRenderer.h"
 
 // The line renderers of a beam. The laser attack draws its chain through SetPosition and
 // ClearPosition; the texture scrolling of the beam arrives with the skill runtime.

@@ -3,8 +3,8 @@
 #include "app/Main.h"
 #include "battle/entity/BaseStageEntity.h"
 #include "battle/manager/EntityManager.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 void LoadEntityController::OnEnable() {
     StartSequence(SpawnCor(engine::Handle<LoadEntityController>(this)));

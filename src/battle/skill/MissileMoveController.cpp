@@ -6,9 +6,9 @@
 #include "battle/entity/EffectEntity.h"
 #include "battle/skill/SocketController.h"
 #include "data/SocketID.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace {
 

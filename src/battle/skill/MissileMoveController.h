@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
-#include "engine/FieldTraits.h"
-#include "engine/Handle.h"
-#include "engine/Vector3.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector3.h"
 
 class CharacterEntity;
 class SocketController;

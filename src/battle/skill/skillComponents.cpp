@@ -6,7 +6,7 @@
 #include "battle/skill/LoadEntityController.h"
 #include "battle/skill/MissileMoveController.h"
 #include "battle/skill/SocketController.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/core/ComponentRegistry.h"
 
 void RegisterSkillComponents(engine::ComponentRegistry &registry) {
     registry.Register<SocketController>("SocketController")

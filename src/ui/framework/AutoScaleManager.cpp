@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/AssetStore.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/Texture.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 float AutoScaleManager::CoverScale(engine::Vector2 screen, engine::Vector2 image, bool *heightFills) {
     if (screen.y <= 0.0f || image.x <= 0.0f || image.y <= 0.0f)

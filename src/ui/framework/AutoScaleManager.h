@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
 
 // Scales a full-screen background image so that it covers the whole screen, keeping its shape
 // and cropping the overhang.

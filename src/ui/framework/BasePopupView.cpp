@@ -1,9 +1,9 @@
 #include "ui/framework/BasePopupView.h"
 
 #include "app/Main.h"
-#include "engine/GameObject.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/HButton.h"
 #include "ui/framework/UIManager.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 #include "ui/framework/BaseView.h"
 #include "ui/framework/popupViewTypes.h"
 

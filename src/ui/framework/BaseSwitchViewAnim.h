@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/TweenHandle.h"
+#include "engine/core/Component.h"
+#include "engine/tween/TweenHandle.h"
 #include "ui/framework/KMViewAnimType.h"
 
 // Base of the switch animations: small components on a view object, each serving the bring-in

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "ui/framework/BindViewInfo.h"
 
 // On a stacked view's template: the persistent views shown together with it (the view stack's

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // On a stacked view's template: the section views shown inside it. The temporary list holds the
 // sections that a mutex switch (UIManager::ShowMutexSectionView) put there.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/FieldTraits.h"
+#include "engine/core/FieldTraits.h"
 
 // One companion view of a BindPersistViewContainer: shown with its host, behind the other views
 // when isBackShow.

@@ -1,7 +1,7 @@
 #include "ui/framework/ButtonFeedback.h"
 
-#include "engine/EventSystem.h"
-#include "engine/PointerEventData.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
 
 void ButtonFeedback::Awake() {
     if (m_Started)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/EventHandlers.h"
+#include "engine/core/Component.h"
+#include "engine/ui/EventHandlers.h"
 
 // Base of the small components that animate a button as the pointer and the keyboard selection
 // move: it tracks whether the pointer is inside or down and whether the object is selected, runs

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Handle.h"
-#include "engine/TweenHandle.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/TweenHandle.h"
 #include "ui/framework/ButtonFeedback.h"
 
 namespace engine {

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/ComponentRegistry.h"
-#include "engine/Engine.h"
-#include "engine/Handle.h"
-#include "engine/Log.h"
+#include "engine/core/Component.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 
 void ButtonPlus::AddClickMethod(engine::Button *btn, engine::Component *methodScript, const std::string &methodName,
                                 std::vector<std::any> objs) {

@@ -1,7 +1,7 @@
 #include "ui/framework/ButtonPosition.h"
 
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 
 void ButtonPosition::Setup() {
     if (!scaleTarget)

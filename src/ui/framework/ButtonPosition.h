@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Handle.h"
-#include "engine/TweenHandle.h"
-#include "engine/Vector3.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector3.h"
+#include "engine/tween/TweenHandle.h"
 #include "ui/framework/ButtonFeedback.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "ui/framework/ButtonScale.h"
 
-#include "engine/GameObject.h"
-#include "engine/Selectable.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Selectable.h"
 
 void ButtonScale::Setup() {
     if (!scaleTarget)

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Quaternion.h"
-#include "engine/Transform.h"
-#include "engine/mathf.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/core/mathf.h"
+#include "engine/render/Camera.h"
 
 namespace {
 

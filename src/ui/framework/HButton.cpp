@@ -1,10 +1,10 @@
 #include "ui/framework/HButton.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/PointerEventData.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/IToggleState.h"
 #include "ui/framework/buttonParts.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Button.h"
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class Image;

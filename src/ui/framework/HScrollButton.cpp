@@ -1,7 +1,7 @@
 #include "ui/framework/HScrollButton.h"
 
-#include "engine/GameObject.h"
-#include "engine/ScrollRect.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ScrollRect.h"
 
 void HScrollButton::OnEnable() {
     HButton::OnEnable();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/EventHandlers.h"
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/EventHandlers.h"
 #include "ui/framework/HButton.h"
 
 namespace engine {

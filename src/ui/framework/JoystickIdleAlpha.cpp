@@ -1,8 +1,8 @@
 #include "ui/framework/JoystickIdleAlpha.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 
 void JoystickIdleAlpha::Awake() {
     initAlpha = idleAlpha;

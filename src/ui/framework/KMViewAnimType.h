@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/FieldTraits.h"
+#include "engine/core/FieldTraits.h"
 
 // Which animation of a view panel an animation piece serves: the bring-in (show) or the
 // bring-back (hide).

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "engine/BitmapText.h"
-#include "engine/Camera.h"
-#include "engine/Ease.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Graphic.h"
-#include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/BitmapText.h"
+#include "engine/ui/Graphic.h"
 #include "ui/framework/Label3DManager.h"
 #include "ui/framework/worldLabelCamera.h"
 

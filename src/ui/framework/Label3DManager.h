@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector3.h"
 #include "ui/framework/ListPrefabCache.h"
 #include "ui/framework/label3DTypes.h"
 

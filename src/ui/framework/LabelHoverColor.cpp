@@ -1,7 +1,7 @@
 #include "ui/framework/LabelHoverColor.h"
 
-#include "engine/Graphic.h"
-#include "engine/Tweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 
 void LabelHoverColor::Setup() {
     if (engine::Graphic *text = _Text.Get())

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Handle.h"
-#include "engine/TweenHandle.h"
+#include "engine/core/Color.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/TweenHandle.h"
 #include "ui/framework/ButtonFeedback.h"
 
 namespace engine {

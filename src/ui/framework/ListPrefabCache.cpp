@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 engine::GameObject *ListPrefabCache::TakeFront() {
     while (!_CacheList.empty()) {

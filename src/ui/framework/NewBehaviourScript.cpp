@@ -1,7 +1,7 @@
 #include "ui/framework/NewBehaviourScript.h"
 
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 
 void NewBehaviourScript::OnEnable() {
     spriteRenderer = GetComponent<engine::SpriteRenderer>();

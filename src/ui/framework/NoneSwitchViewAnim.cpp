@@ -1,8 +1,8 @@
 #include "ui/framework/NoneSwitchViewAnim.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 
 engine::TweenHandle NoneSwitchViewAnim::BringInPiece() {
     if (auto *group = GetComponent<engine::CanvasGroup>())

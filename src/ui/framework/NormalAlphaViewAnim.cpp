@@ -1,7 +1,7 @@
 #include "ui/framework/NormalAlphaViewAnim.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/Tweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace {
 

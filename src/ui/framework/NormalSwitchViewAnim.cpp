@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Tweens.h"
+#include "engine/tween/Tweens.h"
 
 engine::TweenHandle NormalSwitchViewAnim::BringInPiece() {
     // A number that nothing reads: the piece is only a pause.

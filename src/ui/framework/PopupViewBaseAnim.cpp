@@ -1,6 +1,6 @@
 #include "ui/framework/PopupViewBaseAnim.h"
 
-#include "engine/Tweens.h"
+#include "engine/tween/Tweens.h"
 
 engine::TweenHandle PopupViewBaseAnim::BringInPiece() {
     transform()->SetLocalScale({0.0f, 0.8f, 1.0f});

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/Tweens.h"
+#include "engine/tween/Tweens.h"
 
 float PopupViewSpringAnim::spring(float time, float duration, float overshootOrAmplitude, float period) {
     (void)overshootOrAmplitude;

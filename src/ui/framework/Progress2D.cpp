@@ -1,10 +1,10 @@
 #include "ui/framework/Progress2D.h"
 
-#include "engine/GameObject.h"
-#include "engine/Graphic.h"
-#include "engine/Scene.h"
-#include "engine/Slider.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
 
 void Progress2D::Init() {
     _silder = GetComponent<engine::Slider>();

@@ -1,12 +1,12 @@
 #include "ui/framework/Progress3D.h"
 
 #include "core/Util.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/Label3DManager.h"
 #include "ui/framework/worldLabelCamera.h"
 

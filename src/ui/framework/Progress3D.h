@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector3.h"
 #include "ui/framework/label3DTypes.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Vector3.h"
+#include "engine/core/Vector3.h"
 #include "ui/framework/BaseSwitchViewAnim.h"
 
 // Widens the view from a vertical line at 80 % height over 1 s, and shrinks it to nothing over

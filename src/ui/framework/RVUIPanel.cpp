@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/tween/Tweens.h"
 #include "ui/framework/BaseSwitchViewAnim.h"
 #include "ui/framework/ViewTweenAnimation.h"
 

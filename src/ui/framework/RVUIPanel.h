@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/TweenHandle.h"
+#include "engine/core/Component.h"
+#include "engine/tween/TweenHandle.h"
 
 // The panel of every view object: the view's shown state and its bring-in (show) and bring-back
 // (hide) animations. Each animation is one sequence built from the animation pieces on the view

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/EventHandlers.h"
-#include "engine/FieldTraits.h"
-#include "engine/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,9 @@
 #include "ui/framework/Test.h"
 
 #include "app/Main.h"
-#include "engine/Camera.h"
-#include "engine/Color.h"
-#include "engine/GameObject.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "ui/framework/UIManager.h"
 
 void Test::Start() {

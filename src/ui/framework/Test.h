@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 
 // Debug: floats "123456" over its object every 2.3 s through the view manager.
 class Test : public engine::Component {

@@ -1,6 +1,6 @@
 #include "ui/framework/Testfff.h"
 
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 void Testfff::Start() {
     engine::Log::Error("fdfdfdfdfdfdfdfdfdfdfdf");

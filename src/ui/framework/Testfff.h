@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 // Debug: logs one line when it starts.
 class Testfff : public engine::Component {

@@ -1,10 +1,10 @@
 #include "ui/framework/TiledRawImage.h"
 
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
-#include "engine/SpriteLibrary.h"
-#include "engine/Texture.h"
-#include "engine/UIDrawContext.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIDrawContext.h"
 
 void TiledRawImage::Draw(engine::UIDrawContext &context) {
     engine::RectTransform *rt = rectTransform();

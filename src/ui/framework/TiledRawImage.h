@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/RawImage.h"
+#include "engine/ui/RawImage.h"
 
 // A raw image whose texture repeats at its own pixel size however large the rectangle is.
 class TiledRawImage : public engine::RawImage {

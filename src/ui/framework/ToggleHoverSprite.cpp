@@ -1,9 +1,9 @@
 #include "ui/framework/ToggleHoverSprite.h"
 
 #include "core/Util.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "ui/framework/HButton.h"
 
 void ToggleHoverSprite::Awake() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/TweenHandle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/TweenHandle.h"
 #include "ui/framework/IToggleState.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "ui/framework/ToggleLabelHoverColor.h"
 
-#include "engine/GameObject.h"
-#include "engine/Graphic.h"
-#include "engine/Log.h"
-#include "engine/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 #include "ui/framework/HButton.h"
 
 void ToggleLabelHoverColor::Awake() {

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <string>
 
-#include "engine/AssetStore.h"
-#include "engine/Canvas.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/InputSystem.h"
-#include "engine/Log.h"
-#include "engine/PixelBuffer.h"
-#include "engine/PointerEventData.h"
-#include "engine/RawImage.h"
-#include "engine/RectTransform.h"
-#include "engine/Scene.h"
-#include "engine/Texture.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 

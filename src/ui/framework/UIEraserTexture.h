@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/EventHandlers.h"
-#include "engine/Handle.h"
-#include "engine/PixelBuffer.h"
-#include "engine/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace engine {
 class Canvas;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/Util.h"
-#include "engine/Camera.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 #include "ui/framework/BaseView.h"
 #include "ui/framework/RVUIPanel.h"
 

@@ -10,9 +10,9 @@
 
 #include "app/IBaseEventAction.h"
 #include "core/Stack.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
 #include "ui/framework/ViewInfo.h"
 #include "ui/framework/ViewTemplate.h"
 #include "ui/framework/popupViewTypes.h"

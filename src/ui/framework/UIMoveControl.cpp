@@ -1,9 +1,9 @@
 #include "ui/framework/UIMoveControl.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 void UIMoveControl::Start() {
     if (_started)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Sequence.h"
-#include "engine/Vector3.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Vector3.h"
 
 namespace engine {
 class Transform;

@@ -1,7 +1,7 @@
 #include "ui/framework/ViewBindCacheData.h"
 
-#include "engine/Engine.h"
-#include "engine/Texture.h"
+#include "engine/render/Texture.h"
+#include "engine/runtime/Engine.h"
 
 void ViewBindCacheData::UnloadAllViewData() {
     _viewBindCacheDataDict.clear();

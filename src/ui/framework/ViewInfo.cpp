@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "ui/framework/RVUIPanel.h"
 #include "ui/framework/UIManager.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Handle.h"
+#include "engine/core/Handle.h"
 #include "ui/framework/HorizonalVersionData.h"
 #include "ui/framework/VerticalVersionData.h"
 #include "ui/framework/ViewBindCacheData.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Template.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 // One entry of the view manager's template cache: the object template loaded from "UI/" + name,
 // or a scene object used as the template (a view placed in the scene).

@@ -1,6 +1,6 @@
 #include "ui/framework/ViewTweenAnimation.h"
 
-#include "engine/Tween.h"
+#include "engine/tween/Tween.h"
 
 engine::TweenHandle ViewTweenAnimation::GetTween() {
     bool reusable = _tween.IsActive() && !_tween.tween()->isNested();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TweenAnimation.h"
+#include "engine/tween/TweenAnimation.h"
 #include "ui/framework/KMViewAnimType.h"
 
 // The authored tween of a view panel: one tween described on the template (the engine's

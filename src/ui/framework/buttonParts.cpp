@@ -1,9 +1,9 @@
 #include "ui/framework/buttonParts.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/IToggleState.h"
 
 namespace buttonparts {

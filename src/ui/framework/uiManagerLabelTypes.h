@@ -3,8 +3,8 @@
 // What UIManager's label and bar forwarders name, kept apart from the view manager's own header.
 #include <cstdint>
 
-#include "engine/Color.h"
-#include "engine/Vector3.h"
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
 #include "ui/framework/label3DTypes.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "ui/framework/viewComponents.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/TweenAnimation.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/tween/TweenAnimation.h"
 #include "ui/framework/BaseView.h"
 #include "ui/framework/BindPersistViewContainer.h"
 #include "ui/framework/BindSectionViewContainer.h"

@@ -1,7 +1,7 @@
 #include "ui/framework/worldLabelCamera.h"
 
-#include "engine/Camera.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 
 engine::Camera *WorldLabelUICamera(const engine::Handle<engine::Camera> &uiCamera, bool &missingLogged) {
     engine::Camera *camera = uiCamera.Get();

@@ -4,8 +4,8 @@
 
 #include "battle/animation/BeatenController.h"
 #include "data/BeatenModel.h"
-#include "engine/GameObject.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/BattleFixture.h"
 
 namespace {

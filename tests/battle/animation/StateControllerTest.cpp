@@ -4,10 +4,10 @@
 #include <string>
 
 #include "battle/animation/StateController.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/BattleFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "battle/skill/MissileMoveController.h"
 #include "data/LineMoveInfo.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "support/AttackFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "battle/entity/AraEntityModel.h"
 #include "battle/entity/AreaRandomAttackEntity.h"
 #include "data/AreaRandomAttackSkillEventModel.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 #include "support/AttackFixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "data/RoundShape.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "support/AttackFixture.h"
 
 namespace {

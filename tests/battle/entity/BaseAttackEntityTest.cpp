@@ -9,9 +9,9 @@
 #include "data/HitAmountsInfo.h"
 #include "data/RoundShape.h"
 #include "data/SectorShape.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/AttackFixture.h"
 
 namespace {

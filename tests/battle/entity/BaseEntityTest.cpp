@@ -9,11 +9,11 @@
 #include "battle/entity/BaseStageEntity.h"
 #include "core/PoolMgr.h"
 #include "core/ResourceManager.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "support/BattleFixture.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "battle/skill/SkillController.h"
 #include "data/BeatenEffectModel.h"
 #include "data/SocketID.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/BattleFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "battle/entity/EffectModel.h"
 #include "battle/entity/EffectModelPool.h"
 #include "data/BeatenEffectModel.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "support/BattleFixture.h"
 
 namespace {

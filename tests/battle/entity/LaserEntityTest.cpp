@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/skill/LaserController.h"
-#include "engine/GameObject.h"
-#include "engine/LineRenderer.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "support/AttackFixture.h"
 
 namespace {

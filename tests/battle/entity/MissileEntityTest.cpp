@@ -5,8 +5,8 @@
 #include "battle/entity/EmptyMissileEntity.h"
 #include "battle/entity/EmptyMissileEntityModel.h"
 #include "battle/skill/MissileMoveController.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "support/AttackFixture.h"
 
 namespace {

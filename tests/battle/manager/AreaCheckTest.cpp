@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "battle/manager/AreaCheck.h"
-#include "engine/Log.h"
+#include "engine/core/Log.h"
 
 namespace {
 

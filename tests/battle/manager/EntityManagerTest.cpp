@@ -10,11 +10,11 @@
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "core/PoolMgr.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Transform.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/BattleFixture.h"
 
 namespace {

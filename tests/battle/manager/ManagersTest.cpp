@@ -7,8 +7,8 @@
 #include "battle/manager/LanguageManager.h"
 #include "battle/manager/MyGameManager.h"
 #include "battle/manager/NewTeachManager.h"
-#include "engine/Log.h"
-#include "engine/SettingsStore.h"
+#include "engine/assets/SettingsStore.h"
+#include "engine/core/Log.h"
 #include "support/BattleFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "data/RectangleShape.h"
 #include "data/RoundShape.h"
 #include "data/SectorShape.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/AttackFixture.h"
 
 namespace {

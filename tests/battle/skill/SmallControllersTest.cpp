@@ -7,10 +7,10 @@
 #include "battle/skill/EffectPathController.h"
 #include "battle/skill/LoadEntityController.h"
 #include "battle/skill/SocketController.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Template.h"
-#include "engine/Transform.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 #include "support/BattleFixture.h"
 
 namespace {
@@ -53,7 +53,8 @@ TEST(SmallControllersTest, ADelayRevealsItsPartsWithinAFewTenthsAndRestartsOnEna
         "children": [{"name": "A"}, {"name": "B"}]})");
     ASSERT_NE(empty, nullptr);
     ASSERT_NE(root, nullptr);
-    engine::GameObject *parts[] = {root->transform()->Find("A")->gameObject(), root->transform()->Find("B")->gameObject()};
+    engine::GameObject *parts[] = {root->transform()->Find("A")->gameObject(),
+                                   root->transform()->Find("B")->gameObject()};
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "first enabling" : "enabled again");
         EXPECT_EQ(root->transform()->localScale(), engine::Vector3::Zero());

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/animation/StateController.h"
-#include "engine/AnimatorController.h"
-#include "engine/AssetStore.h"
-#include "engine/PixelBuffer.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/render/PixelBuffer.h"
 #include "placeholder_art/BodyPainter.h"
 #include "placeholder_art/PlaceholderArt.h"
 #include "placeholder_art/PngEncoder.h"

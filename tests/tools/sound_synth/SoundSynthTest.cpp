@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/AssetStore.h"
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
 #include "sound_synth/SoundSynth.h"
 #include "support/TestEngine.h"
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Sequence.h"
+
+namespace engine {
+
+class Component;
+class Time;
+
+// Runs the timed sequences of one scene. Each sequence belongs to a host component: when the host
+// is deactivated or destroyed its coroutine frame is destroyed and its body never resumes.
+class SequenceScheduler {
+public:
+    explicit SequenceScheduler(Time &time) : _time(time) {}
+    ~SequenceScheduler();
+    SequenceScheduler(const SequenceScheduler &) = delete;
+    SequenceScheduler &operator=(const SequenceScheduler &) = delete;
+
+    SequenceHandle Start(Component &host, Sequence sequence);
+    void Stop(const std::shared_ptr<SequenceState> &state);
+    void StopAll(const Component &host);
+    void StopEverything();
+
+    // The sequence step of the frame, and the end-of-frame step.
+    void ResumeReady();
+    void ResumeEndOfFrame();
+
+    size_t runningCount() const;
+    // Tests rethrow exceptions escaping a sequence; the game logs them.
+    static void SetRethrowExceptions(bool rethrow);
+
+    // Used by the awaitables: resets the wait of a suspending sequence, stamped with this frame.
+    static SequenceWait &BeginWait(Sequence::Handle h, SequenceWait::Kind kind);
+    const Time &time() const { return _time; }
+
+private:
+    bool Ready(const SequenceState &state) const;
+    void Resume(const std::shared_ptr<SequenceState> &state);
+    void Finish(SequenceState &state);
+    void Compact();
+
+    Time &_time;
+    std::vector<std::shared_ptr<SequenceState>> _sequences;
+    bool _hasFinished = false;
+};
+
+}  // namespace engine

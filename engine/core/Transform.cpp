@@ -1,0 +1,223 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+namespace {
+
+float SafeInverse(float v) { return v != 0.0f ? 1.0f / v : 0.0f; }
+
+}  // namespace
+
+Transform::~Transform() = default;
+
+Transform *Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        Log::Error("Transform child out of bounds on " + name() + ": " + std::to_string(index));
+        return nullptr;
+    }
+    return _children[static_cast<size_t>(index)];
+}
+
+Transform *Transform::Find(std::string_view path) const {
+    if (path.empty())
+        return nullptr;
+    const Transform *current = this;
+    size_t start = 0;
+    while (current && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string_view segment = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (segment.empty())
+            return nullptr;
+        const Transform *next = nullptr;
+        for (Transform *child : current->_children)
+            if (child->gameObject()->name() == segment && !child->gameObject()->isDestroying()) {
+                next = child;
+                break;
+            }
+        current = next;
+        if (slash == std::string_view::npos)
+            break;
+        start = slash + 1;
+    }
+    return const_cast<Transform *>(current);
+}
+
+Transform *Transform::root() {
+    Transform *t = this;
+    while (t->_parent)
+        t = t->_parent;
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform *ancestor) const {
+    for (const Transform *t = this; t; t = t->_parent)
+        if (t == ancestor)
+            return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const {
+    const std::vector<Transform *> &list = _parent ? _parent->_children : scene()._roots;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    std::vector<Transform *> &list = _parent ? _parent->_children : scene()._roots;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end())
+        return;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::SetParent(Transform *parent, bool worldPositionStays) {
+    if (parent == _parent)
+        return;
+    if (parent && parent->IsChildOf(this)) {
+        Log::Error("Cannot parent " + name() + " under its own descendant " + parent->name());
+        return;
+    }
+    if (parent && &parent->scene() != &scene()) {
+        Log::Error("Cannot parent " + name() + " under an object of another scene");
+        return;
+    }
+    Pose world = WorldPose();
+    DetachFromParent();
+    _parent = parent;
+    PoseChanged();
+    if (parent)
+        parent->_children.push_back(this);
+    else
+        scene().AddRoot(this);
+    if (worldPositionStays) {
+        if (parent) {
+            Pose p = parent->WorldPose();
+            Quaternion inv = p.rotation.Inverse();
+            Vector3 local = inv * (world.position - p.position);
+            _localPosition = {local.x * SafeInverse(p.scale.x), local.y * SafeInverse(p.scale.y), local.z * SafeInverse(p.scale.z)};
+            _localRotation = (inv * world.rotation).Normalized();
+            _localScale = {world.scale.x * SafeInverse(p.scale.x), world.scale.y * SafeInverse(p.scale.y),
+                           world.scale.z * SafeInverse(p.scale.z)};
+        } else {
+            _localPosition = world.position;
+            _localRotation = world.rotation;
+            _localScale = world.scale;
+        }
+    }
+    PoseChanged();
+    if (!gameObject()->isDestroying())
+        scene().UpdateActiveInHierarchy(gameObject());
+    OnParentChanged();
+}
+
+void Transform::DetachFromParent() {
+    PoseChanged();
+    if (_parent) {
+        std::erase(_parent->_children, this);
+        _parent = nullptr;
+    } else {
+        scene().RemoveRoot(this);
+    }
+}
+
+void Transform::SetLocalPosition(const Vector3 &p) {
+    _localPosition = p;
+    PoseChanged();
+}
+void Transform::SetLocalRotation(const Quaternion &q) {
+    _localRotation = q;
+    PoseChanged();
+}
+void Transform::SetLocalScale(const Vector3 &s) {
+    _localScale = s;
+    PoseChanged();
+}
+
+Transform::Pose Transform::WorldPose() const {
+    if (_worldPoseEpoch == s_poseEpoch)
+        return _worldPose;
+    // Folded from the nearest ancestor whose pose is known (or the root) down, keeping each
+    // link's pose on the way, so a deep object costs one walk.
+    const Transform *chain[64];
+    int depth = 0;
+    const Transform *known = nullptr;
+    for (const Transform *t = this; t && depth < 64; t = t->_parent) {
+        if (t->_worldPoseEpoch == s_poseEpoch) {
+            known = t;
+            break;
+        }
+        chain[depth++] = t;
+    }
+    Pose pose = known ? known->_worldPose : Pose{};
+    for (int i = depth - 1; i >= 0; --i) {
+        const Transform *t = chain[i];
+        pose.position = pose.position + pose.rotation * Vector3::Scale(pose.scale, t->_localPosition);
+        pose.rotation = pose.rotation * t->_localRotation;
+        pose.scale = Vector3::Scale(pose.scale, t->_localScale);
+        t->_worldPose = pose;
+        t->_worldPoseEpoch = s_poseEpoch;
+    }
+    return pose;
+}
+
+void Transform::SetPosition(const Vector3 &p) {
+    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    PoseChanged();
+}
+
+Quaternion Transform::rotation() const {
+    if (!_parent)
+        return _localRotation;
+    return WorldPose().rotation;
+}
+
+void Transform::SetRotation(const Quaternion &q) {
+    _localRotation = _parent ? (_parent->rotation().Inverse() * q).Normalized() : q;
+    PoseChanged();
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = _localScale;
+    for (const Transform *t = _parent; t; t = t->_parent)
+        s = Vector3::Scale(s, t->_localScale);
+    return s;
+}
+
+void Transform::Translate(const Vector3 &delta, Space space) {
+    if (space == Space::World)
+        SetPosition(position() + delta);
+    else
+        SetPosition(position() + TransformDirection(delta));
+}
+
+void Transform::Rotate(const Vector3 &eulerDegrees, Space space) {
+    Quaternion q = Quaternion::Euler(eulerDegrees);
+    if (space == Space::Self)
+        SetLocalRotation((_localRotation * q).Normalized());
+    else
+        SetRotation((q * rotation()).Normalized());
+}
+
+Vector3 Transform::TransformPoint(const Vector3 &p) const {
+    Pose pose = WorldPose();
+    return pose.position + pose.rotation * Vector3::Scale(pose.scale, p);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3 &p) const {
+    Pose pose = WorldPose();
+    Vector3 local = pose.rotation.Inverse() * (p - pose.position);
+    return {local.x * SafeInverse(pose.scale.x), local.y * SafeInverse(pose.scale.y), local.z * SafeInverse(pose.scale.z)};
+}
+
+}  // namespace engine

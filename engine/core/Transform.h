@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+enum class Space { Self, World };
+
+// Position, rotation and scale of a scene object relative to its parent, and the object's place
+// in the hierarchy. Every object has exactly one; it cannot be removed or disabled.
+class Transform : public Component {
+public:
+    Transform() = default;
+    ~Transform() override;
+
+    // Hierarchy.
+    Transform *parent() const { return _parent; }
+    // Keeps the world pose by default; with worldPositionStays false the local values stay.
+    void SetParent(Transform *parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(_children.size()); }
+    Transform *GetChild(int index) const;
+    const std::vector<Transform *> &children() const { return _children; }
+    // A direct child by name, or a slash path of child names such as "MainCanvas/Root".
+    Transform *Find(std::string_view path) const;
+    Transform *root();
+    bool IsChildOf(const Transform *ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // Local pose.
+    Vector3 localPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3 &p);
+    Quaternion localRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion &q);
+    Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3 &degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    Vector3 localScale() const { return _localScale; }
+    void SetLocalScale(const Vector3 &s);
+
+    // World pose.
+    Vector3 position() const {
+        if (!_parent)
+            return _localPosition;
+        return _worldPoseEpoch == s_poseEpoch ? _worldPose.position : WorldPose().position;
+    }
+    void SetPosition(const Vector3 &p);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion &q);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3 &degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // World scale as the product of local scales (exact without skew).
+    Vector3 lossyScale() const;
+
+    Vector3 right() const { return rotation() * Vector3::Right(); }
+    Vector3 up() const { return rotation() * Vector3::Up(); }
+    Vector3 forward() const { return rotation() * Vector3::Forward(); }
+
+    void Translate(const Vector3 &delta, Space space = Space::Self);
+    void Rotate(const Vector3 &eulerDegrees, Space space = Space::Self);
+    Vector3 TransformPoint(const Vector3 &p) const;
+    Vector3 InverseTransformPoint(const Vector3 &p) const;
+    Vector3 TransformDirection(const Vector3 &d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3 &d) const { return rotation().Inverse() * d; }
+
+    // Called on a transform whose parent changed, after the change.
+    virtual void OnParentChanged() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale = Vector3::One();
+    };
+    Pose WorldPose() const;
+    void DetachFromParent();
+    // Any change of a local pose or of the hierarchy makes every cached world pose stale.
+    static void PoseChanged() { ++s_poseEpoch; }
+
+    // World poses are kept until the next change anywhere in the scene (one counter for all), so
+    // a burst of queries computes each object's pose once.
+    static inline uint64_t s_poseEpoch = 1;
+
+    Transform *_parent = nullptr;
+    std::vector<Transform *> _children;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::One();
+    mutable Pose _worldPose;
+    mutable uint64_t _worldPoseEpoch = 0;
+};
+
+}  // namespace engine

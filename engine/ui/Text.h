@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/FieldTraits.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/GpuTexture.h"
+#include "engine/render/TextAnchor.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class HorizontalWrapMode { Wrap, Overflow };
+
+template <> struct EnumNames<HorizontalWrapMode> {
+    static constexpr std::pair<const char *, int> values[] = {{"Wrap", 0}, {"Overflow", 1}};
+};
+
+// A TrueType text over the rectangle: size in canvas units, colour, alignment, wrapping at the
+// rectangle's width, line spacing and rich-text colour tags. Latin and Cyrillic come from the
+// Latin font, Chinese, Japanese and Korean from the CJK font (see FontLibrary). The picture is
+// rebuilt only when the text, its size or its colour change; alpha changes cost nothing.
+class Text : public Graphic {
+public:
+    std::string text;
+    std::string font;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    float lineSpacing = 1.0f;
+    bool richText = true;
+
+    void SetText(std::string value) { text = std::move(value); }
+    void Draw(UIDrawContext &context) override;
+
+private:
+    TextStyle _builtStyle;
+    std::string _builtText;
+    bool _built = false;
+    PixelBuffer _pixels;
+    GpuTexture _texture;
+};
+
+} // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "validation/ContentProblem.h"
+
+class DataReferences;
+
+namespace engine {
+class Engine;
+}
+
+// Loads every asset of the content the way the game does and reports, by file and line, what is
+// broken: table lines the loaders warn about, text ids missing from "config/translate", skill
+// and buff ids without their files, asset paths that do not resolve, levels without rounds,
+// chapters with fewer than twelve levels, enemy types without a row, and template problems.
+// Run by tools/validate_content and by the data tests against the shipped assets.
+//
+// It loads the tables into the game's row containers and clears the skill cache first, so it is
+// meant for tools and tests, not for a running game. The checks live by asset family: tables
+// (tableChecks.cpp), levels (levelChecks.cpp), character bodies (characterBodyCheck.cpp), views
+// and world labels (viewTemplateRules.cpp, labelTemplateCheck.cpp), and skills, buffs and the
+// other token files (dataFileChecks.cpp). To check a new kind of asset, add a Check function to
+// its family and call it from Run; the Require functions below do the common reference checks.
+class ContentValidator {
+public:
+    // The engine's asset store and component registry are used (register the game's components
+    // first: GameApplication::RegisterComponents).
+    explicit ContentValidator(engine::Engine &engine);
+
+    // Runs every check; the problems in the order found.
+    std::vector<ContentProblem> Run();
+
+    // Reference checks for the Check functions; each reports at the referring file and line.
+    void Problem(std::string file, int line, std::string message);
+    void RequireText(int textId, const std::string &file, int line, std::string_view what);
+    void RequireEnemy(int enemyType, const std::string &file, int line);
+    void RequireLevel(int levelId, const std::string &file, int line);
+    // A template path must resolve, validate and instantiate cleanly (checked once per path).
+    void RequireTemplate(const std::string &path, const std::string &file, int line);
+    // Queued; the files are read and checked (and their own references followed) after the tables.
+    void RequireSkill(int skillId, const std::string &file, int line);
+    void RequireBuff(int buffId, const std::string &file, int line);
+    // Every reference of a data file record.
+    void RequireAll(const DataReferences &refs, const std::string &file, int line);
+
+    // The file behind a logical text or template path, relative to the asset root.
+    std::string TextFile(std::string_view path) const;
+    std::string TemplateFile(std::string_view path) const;
+
+private:
+    struct Tables;
+    struct Origin {
+        std::string file;
+        int line = 0;
+    };
+
+    // Tables.
+    void CheckTables(Tables &tables);
+    void CheckTexts(const Tables &tables);
+    void CheckCharacters(const Tables &tables);
+    void CheckEnemies(const Tables &tables);
+    // Levels.
+    void CheckChapters(const Tables &tables);
+    void CheckRoundTemplates();
+    void CheckRoundTemplate(const std::string &path);
+    // Character bodies.
+    void CheckCharacterTemplate(const std::string &path, const std::string &file, int line);
+    // Skills, buffs and the other token files.
+    void CheckSkills();
+    void CheckBuffs();
+    void CheckTasks();
+    void CheckStringFile();
+    // Instantiates a template with the log captured; every error becomes a problem.
+    bool InstantiateCleanly(const std::string &path);
+
+    engine::Engine &_engine;
+    std::vector<ContentProblem> _problems;
+    std::set<int> _textIds;
+    std::set<int> _enemyTypes;
+    std::set<int> _levelIds;
+    std::map<int, std::vector<int>> _chapters;
+    std::set<int> _checkedSkills;
+    std::set<int> _checkedBuffs;
+    std::set<std::string> _checkedTemplates;
+    std::set<std::string> _characterTemplates;
+    std::vector<std::pair<int, Origin>> _skillQueue;
+    std::vector<std::pair<int, Origin>> _buffQueue;
+};

@@ -1,0 +1,134 @@
+// The skills-and-buffs family of the content validator, with the other token files: every skill and
+// buff named anywhere has a file that reads cleanly and whose own references hold, as do the task
+// list and the string file.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/BaseBuffModel.h"
+#include "data/BuffFileReader.h"
+#include "data/DataLocalStrVO.h"
+#include "data/DataReferences.h"
+#include "data/ReferenceCollector.h"
+#include "data/SkillDataReadHelper.h"
+#include "data/TaskFileReader.h"
+#include "data/buffFileTokens.h"
+#include "data/dataPaths.h"
+#include "data/skillFileTokens.h"
+#include "data/taskFileTokens.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/JsonAsset.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "validation/ContentValidator.h"
+
+void ContentValidator::CheckSkills() {
+    std::vector<std::pair<int, Origin>> queue = std::move(_skillQueue);
+    _skillQueue.clear();
+    for (const auto &[id, origin] : queue) {
+        if (!_checkedSkills.insert(id).second)
+            continue;
+        std::string path = datapaths::kSkillFolder + std::to_string(id);
+        bool exists = _engine.assets().Exists<engine::TextAsset>(path);
+        if (!exists) {
+            Problem(origin.file, origin.line, "skill " + std::to_string(id) + " has no file " + path);
+            continue;
+        }
+        std::string file = TextFile(path);
+        std::shared_ptr<const SkillResourceModel> skill;
+        {
+            engine::LogCapture capture;
+            skill = SkillDataReadHelper::ReadSkillData(id, _engine.assets());
+            for (const engine::LogEntry &entry : capture.Entries())
+                if (entry.level != engine::LogLevel::Info)
+                    Problem(file, 1, entry.message);
+        }
+        if (!skill)
+            continue;
+        DataReferences refs;
+        ReferenceCollector collector(refs);
+        skillfile::Transfer(collector, *skill);
+        RequireAll(refs, file, 1);
+    }
+}
+
+void ContentValidator::CheckBuffs() {
+    std::vector<std::pair<int, Origin>> queue = std::move(_buffQueue);
+    _buffQueue.clear();
+    for (const auto &[id, origin] : queue) {
+        if (!_checkedBuffs.insert(id).second)
+            continue;
+        std::string path = datapaths::kBuffFolder + std::to_string(id);
+        if (!_engine.assets().Exists<engine::TextAsset>(path)) {
+            Problem(origin.file, origin.line, "buff " + std::to_string(id) + " has no file " + path);
+            continue;
+        }
+        std::string file = TextFile(path);
+        std::unique_ptr<BaseBuffModel> buff;
+        {
+            engine::LogCapture capture;
+            buff = BuffFileReader::Read(id, _engine.assets());
+            for (const engine::LogEntry &entry : capture.Entries())
+                if (entry.level != engine::LogLevel::Info)
+                    Problem(file, 1, entry.message);
+        }
+        if (!buff)
+            continue;
+        if (buff->id != id)
+            Problem(file, 1, "the buff file holds buff id " + std::to_string(buff->id));
+        DataReferences refs;
+        ReferenceCollector collector(refs);
+        bufffile::Transfer(collector, *buff);
+        RequireAll(refs, file, 1);
+    }
+}
+
+void ContentValidator::CheckTasks() {
+    // The task list arrives with the task screens; until then the file is optional.
+    if (!_engine.assets().Exists<engine::TextAsset>(datapaths::kTaskFile))
+        return;
+    std::string file = TextFile(datapaths::kTaskFile);
+    std::optional<TaskFileReader::TaskList> tasks;
+    {
+        engine::LogCapture capture;
+        tasks = TaskFileReader::Read(datapaths::kTaskFile, _engine.assets());
+        for (const engine::LogEntry &entry : capture.Entries())
+            if (entry.level != engine::LogLevel::Info)
+                Problem(file, 1, entry.message);
+    }
+    if (!tasks)
+        return;
+    DataReferences refs;
+    ReferenceCollector collector(refs);
+    taskfile::Transfer(collector, *tasks);
+    RequireAll(refs, file, 1);
+}
+
+void ContentValidator::CheckStringFile() {
+    std::string file = TextFile(datapaths::kStringFile);
+    std::shared_ptr<engine::TextAsset> asset;
+    {
+        engine::LogCapture quiet;
+        if (_engine.assets().Exists<engine::TextAsset>(datapaths::kStringFile))
+            asset = _engine.assets().Load<engine::TextAsset>(datapaths::kStringFile);
+    }
+    if (!asset) {
+        Problem(file, 0, "the string file is missing");
+        return;
+    }
+    nlohmann::json json = nlohmann::json::parse(asset->text(), nullptr, false);
+    if (json.is_discarded()) {
+        Problem(file, 0, "the string file is not valid JSON");
+        return;
+    }
+    engine::LogCapture capture;
+    DataLocalStrVO vo = DataLocalStrVO::FromJson(json);
+    for (const engine::LogEntry &entry : capture.Entries())
+        Problem(file, 0, entry.message);
+    if (!vo.root)
+        Problem(file, 1, "the string file has no \"root\"");
+    else if (!vo.root->count("en"))
+        Problem(file, 1, "the string file has no \"en\" section, the fallback of every lookup");
+}

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+std::vector<std::string> g_events;
+
+class Recorder : public engine::Component {
+public:
+    Recorder() = default;
+    Recorder(std::string tag_, int order_) : tag(std::move(tag_)), order(order_) {}
+    std::string tag = "r";
+    int order = 0;
+    int ExecutionOrder() const override { return order; }
+    void Awake() override { g_events.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_events.push_back(tag + ".OnEnable"); }
+    void Start() override { g_events.push_back(tag + ".Start"); }
+    void Update() override { g_events.push_back(tag + ".Update"); }
+    void LateUpdate() override { g_events.push_back(tag + ".LateUpdate"); }
+    void OnDisable() override { g_events.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_events.push_back(tag + ".OnDestroy"); }
+};
+
+class PhaseRecorder : public engine::EngineSystem {
+public:
+    void Input() override { g_events.push_back("Input"); }
+    void UIEvents() override { g_events.push_back("UIEvents"); }
+    void Tweens() override { g_events.push_back("Tweens"); }
+    void Animation() override { g_events.push_back("Animation"); }
+    void Render() override { g_events.push_back("Render"); }
+    void EndOfFrame() override {
+        g_events.push_back("EndOfFrame");
+        if (engine::GameObject *go = destroyAtEndOfFrame.Get())
+            go->scene().Destroy(go);
+    }
+    engine::Handle<engine::GameObject> destroyAtEndOfFrame;
+};
+
+class SequenceRecorder : public engine::Component {
+public:
+    void Start() override { StartSequence(Run()); }
+    engine::Sequence Run() {
+        co_await engine::NextFrame{};
+        g_events.push_back("sequence");
+        co_await engine::WaitForEndOfFrame{};
+        g_events.push_back("endOfFrameWait");
+    }
+};
+
+class SceneTest : public testing::Test {
+protected:
+    void SetUp() override { g_events.clear(); }
+    test::TestEngine t;
+};
+
+TEST_F(SceneTest, FrameRunsItsStepsInTheDocumentedOrder) {
+    auto *phases = t.engine().AddSystem(std::make_unique<PhaseRecorder>());
+    engine::GameObject *go = t.scene().CreateObject("a");
+    go->AddComponent<Recorder>()->tag = "c";
+    go->AddComponent<SequenceRecorder>();
+    t.Frame();
+    g_events.clear();
+    // Destruction requested late in the frame still happens at its very end.
+    phases->destroyAtEndOfFrame = go;
+    t.Frame();
+    std::vector<std::string> expected = {"Input",     "UIEvents",       "c.Update",   "Tweens",       "sequence",
+                                         "Animation", "c.LateUpdate",   "Render",     "endOfFrameWait", "EndOfFrame",
+                                         "c.OnDisable", "c.OnDestroy"};
+    EXPECT_EQ(g_events, expected);
+}
+
+TEST_F(SceneTest, LifecycleCallbacksAndExecutionOrder) {
+    engine::GameObject *go = t.scene().CreateObject("a");
+    go->AddComponent<Recorder>("late", 0);
+    // Awake and OnEnable run inside AddComponent.
+    EXPECT_EQ(g_events, (std::vector<std::string>{"late.Awake", "late.OnEnable"}));
+    g_events.clear();
+    // Created later, but a lower execution order runs first in Start, Update and LateUpdate.
+    t.scene().CreateObject("app")->AddComponent<Recorder>("app", -1000);
+    g_events.clear();
+    t.Frame();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"app.Start", "late.Start", "app.Update", "late.Update",
+                                                  "app.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(SceneTest, InactiveObjectsGetNoCallbacksUntilActivated) {
+    engine::GameObject *parent = t.scene().CreateObject("parent");
+    parent->SetActive(false);
+    engine::GameObject *child = t.scene().CreateObject("child", parent->transform());
+    child->AddComponent<Recorder>()->tag = "c";
+    t.Frame(2);
+    EXPECT_TRUE(g_events.empty());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    parent->SetActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    t.Frame();
+    EXPECT_EQ(g_events.back(), "c.LateUpdate");
+    g_events.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"c.OnDisable"}));
+}
+
+TEST_F(SceneTest, DestructionIsDeferredAndHandlesGoNull) {
+    engine::GameObject *parent = t.scene().CreateObject("parent");
+    engine::GameObject *child = t.scene().CreateObject("child", parent->transform());
+    auto *rec = child->AddComponent<Recorder>();
+    engine::Handle<engine::GameObject> parentHandle(parent);
+    engine::Handle<Recorder> recHandle(rec);
+    t.scene().Destroy(parent);
+    // Still usable until the end of the frame.
+    EXPECT_EQ(parentHandle.Get(), parent);
+    EXPECT_EQ(recHandle.Get(), rec);
+    EXPECT_TRUE(parent->isDestroying());
+    EXPECT_TRUE(child->isDestroying());
+    t.Frame();
+    EXPECT_EQ(parentHandle.Get(), nullptr);
+    EXPECT_EQ(recHandle.Get(), nullptr);
+    EXPECT_FALSE(static_cast<bool>(recHandle));
+    // A new object reusing the slot does not revive the old handle.
+    engine::GameObject *fresh = t.scene().CreateObject("fresh");
+    EXPECT_NE(parentHandle.Get(), fresh);
+    EXPECT_EQ(t.scene().Find("parent"), nullptr);
+}
+
+TEST_F(SceneTest, DelayedDestroyWaitsScaledTime) {
+    engine::GameObject *go = t.scene().CreateObject("a");
+    engine::Handle<engine::GameObject> h(go);
+    t.scene().Destroy(go, 0.5f);
+    t.Frame(29);
+    EXPECT_TRUE(h);
+    t.Frame(2);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(SceneTest, FindAndComponentLookups) {
+    engine::GameObject *root = t.scene().CreateObject("UIMainRoot");
+    engine::GameObject *canvas = t.scene().CreateObject("MainCanvas", root->transform());
+    engine::GameObject *inner = t.scene().CreateObject("Root", canvas->transform());
+    auto *deep = inner->AddComponent<Recorder>();
+    EXPECT_EQ(t.scene().Find("MainCanvas/Root"), inner);
+    EXPECT_EQ(root->transform()->Find("MainCanvas/Root"), inner->transform());
+    EXPECT_EQ(root->transform()->Find("MainCanvas//Root"), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), deep);
+    EXPECT_EQ(inner->GetComponentInParent<Recorder>(), deep);
+    inner->SetActive(false);
+    EXPECT_EQ(t.scene().Find("Root"), nullptr);
+    EXPECT_EQ(t.scene().FindIncludingInactive("Root"), inner);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Recorder>(true), deep);
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 1u);
+}
+
+TEST_F(SceneTest, SetParentKeepsWorldPoseOrLocalValues) {
+    engine::GameObject *a = t.scene().CreateObject("a");
+    a->transform()->SetPosition({10, 0, 0});
+    a->transform()->SetLocalScale({2, 2, 2});
+    a->transform()->SetLocalEulerAngles({0, 0, 90});
+    engine::GameObject *b = t.scene().CreateObject("b");
+    b->transform()->SetPosition({10, 2, 0});
+    b->transform()->SetParent(a->transform());
+    engine::Vector3 world = b->transform()->position();
+    EXPECT_NEAR(world.x, 10, 1e-4);
+    EXPECT_NEAR(world.y, 2, 1e-4);
+    EXPECT_NEAR(b->transform()->localPosition().x, 1, 1e-4);
+    EXPECT_NEAR(b->transform()->localPosition().y, 0, 1e-4);
+    engine::GameObject *c = t.scene().CreateObject("c");
+    c->transform()->SetLocalPosition({1, 0, 0});
+    c->transform()->SetParent(a->transform(), false);
+    EXPECT_NEAR(c->transform()->position().y, 2, 1e-4);
+    // Cycles are refused.
+    engine::LogCapture log;
+    a->transform()->SetParent(b->transform());
+    EXPECT_EQ(a->transform()->parent(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "descendant"));
+}
+
+TEST_F(SceneTest, AKnownWorldPoseFollowsEveryChangeAboveIt) {
+    engine::GameObject *top = t.scene().CreateObject("top");
+    engine::GameObject *other = t.scene().CreateObject("other");
+    other->transform()->SetPosition({0, 5, 0});
+    engine::GameObject *mid = t.scene().CreateObject("mid", top->transform());
+    engine::GameObject *leaf = t.scene().CreateObject("leaf", mid->transform());
+    leaf->transform()->SetLocalPosition({1, 0, 0});
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        engine::Vector3 leaf;
+    } cases[] = {
+        {"the top moves",
+         [&] {
+             top->transform()->SetPosition({2, 0, 0});
+         },
+         {3, 0, 0}},
+        {"the middle turns",
+         [&] {
+             mid->transform()->Rotate({0, 0, 90});
+         },
+         {2, 1, 0}},
+        {"the middle scales",
+         [&] {
+             mid->transform()->SetLocalScale({3, 3, 3});
+         },
+         {2, 3, 0}},
+        {"the middle goes under another object",
+         [&] { mid->transform()->SetParent(other->transform(), false); },
+         {0, 8, 0}},
+        {"the leaf moves",
+         [&] {
+             leaf->transform()->SetPosition({-1, -1, 0});
+         },
+         {-1, -1, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)leaf->transform()->position();
+        c.change();
+        engine::Vector3 at = leaf->transform()->position();
+        EXPECT_NEAR(at.x, c.leaf.x, 1e-4);
+        EXPECT_NEAR(at.y, c.leaf.y, 1e-4);
+        EXPECT_NEAR(at.z, c.leaf.z, 1e-4);
+    }
+}
+
+TEST_F(SceneTest, DestroyingFromCallbacksSettles) {
+    class DestroysOther : public engine::Component {
+    public:
+        engine::Handle<engine::GameObject> other;
+        void OnDestroy() override { scene().Destroy(other.Get()); }
+    };
+    engine::GameObject *a = t.scene().CreateObject("a");
+    engine::GameObject *b = t.scene().CreateObject("b");
+    a->AddComponent<DestroysOther>()->other = b;
+    engine::Handle<engine::GameObject> hb(b);
+    t.scene().Destroy(a);
+    t.Frame();
+    EXPECT_FALSE(hb);
+    EXPECT_EQ(t.scene().objectCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// Scripted input: touches with phases, the mouse as the first touch, keys, and script files.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "support/PresentationFixture.h"
+
+namespace {
+
+using engine::Input;
+using engine::KeyCode;
+using engine::TouchPhase;
+
+TEST(InputTest, MouseActsAsTheFirstTouchWithPhases) {
+    test::PresentationFixture f;
+    int64_t at = f.nextFrame();
+    f.input().Drag(at, {10, 10}, {40, 10}, 3);
+    struct Row {
+        const char *name;
+        TouchPhase phase;
+        float x;
+        bool held;
+    };
+    const Row rows[] = {
+        {"press", TouchPhase::Began, 10, true},    {"move", TouchPhase::Moved, 20, true},
+        {"move", TouchPhase::Moved, 30, true},     {"move", TouchPhase::Moved, 40, true},
+        {"release", TouchPhase::Ended, 40, false},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        f.Frame();
+        ASSERT_EQ(Input::touchCount(), 1);
+        EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+        EXPECT_EQ(Input::GetTouch(0).phase, r.phase);
+        EXPECT_FLOAT_EQ(Input::GetTouch(0).position.x, r.x);
+        EXPECT_EQ(Input::GetMouseButton(0), r.held);
+    }
+    f.Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST(InputTest, FingersAndKeysLastTheirFrames) {
+    test::PresentationFixture f;
+    int64_t at = f.nextFrame();
+    f.input().TouchTap(at, 7, {5, 5}).KeyPress(at, KeyCode::Escape);
+    f.Frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 7);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    f.Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    f.Frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST(InputTest, ScriptFilesAreReadOrRefusedWithAReason) {
+    struct Row {
+        const char *name;
+        const char *json;
+        const char *error;
+    };
+    const Row rows[] = {
+        {"not a list", R"({"tap": [1, 2]})", "not a JSON list"},
+        {"no frame", R"([{"tap": [1, 2]}])", "entry 1: needs an integer \"frame\""},
+        {"short tap", R"([{"frame": 1, "tap": [1]}])", "\"tap\" needs [x, y]"},
+        {"unknown key", R"([{"frame": 1, "key": "Hyper"}])", "unknown \"key\""},
+        {"nothing to do", R"([{"frame": 1}])", "needs \"tap\", \"drag\" or \"key\""},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        engine::LogCapture log;
+        EXPECT_FALSE(engine::ScriptedInputSource::FromJson(r.json, "script.json"));
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, r.error)) << log.Dump();
+    }
+    auto ok = engine::ScriptedInputSource::FromJson(
+        R"([{"frame": 2, "tap": [3, 4]}, {"frame": 5, "drag": [0, 0, 9, 0], "frames": 3}, {"frame": 9, "key": "Escape"}])",
+        "s");
+    ASSERT_TRUE(ok);
+    std::vector<engine::InputEvent> events;
+    ok->Poll(2, events);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].type, engine::InputEvent::Type::MouseDown);
+    EXPECT_FLOAT_EQ(events[1].position.y, 4.0f);
+    EXPECT_FALSE(ok->finished(9));
+    EXPECT_TRUE(ok->finished(11));
+}
+
+} // namespace

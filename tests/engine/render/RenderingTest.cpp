@@ -1,0 +1,244 @@
+// Cameras, sorting, render textures, post effects, particles, lines and the debug overlay.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "support/PresentationFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::PixelBuffer;
+using engine::Vector3;
+
+uint32_t Rgb(uint32_t p) {
+    return p & 0x00ffffffu;
+}
+
+class Invert : public engine::PostEffect {
+public:
+    int calls = 0;
+    void OnRenderImage(const PixelBuffer &source, PixelBuffer &destination) override {
+        ++calls;
+        for (size_t i = 0; i < source.pixels().size(); ++i)
+            destination.pixels()[i] = source.pixels()[i] ^ 0x00ffffffu;
+    }
+};
+
+class RenderingTest : public ::testing::Test {
+protected:
+    engine::SpriteRenderer *Sprite(const std::string &key, Vector3 p, const std::string &layer = "Default",
+                                   int order = 0) {
+        engine::GameObject *go = f.scene().CreateObject(key);
+        go->transform()->SetPosition(p);
+        auto *sr = go->AddComponent<engine::SpriteRenderer>();
+        sr->sprite = key;
+        sr->sortingLayerName = layer;
+        sr->sortingOrder = order;
+        return sr;
+    }
+    PixelBuffer Draw() {
+        f.Frame();
+        return f.presentation().render->CaptureFrame();
+    }
+    void TearDown() override { engine::SortingLayers::Define({"Default"}); }
+    test::PresentationFixture f;
+};
+
+TEST_F(RenderingTest, CameraMapsWorldViewportAndScreenBothWays) {
+    engine::GameObject *camObject = f.MakeCamera(5.0f);
+    camObject->transform()->SetPosition({2, 1, -10});
+    auto *cam = camObject->GetComponent<engine::Camera>();
+    EXPECT_EQ(cam->pixelWidth(), 320);
+    EXPECT_EQ(cam->pixelHeight(), 180);
+    struct Row {
+        const char *name;
+        Vector3 world, viewport;
+    };
+    const float halfWidth = 5.0f * 320.0f / 180.0f;
+    const Row rows[] = {
+        {"camera centre", {2, 1, 0}, {0.5f, 0.5f, 10}},
+        {"top edge", {2, 6, 0}, {0.5f, 1.0f, 10}},
+        {"bottom-left corner", {2 - halfWidth, -4, 5}, {0, 0, 15}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        Vector3 v = cam->WorldToViewportPoint(r.world);
+        EXPECT_NEAR(v.x, r.viewport.x, 1e-5f);
+        EXPECT_NEAR(v.y, r.viewport.y, 1e-5f);
+        EXPECT_NEAR(v.z, r.viewport.z, 1e-5f);
+        Vector3 back = cam->ViewportToWorldPoint(v);
+        EXPECT_NEAR(back.x, r.world.x, 1e-4f);
+        EXPECT_NEAR(back.y, r.world.y, 1e-4f);
+        Vector3 screen = cam->WorldToScreenPoint(r.world);
+        EXPECT_NEAR(screen.x, r.viewport.x * 320, 1e-3f);
+        EXPECT_NEAR(screen.y, r.viewport.y * 180, 1e-3f);
+        // The ray through that pixel passes the same world point.
+        engine::Ray ray = cam->ScreenPointToRay({screen.x, screen.y});
+        float along = (r.world.z - ray.origin.z) / ray.direction.z;
+        Vector3 onRay = ray.origin + ray.direction * along;
+        EXPECT_NEAR(onRay.x, r.world.x, 1e-4f);
+        EXPECT_NEAR(onRay.y, r.world.y, 1e-4f);
+    }
+    EXPECT_EQ(engine::Camera::main(), cam);
+}
+
+TEST_F(RenderingTest, CameraCanvasPlacesLabelsFromAnotherCamerasViewport) {
+    // The world-label pattern: a world point through the game camera's viewport onto the UI camera.
+    f.MakeCamera(5.0f);
+    engine::GameObject *uiCamObject = f.scene().CreateObject("UICamera");
+    uiCamObject->transform()->SetPosition({100, 0, -10});
+    auto *uiCam = uiCamObject->AddComponent<engine::Camera>();
+    uiCam->depth = 1;
+    uiCam->clearFlags = engine::CameraClearFlags::Depth;
+    uiCam->cullingMask = 0;
+    engine::Canvas *canvas = f.MakeCanvas();
+    canvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = uiCam;
+    engine::Image *label = f.MakeImage(canvas->transform(), "Label", 0, 0, 10, 10, Color::Green());
+    f.Frame();
+    engine::Camera *game = engine::Camera::main();
+    Vector3 viewport = game->WorldToViewportPoint({3, 2, 0});
+    label->transform()->SetPosition(uiCam->ViewportToWorldPoint({viewport.x, viewport.y, canvas->planeDistance}));
+    PixelBuffer img = Draw();
+    int x = static_cast<int>(160 + 3 * 18), y = static_cast<int>(90 + 2 * 18);
+    EXPECT_EQ(Rgb(img.GetPixel(x, y)), 0x00ff00u);
+    EXPECT_EQ(Rgb(img.GetPixel(x + 8, y)), Rgb(engine::PixelBuffer::Pack(0, 0, 0)));
+}
+
+TEST_F(RenderingTest, SortingLayerBeatsOrderAndMasksHideLayers) {
+    engine::SortingLayers::Define({"Background", "Default", "Front"});
+    f.WritePng("red", 200, 200, Color::Red());
+    f.WritePng("blue", 200, 200, Color::Blue());
+    f.WritePng("white", 200, 200, Color::White());
+    f.MakeCamera();
+    Sprite("red", {0, 0, 0}, "Front", -100);
+    Sprite("blue", {0, 0, 0}, "Default", 100);
+    engine::SpriteRenderer *hidden = Sprite("white", {3, 0, 0}, "Front");
+    hidden->gameObject()->SetLayer(5);
+    engine::Camera::main()->cullingMask = ~(1u << 5);
+    PixelBuffer img = Draw();
+    EXPECT_EQ(Rgb(img.GetPixel(160, 90)), 0xff0000u);
+    EXPECT_EQ(Rgb(img.GetPixel(160 + 54, 90)), 0u);
+}
+
+TEST_F(RenderingTest, MaterialPropertiesTintBrightenAndOutline) {
+    f.WritePng("grey", 200, 200, Color(0.25f, 0.25f, 0.25f));
+    f.MakeCamera();
+    engine::SpriteRenderer *tinted = Sprite("grey", {-4, 0, 0});
+    tinted->material().SetColor("_Color", Color(1, 0, 0, 1));
+    engine::SpriteRenderer *bright = Sprite("grey", {0, 0, 0});
+    bright->material().SetFloat("_Bright", 2.0f);
+    engine::SpriteRenderer *outlined = Sprite("grey", {4, 0, 0});
+    outlined->material().SetFloat("_Outline", 1.0f);
+    outlined->material().SetColor("_OutlineColor", Color(0, 1, 0, 1));
+    PixelBuffer img = Draw();
+    EXPECT_EQ(Rgb(img.GetPixel(160 - 72, 90)), 0x400000u);
+    EXPECT_EQ(Rgb(img.GetPixel(160, 90)), 0x808080u);
+    // The sprite spans 36 pixels around x = 232; the outline is the pixel just outside it.
+    EXPECT_EQ(Rgb(img.GetPixel(232, 90)), 0x404040u);
+    EXPECT_EQ(Rgb(img.GetPixel(232 + 18, 90)), 0x00ff00u);
+    EXPECT_EQ(Rgb(img.GetPixel(232 + 20, 90)), 0u);
+}
+
+TEST_F(RenderingTest, CameraDrawsIntoRenderTextureAndPixelsReadBack) {
+    f.WritePng("red", 200, 200, Color::Red());
+    engine::GameObject *photo = f.MakeCamera(5.0f, Color(0, 0, 1, 1));
+    auto target = std::make_shared<engine::RenderTexture>(64, 36);
+    photo->GetComponent<engine::Camera>()->targetTexture = target;
+    Sprite("red", {0, 0, 0});
+    engine::Canvas *canvas = f.MakeCanvas();
+    engine::GameObject *rawObject =
+        f.scene().CreateObjectWithTransform<engine::RectTransform>("Photo", canvas->transform());
+    static_cast<engine::RectTransform *>(rawObject->transform())->sizeDelta = {64, 36};
+    rawObject->AddComponent<engine::RawImage>()->SetRenderTexture(target);
+    PixelBuffer frame = Draw();
+    PixelBuffer pixels = f.presentation().render->ReadPixels(*target);
+    ASSERT_EQ(pixels.width(), 64);
+    EXPECT_EQ(Rgb(pixels.GetPixel(32, 18)), 0xff0000u);
+    EXPECT_EQ(Rgb(pixels.GetPixel(2, 2)), 0x0000ffu);
+    // The raw image shows the photo in the middle of the screen.
+    EXPECT_EQ(Rgb(frame.GetPixel(160, 90)), 0xff0000u);
+    EXPECT_EQ(Rgb(frame.GetPixel(160 - 28, 90 - 14)), 0x0000ffu);
+}
+
+TEST_F(RenderingTest, PostEffectsRunOnlyWhenEnabled) {
+    engine::GameObject *camObject = f.MakeCamera(5.0f, Color(1, 0, 0, 1));
+    auto *effect = camObject->AddComponent<Invert>();
+    effect->SetEnabled(false);
+    EXPECT_EQ(Rgb(Draw().GetPixel(10, 10)), 0xff0000u);
+    EXPECT_EQ(effect->calls, 0);
+    effect->SetEnabled(true);
+    EXPECT_EQ(Rgb(Draw().GetPixel(10, 10)), 0x00ffffu);
+    EXPECT_EQ(effect->calls, 1);
+}
+
+TEST_F(RenderingTest, ParticlesEmitLiveAndRestartWhenReEnabled) {
+    engine::GameObject *go = f.scene().CreateObject("Sparks");
+    auto *ps = go->AddComponent<engine::ParticleSystem>();
+    ps->loop = false;
+    ps->duration = 0.5f;
+    ps->rateOverTime = 60;
+    ps->burstCount = 5;
+    ps->startLifetime = 0.25f;
+    f.Frame();
+    EXPECT_EQ(ps->particleCount(), 6) << "the burst and one from the rate";
+    f.Frame(60);
+    EXPECT_EQ(ps->particleCount(), 0);
+    EXPECT_FALSE(ps->isPlaying());
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_TRUE(ps->isPlaying());
+    f.Frame();
+    EXPECT_EQ(ps->particleCount(), 6);
+}
+
+TEST_F(RenderingTest, TexturedLineRepeatsItsTextureAlongItsLength) {
+    // A texture red on the left, blue on the right, tiled once per width along a line of 4 widths.
+    PixelBuffer stripe(64, 4, PixelBuffer::Pack(255, 0, 0));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 32; x < 64; ++x)
+            stripe.SetPixel(x, y, PixelBuffer::Pack(0, 0, 255));
+    stripe.SavePng(f.assets().path() / "stripe.png");
+    f.MakeCamera();
+    auto *line = f.scene().CreateObject("Bolt")->AddComponent<engine::LineRenderer>();
+    line->positions = {{-4, 0, 0}, {4, 0, 0}};
+    line->startWidth = line->endWidth = 2.0f;
+    line->texture = "stripe";
+    line->textureMode = engine::LineTextureMode::Tile;
+    PixelBuffer img = Draw();
+    // Each tile spans 2 units (36 pixels): red in its first half, blue in the second.
+    int x0 = 160 - 4 * 18;
+    for (int tile = 0; tile < 4; ++tile) {
+        SCOPED_TRACE(tile);
+        EXPECT_EQ(Rgb(img.GetPixel(x0 + tile * 36 + 9, 90)), 0xff0000u);
+        EXPECT_EQ(Rgb(img.GetPixel(x0 + tile * 36 + 27, 90)), 0x0000ffu);
+    }
+}
+
+TEST_F(RenderingTest, DebugOverlayLinesShowForOneFrame) {
+    f.MakeCamera();
+    engine::DebugOverlay::AddLine({-4, 0, 0}, {4, 0, 0}, Color::Green());
+    PixelBuffer img = Draw();
+    // A one-pixel line at y = 90 lands on the row just below or at it.
+    EXPECT_EQ((Rgb(img.GetPixel(160, 90)) | Rgb(img.GetPixel(160, 89))) & 0x00ff00u, 0x00ff00u);
+    EXPECT_TRUE(engine::DebugOverlay::lines().empty());
+    PixelBuffer next = Draw();
+    EXPECT_EQ(Rgb(next.GetPixel(160, 90)) | Rgb(next.GetPixel(160, 89)), 0u);
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/GameApplication.h"
+#include "data/CharacterInfoConfig.h"
+#include "data/CharacterLevelPropertyConfig.h"
+#include "data/CharacterResource.h"
+#include "data/EnemyLevelPropertyConfig.h"
+#include "data/GameLevelConfig.h"
+#include "data/GameLevelModel.h"
+#include "data/LevelDropConfig.h"
+#include "data/ShopArticleConfig.h"
+#include "data/StrategyTipsConfig.h"
+#include "data/TranslateConfig.h"
+#include "data/configTables.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "support/TestEngine.h"
+#include "validation/ContentValidator.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kBroken = std::filesystem::path(QUILLON_TEST_FIXTURES) / "content_broken";
+const std::filesystem::path kAssets = std::filesystem::path(QUILLON_SOURCE_DIR) / "assets";
+
+std::vector<std::string> Validate(const std::filesystem::path &root) {
+    test::TestEngine t(root);
+    GameApplication::RegisterComponents(t.engine());
+    std::vector<std::string> lines;
+    for (const ContentProblem &p : ContentValidator(t.engine()).Run())
+        lines.push_back(p.ToString());
+    return lines;
+}
+
+// One fault of each kind, each reported at its file and line, and nothing else.
+TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
+    std::vector<std::string> expected = {
+        "config/translate.txt:85: TranslateConfig read the configuration file data failed on line 85, because this "
+        "line of data or incomplete data length of zero",
+        "config/translate.txt:6: duplicate text id; the row on line 5 is the one used",
+        "config/translate.txt:7: text id 22 has no english text",
+        "Character/grunt.json: the character has 2 sockets; effects need at least the head socket (3)",
+        "config/enemy_property.txt:4: text id 9999 (nameTranslateID) is missing from config/translate",
+        "config/enemy_property.txt:4: asset path \"Character/missing\" does not resolve to a template",
+        "config/game_level.txt:15: chapter 2 lists only 1 level; the level panel needs twelve",
+        "GameLevel/easylevel.json:6: level 3 has no rounds",
+        "GameLevel/easylevel.json:11: enemy type 99 has no row in config/enemy_property",
+        "GameLevel/easylevel.json:15: level 9 needs at least two rounds for its tutorial",
+        "config/character_info.txt:3: skill 77 has no file skill/77",
+        "skill/5.txt:1: buff 88 has no file buff/88",
+        "UI/CameraLabel/3DHeadLabelTemplate.json: world-label template \"UI/CameraLabel/3DHeadLabelTemplate\" lacks a "
+        "Label3D on its root",
+        "UI/BrokenView.json: the root object is named \"BrokenPanel\"; a view's root is named after the view "
+        "(\"BrokenView\")",
+        "UI/BrokenView.json: the root has no RVUIPanel",
+        "UI/BrokenView.json: the view's ViewBind registers \"\" instead of \"BrokenViewAction\"",
+        "UI/BrokenView.json: _isUnloadOnClose is set; a game view is kept for reuse after it closes",
+        "UI/BrokenView.json: the bring-back changes the scale of \"BrokenPanel\" and no bring-in piece sets it "
+        "again; the view would stay hidden from its second showing on",
+        "UI/BrokenView.json: BrokenPanel/Inner/BrokenView: the object \"BrokenView\" is named like a view and sits "
+        "where views live; the view manager would take it for the view",
+        // The character bodies.
+        "Character/hero.json: missTime is 2; the death fade is made for 1",
+        "Character/hero.json: the controller \"Anim/hero\" has no idle clip (a clip whose name holds idle, stand or "
+        "daiji)",
+        "Character/hero.json: sprite \"Tex/hero/pugong01_0\" does not resolve",
+        "Character/grunt.json: the body's first child must hold the visual (SpriteRenderer and Animator) and the "
+        "CharacterResource",
+        "Character/Enemy/ghost.json: Asset not found: Anim/ghost",
+        "Character/Enemy/ghost.json: Template Character/Enemy/ghost: value does not fit the field of Animator in field "
+        "controller at ghost/Body",
+        "Character/Enemy/ghost.json: the animator has no controller (\"Anim/ghost\" does not resolve)",
+        "Go/state_effect/crit/crit: asset path \"Go/state_effect/crit/crit\" does not resolve to a template",
+    };
+    std::vector<std::string> found = Validate(kBroken);
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
+}
+
+TEST(ContentValidatorTest, MissingAndEmptyTablesAreProblems) {
+    test::TempDir dir;
+    dir.Write("config/strategy_tips.txt", "tips\ncontentid");
+    std::vector<std::string> found = Validate(dir.path());
+    auto has = [&](const std::string &line) { return std::find(found.begin(), found.end(), line) != found.end(); };
+    std::string all;
+    for (const std::string &line : found)
+        all += line + "\n";
+    EXPECT_TRUE(has("config/strategy_tips.txt: the table has no rows")) << all;
+    EXPECT_TRUE(has("config/property: the table is missing")) << all;
+    EXPECT_TRUE(has("config/game_level: the table is missing"));
+}
+
+// CI fails here when the shipped content breaks.
+TEST(ContentValidatorTest, TheShippedContentIsSound) {
+    std::vector<std::string> found = Validate(kAssets);
+    std::string all;
+    for (const std::string &line : found)
+        all += line + "\n";
+    EXPECT_TRUE(found.empty()) << all;
+}
+
+class ContentPackTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GameApplication::RegisterComponents(t.engine());
+        engine::LogCapture log;
+        configtables::LoadAll(t.engine().assets());
+        warnings = log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error);
+        dump = log.Dump();
+    }
+    test::TestEngine t{kAssets};
+    int warnings = 0;
+    std::string dump;
+};
+
+TEST_F(ContentPackTest, TablesLoadWithoutWarnings) {
+    EXPECT_EQ(warnings, 0) << dump;
+    EXPECT_EQ(LevelDropConfig::dataMap.size(), 48u);
+    ASSERT_EQ(GameLevelConfig::dataMap.size(), 4u);
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        SCOPED_TRACE(chapter);
+        std::vector<int> levels;
+        for (int i = 1; i <= 12; ++i)
+            levels.push_back((chapter - 1) * 12 + i);
+        EXPECT_EQ(GameLevelConfig::dataMap[chapter], levels);
+    }
+    EXPECT_FALSE(StrategyTipsConfig::dataList.empty());
+}
+
+TEST_F(ContentPackTest, EveryOwnCharacterHasTenLevels) {
+    for (int type : {100, 101, 102, 200, 201, 300, 301, 400, 401, 500, 501}) {
+        SCOPED_TRACE(type);
+        ASSERT_NE(CharacterInfoConfig::GetCharacterInfoConfig(type), nullptr);
+        for (int level = 1; level <= 10; ++level)
+            EXPECT_NE(CharacterLevelPropertyConfig::GetConfig(type, level), nullptr) << level;
+        EXPECT_EQ(CharacterLevelPropertyConfig::GetConfig(type, 11), nullptr);
+        EXPECT_EQ(CharacterLevelPropertyConfig::GetConfig(type, 10)->cost, 0);
+    }
+}
+
+// The boss stories name these speakers; the last round of every twelfth level holds its boss.
+TEST_F(ContentPackTest, BossesCloseTheChaptersAndTheStorySpeakersExist) {
+    for (int type : {200, 300, 100, 201, 301, 500})
+        EXPECT_NE(CharacterInfoConfig::GetCharacterInfoConfig(type), nullptr) << type;
+    engine::LogCapture quiet;
+    engine::GameObject *go = t.engine().Instantiate("GameLevel/easylevel");
+    ASSERT_NE(go, nullptr);
+    auto *model = go->GetComponent<GameLevelModel>();
+    struct Row {
+        int level;
+        int boss;
+    } rows[] = {{12, 15}, {24, 26}, {36, 36}, {48, 50}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.level);
+        const EnemyLevelPropertyConfig *boss = EnemyLevelPropertyConfig::GetConfig(row.boss);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_NE(TranslateConfig::GetLValue(boss->nameTranslateID), "");
+        engine::GameObject *body = t.engine().Instantiate(boss->path);
+        ASSERT_NE(body, nullptr);
+        auto *resource = body->GetComponentInChildren<CharacterResource>();
+        ASSERT_NE(resource, nullptr);
+        EXPECT_EQ(resource->enemyType, EnemyType::Boss);
+        const LevelModel *level = model->FindLevel(row.level);
+        ASSERT_NE(level, nullptr);
+        const auto &last = level->roundList.back().enemyList;
+        EXPECT_TRUE(std::any_of(last.begin(), last.end(), [&](const EnemyModel &e) { return e.enemyType == row.boss; }));
+    }
+    for (const LevelModel &level : model->levelModelList) {
+        SCOPED_TRACE(level.levelID);
+        EXPECT_GE(level.roundList.size(), 3u);
+        EXPECT_LE(level.roundList.size(), 8u);
+    }
+}
+
+TEST_F(ContentPackTest, TheShopSellsEveryKindAndEveryTextIsInChineseAndEnglish) {
+    std::set<int> kinds;
+    for (const auto &[slot, row] : ShopArticleConfig::dataMap)
+        kinds.insert(row->type);
+    EXPECT_EQ(kinds, (std::set<int>{1, 2, 4, 5}));
+    for (const auto &[id, row] : TranslateConfig::dataMap) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(row->chinese.empty());
+        EXPECT_FALSE(row->english.empty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The content rules of view templates, one rule per row, and the namesake search over a scene.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "engine/assets/Template.h"
+#include "engine/core/ComponentRegistry.h"
+#include "support/TestEngine.h"
+#include "support/ViewFixture.h"
+#include "support/testViews.h"
+#include "validation/ContentValidator.h"
+#include "validation/viewTemplateRules.h"
+
+namespace {
+
+std::string Join(const std::vector<std::string> &lines) {
+    std::string all;
+    for (const std::string &line : lines)
+        all += line + "\n";
+    return all;
+}
+
+class ViewTemplateRulesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GameApplication::RegisterComponents(t.engine());
+        t.engine()
+            .components()
+            .Register<test::RecordingView, BaseView>("RecordingView")
+            .Field("actionName", &test::RecordingView::actionName);
+    }
+    std::vector<std::string> Check(const std::string &name, const std::string &json, bool actionExists = true) {
+        t.assetDir().Write("UI/" + name + ".json", json);
+        return viewrules::CheckViewTemplate(t.engine(), name,
+                                            [actionExists](std::string_view) { return actionExists; });
+    }
+    test::TestEngine t;
+};
+
+const char *kSpringIn = R"({"type": "PopupViewSpringAnim", "fields": {"_KMViewAnimType": "BringIn"}})";
+const char *kSpringBack = R"({"type": "PopupViewSpringAnim", "fields": {"_KMViewAnimType": "BringBack"}})";
+
+TEST_F(ViewTemplateRulesTest, EachRuleReportsItsFault) {
+    using test::ViewFixture;
+    struct Row {
+        const char *name;
+        std::string view;
+        std::string json;
+        bool actionExists;
+        std::string problem; // empty: sound
+    };
+    const std::vector<Row> rows = {
+        {"a sound view with the default pop", "Good", ViewFixture::ViewJson("Good"), true, ""},
+        {"a sound view whose pieces restore what they change", "Pieces",
+         ViewFixture::ViewJson("Pieces", std::string(kSpringIn) + ", " + kSpringBack), true, ""},
+        {"the root named otherwise", "Misnamed",
+         R"({"name": "Other", "transform": {"type": "RectTransform"}, "components": [{"type": "RVUIPanel"},
+             {"type": "RecordingView", "fields": {"actionName": "MisnamedAction"}}]})",
+         true, "the root object is named \"Other\"; a view's root is named after the view (\"Misnamed\")"},
+        {"no layout rectangle", "Flat",
+         R"({"name": "Flat", "components": [{"type": "RVUIPanel"},
+             {"type": "RecordingView", "fields": {"actionName": "FlatAction"}}]})",
+         true, "the root has no layout rectangle (RectTransform)"},
+        {"no panel", "NoPanel",
+         R"({"name": "NoPanel", "transform": {"type": "RectTransform"},
+             "components": [{"type": "RecordingView", "fields": {"actionName": "NoPanelAction"}}]})",
+         true, "the root has no RVUIPanel"},
+        {"no view component", "NoView",
+         R"({"name": "NoView", "transform": {"type": "RectTransform"}, "components": [{"type": "RVUIPanel"}]})", true,
+         "the root has no view component (BaseView)"},
+        {"bound to another action", "Stray",
+         R"({"name": "Stray", "transform": {"type": "RectTransform"}, "components": [{"type": "RVUIPanel"},
+             {"type": "RecordingView", "fields": {"actionName": "GameViewAction"}}]})",
+         true, "the view's ViewBind registers \"GameViewAction\" instead of \"StrayAction\""},
+        {"an action that does not exist", "Lonely", ViewFixture::ViewJson("Lonely"), false,
+         "there is no view action \"LonelyAction\""},
+        {"unloaded on close", "Unloaded", ViewFixture::ViewJson("Unloaded", {}, "{}", "\"_isUnloadOnClose\": true"),
+         true, "_isUnloadOnClose is set; a game view is kept for reuse after it closes"},
+        {"only a bring-back piece", "OnlyBack", ViewFixture::ViewJson("OnlyBack", kSpringBack), true,
+         "the bring-back changes the scale of \"OnlyBack\" and no bring-in piece sets it again; the view would stay "
+         "hidden from its second showing on"},
+        {"a fade out that nothing fades in", "FadeOut",
+         ViewFixture::ViewJson("FadeOut",
+                               std::string(R"({"type": "CanvasGroup"}, )") + kSpringIn + ", " + kSpringBack +
+                                   R"(, {"type": "NormalAlphaViewAnim", "fields": {"_KMViewAnimType": "BringBack"}})"),
+         true, "the bring-back changes the alpha of \"FadeOut\""},
+        {"an authored slide out of a child without its slide in", "Slide",
+         R"({"name": "Slide", "transform": {"type": "RectTransform"}, "components": [{"type": "RVUIPanel"},
+             {"type": "RecordingView", "fields": {"actionName": "SlideAction"}},
+             {"type": "ViewTweenAnimation", "fields": {"_KMViewAnimType": "BringBack", "property": "LocalMove",
+               "target": {"ref": "Body"}, "to": [0, -300, 0]}},
+             {"type": "ViewTweenAnimation", "fields": {"_KMViewAnimType": "BringIn", "property": "LocalMove",
+               "to": [0, 0, 0]}}],
+           "children": [{"name": "Body", "transform": {"type": "RectTransform"}}]})",
+         true, "the bring-back changes the position of \"Body\""},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> problems = Check(row.view, row.json, row.actionExists);
+        if (row.problem.empty()) {
+            EXPECT_TRUE(problems.empty()) << Join(problems);
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << Join(problems);
+        EXPECT_EQ(problems[0].substr(0, row.problem.size()), row.problem);
+    }
+}
+
+TEST_F(ViewTemplateRulesTest, AViewNameWithASlashIsAProblem) {
+    t.assetDir().Write("UI/Sub/View.json", test::ViewFixture::ViewJson("View"));
+    std::vector<std::string> problems = viewrules::CheckViewTemplate(t.engine(), "Sub/View", {});
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems[0], "the view name \"Sub/View\" contains \"/\"");
+}
+
+TEST_F(ViewTemplateRulesTest, NamesakesCountBelowTheCanvasRootAndWhenActiveElsewhere) {
+    auto scene = engine::Template::Parse(nlohmann::json::parse(R"({"name": "MainScene", "children": [
+        {"name": "UIMainRoot", "children": [{"name": "MainCanvas", "children": [{"name": "Root", "children": [
+            {"name": "Panel", "children": [{"name": "GameView", "active": false}]}]}]}]},
+        {"name": "Hints", "children": [{"name": "GameView"}]},
+        {"name": "Parked", "active": false, "children": [{"name": "GameView"}]},
+        {"name": "ShopView", "active": false}]})"),
+                                         "scene");
+    ASSERT_NE(scene, nullptr);
+    std::set<std::string, std::less<>> views = {"GameView", "ShopView"};
+    std::vector<std::string> found = viewrules::CheckNamesakes(scene->root(), views, false, false);
+    ASSERT_EQ(found.size(), 2u) << Join(found);
+    EXPECT_EQ(found[0].substr(0, found[0].find(':')), "MainScene/UIMainRoot/MainCanvas/Root/Panel/GameView");
+    EXPECT_NE(found[0].find("sits where views live"), std::string::npos);
+    EXPECT_EQ(found[1].substr(0, found[1].find(':')), "MainScene/Hints/GameView");
+    EXPECT_NE(found[1].find("is active in the scene"), std::string::npos);
+}
+
+TEST(ViewTemplateRulesFixtureTest, TheTwoTestViewsFollowEveryRuleButHaveNoGameAction) {
+    // Validated as the content validator does; their actions exist only in the tests.
+    test::TestEngine t(std::filesystem::path(QUILLON_TEST_FIXTURES) / "ui");
+    GameApplication::RegisterComponents(t.engine());
+    t.engine()
+        .components()
+        .Register<test::RecordingView, BaseView>("RecordingView")
+        .Field("actionName", &test::RecordingView::actionName);
+    std::vector<std::string> problems;
+    for (const std::string &name : viewrules::ViewNames(t.engine()))
+        for (const std::string &p : viewrules::CheckViewTemplate(t.engine(), name, {}))
+            problems.push_back(name + ": " + p);
+    EXPECT_EQ(viewrules::ViewNames(t.engine()), (std::vector<std::string>{"TestFadeView", "TestPopView"}));
+    EXPECT_TRUE(problems.empty()) << Join(problems);
+}
+
+} // namespace
