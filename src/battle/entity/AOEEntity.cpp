@@ -9,7 +9,6 @@
 #include "battle/entity/CharacterEntity.h"
 #include "battle/entity/EffectEntity.h"
 #include "battle/entity/EffectModel.h"
-#include "battle/entity/EffectModelPool.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/skill/MissileMoveController.h"
 #include "battle/skill/SkillObject.h"
@@ -90,18 +89,12 @@ float AOEEntity::SetUp() {
         item.OnInit(moveInfo.get());
         item.aoeObject = this;
     }
-    EntityManager *entities = Main::GetEntityManager();
-    if (!event.alertArea.empty() && entities) {
-        std::shared_ptr<EffectModel> record = EffectModelPool::GetInstance().Pop();
-        record->path = event.alertArea;
-        record->play = true;
-        record->push = true;
-        record->isOnSocket = true;
-        record->duration = event.effectDelayTime;
-        record->position = GetPosition();
-        record->id = entities->CreateID();
-        entities->OnSpawn<EffectEntity>(record);
-    }
+    if (!event.alertArea.empty())
+        if (std::shared_ptr<EffectModel> record =
+                EffectEntity::NewRecord(event.alertArea, event.effectDelayTime, true)) {
+            record->position = GetPosition();
+            Main::GetEntityManager()->OnSpawn<EffectEntity>(record);
+        }
     if (event.delayTime == 0.0f)
         return 0.0f;
     if (body)
@@ -202,16 +195,11 @@ void AOEEntity::StealLife(const CharacterList &targets, int64_t total) {
     int64_t heal = valuetext::TruncToInt64(hit.drinkBloodPercent * static_cast<float>(total));
     attacker->fightData.hp = std::min(attacker->fightData.hp + heal, attacker->fightData.maxHP);
     attacker->ShowProgress();
-    EntityManager *entities = Main::GetEntityManager();
-    if (hit.drinkBloodEffect.empty() || !entities)
+    std::shared_ptr<EffectModel> record =
+        hit.drinkBloodEffect.empty() ? nullptr
+                                     : EffectEntity::NewRecord(hit.drinkBloodEffect, kDrinkBloodSeconds, false);
+    if (!record)
         return;
-    std::shared_ptr<EffectModel> record = EffectModelPool::GetInstance().Pop();
-    record->path = hit.drinkBloodEffect;
-    record->isOnSocket = false;
-    record->play = true;
-    record->push = true;
-    record->duration = kDrinkBloodSeconds;
-    record->id = entities->CreateID();
     const engine::Vector3 at = targets.front()->GetSocketPosition(SocketID::BosomSocket);
     engine::Handle<CharacterEntity> flyTo(attacker);
     record->loadFinishCallback = [at, flyTo](engine::GameObject *body) {
@@ -223,7 +211,7 @@ void AOEEntity::StealLife(const CharacterList &targets, int64_t total) {
             flight->StartPlay();
         }
     };
-    BaseStageEntity *drop = entities->OnSpawn<BaseStageEntity>(record);
+    BaseStageEntity *drop = Main::GetEntityManager()->OnSpawn<BaseStageEntity>(record);
     if (!drop)
         return;
     drop->transform()->SetPosition(at);

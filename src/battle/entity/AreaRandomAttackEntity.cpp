@@ -5,7 +5,6 @@
 #include "battle/entity/CharacterEntity.h"
 #include "battle/entity/EffectEntity.h"
 #include "battle/entity/EffectModel.h"
-#include "battle/entity/EffectModelPool.h"
 #include "battle/manager/EntityManager.h"
 #include "data/AreaRandomAttackSkillEventModel.h"
 #include "data/HitAmountsInfo.h"
@@ -58,18 +57,12 @@ void AreaRandomAttackEntity::Strike() {
     float y = random.Range(event.minY, event.maxY);
     engine::Transform *holder = transform();
     holder->SetPosition({x, y, holder->position().z});
-    EntityManager *entities = Main::GetEntityManager();
-    if (!event.effectPath.empty() && entities) {
-        std::shared_ptr<EffectModel> record = EffectModelPool::GetInstance().Pop();
-        record->path = event.effectPath;
-        record->isOnSocket = false;
-        record->play = true;
-        record->push = true;
-        record->duration = kStrikeEffectSeconds;
-        record->id = entities->CreateID();
+    std::shared_ptr<EffectModel> record =
+        event.effectPath.empty() ? nullptr : EffectEntity::NewRecord(event.effectPath, kStrikeEffectSeconds, false);
+    if (record) {
         record->target = holder;
         record->localPosition = engine::Vector3::Zero();
-        if (EffectEntity *effect = entities->OnSpawn<EffectEntity>(record)) {
+        if (EffectEntity *effect = Main::GetEntityManager()->OnSpawn<EffectEntity>(record)) {
             effect->transform()->SetParent(nullptr);
             effect->transform()->SetPosition(holder->position());
         }

@@ -175,35 +175,29 @@ void BaseAttackEntity::FindTargetInSector(const BaseShapeInfo &shapeInfo, const 
     });
 }
 
-void BaseAttackEntity::FindTargetInRectangle(const BaseShapeInfo &shapeInfo, const HitAmountsInfo &hitAmountsInfo) {
-    auto *rectangle = dynamic_cast<const RectangleShape *>(&shapeInfo);
+template <class Shape, class Test>
+void BaseAttackEntity::SearchRectangle(const BaseShapeInfo &shapeInfo, const HitAmountsInfo &hitAmountsInfo,
+                                       Test &&test) {
+    auto *rectangle = dynamic_cast<const Shape *>(&shapeInfo);
     if (!rectangle)
         return;
     float yaw = RectangleYaw(), width = rectangle->width, length = rectangle->length;
     Search(hitAmountsInfo, 0.0f, [=](const engine::Vector3 &point, const engine::Vector3 &origin) {
-        return AreaCheck::CheckPositionInRectangle(point, origin, yaw, width, length);
+        return test(point, origin, yaw, width, length);
     });
 }
 
+void BaseAttackEntity::FindTargetInRectangle(const BaseShapeInfo &shapeInfo, const HitAmountsInfo &hitAmountsInfo) {
+    SearchRectangle<RectangleShape>(shapeInfo, hitAmountsInfo, AreaCheck::CheckPositionInRectangle);
+}
+
 void BaseAttackEntity::FindTargetInHalfRectangle(const BaseShapeInfo &shapeInfo, const HitAmountsInfo &hitAmountsInfo) {
-    auto *rectangle = dynamic_cast<const HalfRectangleShape *>(&shapeInfo);
-    if (!rectangle)
-        return;
-    float yaw = RectangleYaw(), width = rectangle->width, length = rectangle->length;
-    Search(hitAmountsInfo, 0.0f, [=](const engine::Vector3 &point, const engine::Vector3 &origin) {
-        return AreaCheck::CheckPositionInHalfRectangle(point, origin, yaw, width, length);
-    });
+    SearchRectangle<HalfRectangleShape>(shapeInfo, hitAmountsInfo, AreaCheck::CheckPositionInHalfRectangle);
 }
 
 void BaseAttackEntity::FindTargetInHalfHalfRectangle(const BaseShapeInfo &shapeInfo,
                                                      const HitAmountsInfo &hitAmountsInfo) {
-    auto *rectangle = dynamic_cast<const HalfHalfRectangleShape *>(&shapeInfo);
-    if (!rectangle)
-        return;
-    float yaw = RectangleYaw(), width = rectangle->width, length = rectangle->length;
-    Search(hitAmountsInfo, 0.0f, [=](const engine::Vector3 &point, const engine::Vector3 &origin) {
-        return AreaCheck::CheckPositionInHalfHalfRectangle(point, origin, yaw, width, length);
-    });
+    SearchRectangle<HalfHalfRectangleShape>(shapeInfo, hitAmountsInfo, AreaCheck::CheckPositionInHalfHalfRectangle);
 }
 
 void BaseAttackEntity::SelectTargets(std::vector<TargetItem> &targets, const HitAmountsInfo &hitAmountsInfo) {

@@ -103,6 +103,9 @@ protected:
 
 private:
     template <class Test> void Search(const HitAmountsInfo &hitAmountsInfo, float keepAtLeast, Test &&test);
+    // The three rectangle forms share their measures and facing; only the point test differs.
+    template <class Shape, class Test>
+    void SearchRectangle(const BaseShapeInfo &shapeInfo, const HitAmountsInfo &hitAmountsInfo, Test &&test);
 
     float _ownerX = 0.0f;
     bool _ownerFlipped = false;

@@ -27,19 +27,26 @@ EffectModel *EffectEntity::effectModel() const {
     return dynamic_cast<EffectModel *>(_model.get());
 }
 
-EffectEntity *EffectEntity::Spawn(const std::string &path, float duration, engine::Transform *target) {
+std::shared_ptr<EffectModel> EffectEntity::NewRecord(const std::string &path, float duration, bool isOnSocket) {
     EntityManager *entities = Main::GetEntityManager();
     if (!entities)
         return nullptr;
     std::shared_ptr<EffectModel> record = EffectModelPool::GetInstance().Pop();
     record->play = true;
     record->push = true;
-    record->isOnSocket = true;
+    record->isOnSocket = isOnSocket;
     record->duration = duration;
     record->path = path;
-    record->target = target;
     record->id = entities->CreateID();
-    return entities->OnSpawn<EffectEntity>(record);
+    return record;
+}
+
+EffectEntity *EffectEntity::Spawn(const std::string &path, float duration, engine::Transform *target) {
+    std::shared_ptr<EffectModel> record = NewRecord(path, duration, true);
+    if (!record)
+        return nullptr;
+    record->target = target;
+    return Main::GetEntityManager()->OnSpawn<EffectEntity>(record);
 }
 
 void EffectEntity::OnInit(std::shared_ptr<EntityModel> model) {

@@ -32,6 +32,9 @@ public:
     // A pooled record filled for a played, pushed, socket-following effect with a fresh id (and
     // the target it is meant for), spawned; null when it could not be (the registry logs why).
     static EffectEntity *Spawn(const std::string &path, float duration, engine::Transform *target = nullptr);
+    // A pooled record for a played, pushed effect of that path and duration with a fresh id, for
+    // the caller to finish and spawn; null without a registry.
+    static std::shared_ptr<EffectModel> NewRecord(const std::string &path, float duration, bool isOnSocket);
 
 private:
     engine::Sequence PlayCor();

@@ -4,7 +4,6 @@
 #include "battle/entity/CharacterEntity.h"
 #include "battle/entity/EffectEntity.h"
 #include "battle/entity/EffectModel.h"
-#include "battle/entity/EffectModelPool.h"
 #include "battle/entity/MissileEntityModel.h"
 #include "battle/entity/projectileFlight.h"
 #include "battle/manager/EntityManager.h"
@@ -110,17 +109,13 @@ void MissileEntity::Hit() {
             Hurt(*target);
         } else {
             const engine::Vector3 at = GetHitPosition();
-            if (!event.boomEffect.empty() && entities) {
-                std::shared_ptr<EffectModel> record = EffectModelPool::GetInstance().Pop();
-                record->path = event.boomEffect;
-                record->isOnSocket = false;
-                record->play = true;
-                record->push = true;
-                record->duration = kBoomEffectSeconds;
+            std::shared_ptr<EffectModel> record =
+                event.boomEffect.empty() ? nullptr
+                                         : EffectEntity::NewRecord(event.boomEffect, kBoomEffectSeconds, false);
+            if (record && entities) {
                 record->localScale = engine::Vector3::One();
                 record->localPosition = engine::Vector3::Zero();
                 record->localEular = engine::Vector3::Zero();
-                record->id = entities->CreateID();
                 if (EffectEntity *boom = entities->OnSpawn<EffectEntity>(record))
                     boom->transform()->SetPosition(at);
             }
