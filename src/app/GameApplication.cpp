@@ -9,6 +9,7 @@
 
 #include "app/Main.h"
 #include "app/appComponents.h"
+#include "battle/skill/skillComponents.h"
 #include "data/dataComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -80,6 +81,7 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
 void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterAppComponents(engine.components());
     RegisterDataComponents(engine.components());
+    RegisterSkillComponents(engine.components());
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
     RegisterPathFindingComponents(engine.components());
