@@ -1,5 +1,6 @@
 #include "effects/effectComponents.h"
 
+#include "effects/AddBloodCom.h"
 #include "effects/AddPosition_X.h"
 #include "effects/AnimationSpeedController.h"
 #include "effects/BlinkCom.h"
@@ -91,6 +92,7 @@ void RegisterLinesAndCamera(engine::ComponentRegistry &r) {
         .Field("lineState", &LineController::lineState)
         .Field("alphaSpeed", &LineController::alphaSpeed)
         .Field("lineRenderer", &LineController::lineRenderer);
+    r.Register<AddBloodCom>("AddBloodCom").Field("target", &AddBloodCom::target).Field("speed", &AddBloodCom::speed);
     r.Register<classUVChainLightning>("classUVChainLightning")
         .Field("detail", &classUVChainLightning::detail)
         .Field("displacement", &classUVChainLightning::displacement)

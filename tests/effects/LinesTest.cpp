@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "battle/skill/LaserController.h"
+#include "effects/AddBloodCom.h"
 #include "effects/LineController.h"
 #include "effects/MinMaxPairFloat.h"
 #include "effects/MinMaxPairInt.h"
@@ -116,6 +118,24 @@ TEST_F(LightningTest, ADetailOfZeroOrLessIsLoggedOnceAndDrawsABoundedBolt) {
         EXPECT_EQ(log.CountContaining("BadBolt"), 1) << log.Dump();
         f.scene().Destroy(go);
     }
+}
+
+TEST_F(LightningTest, TheHealingBeamRunsFromItsObjectToItsTarget) {
+    engine::GameObject *go = f.scene().CreateObject("Heal");
+    go->SetActive(false);
+    go->transform()->SetPosition({-1, 0.5f, 0});
+    auto *beamLine = go->AddComponent<engine::LineRenderer>();
+    auto *laser = go->AddComponent<LaserController>();
+    laser->lineRendererList.emplace_back(beamLine);
+    auto *heal = go->AddComponent<AddBloodCom>();
+    go->SetActive(true);
+    f.Frame();
+    EXPECT_EQ(beamLine->positionCount(), 0) << "no target: the beam is left alone";
+    heal->target = engine::Handle<engine::Transform>(to);
+    f.Frame();
+    ASSERT_GE(beamLine->positionCount(), 2);
+    EXPECT_EQ(beamLine->GetPosition(0), Vector3(-1, 0.5f, 0));
+    EXPECT_EQ(beamLine->GetPosition(1), Vector3(2, 1, 0));
 }
 
 TEST(MinMaxPairTest, PairsStartAtZeroAndReadFromTemplates) {
