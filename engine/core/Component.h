@@ -75,6 +75,7 @@ private:
     const std::string *_typeName = nullptr;
     uint64_t _creationIndex = 0;
     size_t _updateIndex = 0;
+    size_t _startIndex = 0;
     int _executionOrder = 0;
     uint32_t _callbacks = 0;
     bool _enabled = true;

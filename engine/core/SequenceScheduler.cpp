@@ -49,6 +49,10 @@ SequenceHandle SequenceScheduler::Start(Component &host, Sequence sequence) {
         return SequenceHandle(state);
     }
     _sequences.push_back(state);
+    std::vector<SequenceState *> &owned = _byHost[HostKey(state->hostSlot, state->hostGeneration)];
+    state->hostIndex = static_cast<uint32_t>(owned.size());
+    state->indexed = true;
+    owned.push_back(state.get());
     // Eager start: the body runs up to its first wait before this call returns.
     Resume(state);
     return SequenceHandle(state);
@@ -66,11 +70,22 @@ void SequenceScheduler::Stop(const std::shared_ptr<SequenceState> &state) {
 }
 
 void SequenceScheduler::StopAll(const Component &host) {
-    for (size_t i = 0; i < _sequences.size(); ++i) {
-        std::shared_ptr<SequenceState> state = _sequences[i];
-        if (!state->finished && state->hostSlot == host.slot() && state->hostGeneration == host.generation())
-            Stop(state);
+    auto it = _byHost.find(HostKey(host.slot(), host.generation()));
+    if (it == _byHost.end())
+        return;
+    // Over a snapshot: a stopped body's destructors may start or stop sequences of this host.
+    // Compact, which frees states, waits until this walk is over.
+    std::vector<SequenceState *> owned = it->second;
+    ++_stopping;
+    for (SequenceState *state : owned) {
+        if (state->finished)
+            continue;
+        if (state->running)
+            state->stopRequested = true;
+        else
+            Finish(*state);
     }
+    --_stopping;
 }
 
 void SequenceScheduler::StopEverything() {
@@ -79,7 +94,23 @@ void SequenceScheduler::StopEverything() {
     Compact();
 }
 
+void SequenceScheduler::Unindex(SequenceState &state) {
+    if (!state.indexed)
+        return;
+    state.indexed = false;
+    auto it = _byHost.find(HostKey(state.hostSlot, state.hostGeneration));
+    assert(it != _byHost.end());
+    std::vector<SequenceState *> &owned = it->second;
+    assert(state.hostIndex < owned.size() && owned[state.hostIndex] == &state);
+    owned[state.hostIndex] = owned.back();
+    owned[state.hostIndex]->hostIndex = state.hostIndex;
+    owned.pop_back();
+    if (owned.empty())
+        _byHost.erase(it);
+}
+
 void SequenceScheduler::Finish(SequenceState &state) {
+    Unindex(state);
     state.finished = true;
     if (state.coroutine) {
         Sequence::Handle h = state.coroutine;
@@ -109,7 +140,9 @@ bool SequenceScheduler::Ready(const SequenceState &state) const {
 void SequenceScheduler::Resume(const std::shared_ptr<SequenceState> &state) {
     Sequence::Handle h = state->coroutine;
     state->running = true;
+    ++_resumeDepth;
     h.resume();
+    --_resumeDepth;
     state->running = false;
     std::exception_ptr error = h.promise().exception;
     if (h.done() || state->stopRequested || error)
@@ -163,7 +196,7 @@ void SequenceScheduler::ResumeEndOfFrame() {
 }
 
 void SequenceScheduler::Compact() {
-    if (!_hasFinished)
+    if (!_hasFinished || _stopping > 0)
         return;
     std::erase_if(_sequences, [](const std::shared_ptr<SequenceState> &s) { return s->finished; });
     _hasFinished = false;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Sequence.h"
@@ -11,7 +13,8 @@ class Component;
 class Time;
 
 // Runs the timed sequences of one scene. Each sequence belongs to a host component: when the host
-// is deactivated or destroyed its coroutine frame is destroyed and its body never resumes.
+// is deactivated or destroyed its coroutine frame is destroyed and its body never resumes. The
+// sequences are also indexed by host, so stopping a host's sequences costs what that host owns.
 class SequenceScheduler {
 public:
     explicit SequenceScheduler(Time &time) : _time(time) {}
@@ -29,6 +32,8 @@ public:
     void ResumeEndOfFrame();
 
     size_t runningCount() const;
+    // True while a sequence body runs (its eager start included).
+    bool resuming() const { return _resumeDepth > 0; }
     // Tests rethrow exceptions escaping a sequence; the game logs them.
     static void SetRethrowExceptions(bool rethrow);
 
@@ -41,9 +46,16 @@ private:
     void Resume(const std::shared_ptr<SequenceState> &state);
     void Finish(SequenceState &state);
     void Compact();
+    void Unindex(SequenceState &state);
+    static uint64_t HostKey(uint32_t slot, uint32_t generation) { return (uint64_t(generation) << 32) | slot; }
 
     Time &_time;
     std::vector<std::shared_ptr<SequenceState>> _sequences;
+    // The unfinished sequences of each host (by slot and generation); hosts without any have no entry.
+    std::unordered_map<uint64_t, std::vector<SequenceState *>> _byHost;
+    int _resumeDepth = 0;
+    // Inside StopAll, whose snapshot must not be freed under it.
+    int _stopping = 0;
     bool _hasFinished = false;
 };
 
