@@ -4,6 +4,7 @@
 #include "engine/ai/IdleTask.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/EngineContext.h"
+#include "engine/assets/jsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -26,11 +27,9 @@ void BehaviorTreeSystem::RegisterAssetType(AssetStore &store) {
             std::optional<std::string> data = AssetStore::ReadFile(file);
             if (!data)
                 return nullptr;
-            nlohmann::json json = nlohmann::json::parse(*data, nullptr, false);
-            if (json.is_discarded()) {
-                Log::Error("Behaviour tree is not valid JSON: " + path);
+            nlohmann::json json = ParseJsonText(*data, "Behaviour tree", path);
+            if (json.is_discarded())
                 return nullptr;
-            }
             return BehaviorTreeAsset::Parse(json, path, system->tasks());
         });
 }

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/EngineContext.h"
+#include "engine/assets/jsonText.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -23,11 +24,9 @@ void AnimationSystem::RegisterAssetType(AssetStore &store) {
             std::optional<std::string> data = AssetStore::ReadFile(file);
             if (!data)
                 return nullptr;
-            nlohmann::json json = nlohmann::json::parse(*data, nullptr, false);
-            if (json.is_discarded()) {
-                Log::Error("Animator controller is not valid JSON: " + path);
+            nlohmann::json json = ParseJsonText(*data, "Animator controller", path);
+            if (json.is_discarded())
                 return nullptr;
-            }
             return AnimatorController::Parse(json, path);
         });
 }

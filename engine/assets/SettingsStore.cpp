@@ -110,7 +110,7 @@ bool SettingsStore::OpenAndCheck() {
         return false;
     sqlite3_stmt *check = nullptr;
     bool ok = sqlite3_prepare_v2(_db, "PRAGMA quick_check;", -1, &check, nullptr) == SQLITE_OK &&
-              sqlite3_step(check) == SQLITE_ROW &&
+              sqlite3_step(check) == SQLITE_ROW && sqlite3_column_type(check, 0) == SQLITE_TEXT &&
               std::string(reinterpret_cast<const char *>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
     if (!ok) {
@@ -127,19 +127,40 @@ bool SettingsStore::ReloadMirror() {
         Log::Error(std::string("Settings store could not be read: ") + sqlite3_errmsg(_db));
         return false;
     }
-    int rc;
+    // A row this store could not have written (a hand-edited or foreign file) makes the whole
+    // store unreadable: reading it half would drop settings silently.
+    std::string bad;
+    int rc = SQLITE_DONE;
+    int64_t row = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char *>(sqlite3_column_text(select, 0)));
-        switch (sqlite3_column_int(select, 1)) {
-        case kInt: _mirror[key] = static_cast<int64_t>(sqlite3_column_int64(select, 2)); break;
-        case kFloat: _mirror[key] = sqlite3_column_double(select, 2); break;
-        default: {
-            const unsigned char *text = sqlite3_column_text(select, 2);
-            _mirror[key] = std::string(text ? reinterpret_cast<const char *>(text) : "");
+        ++row;
+        if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
+            bad = "row " + std::to_string(row) + " has no text key";
+            break;
         }
+        const auto *keyText = reinterpret_cast<const char *>(sqlite3_column_text(select, 0));
+        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        int valueType = sqlite3_column_type(select, 2);
+        bool typed = sqlite3_column_type(select, 1) == SQLITE_INTEGER;
+        int64_t type = typed ? sqlite3_column_int64(select, 1) : -1;
+        if (type == kInt && valueType == SQLITE_INTEGER) {
+            _mirror[key] = static_cast<int64_t>(sqlite3_column_int64(select, 2));
+        } else if (type == kFloat && (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
+            _mirror[key] = sqlite3_column_double(select, 2);
+        } else if (type == kString && valueType == SQLITE_TEXT) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(select, 2));
+            _mirror[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)));
+        } else {
+            bad = "the value of \"" + key + "\" is not of its stated type";
+            break;
         }
     }
     sqlite3_finalize(select);
+    if (!bad.empty()) {
+        _mirror.clear();
+        Log::Error("Settings store holds a row it cannot read (" + bad + "): " + _file.string());
+        return false;
+    }
     if (rc != SQLITE_DONE) {
         Log::Error(std::string("Settings store could not be read: ") + sqlite3_errmsg(_db));
         return false;

@@ -200,10 +200,10 @@ void RegisterPresentationTypes(ComponentRegistry &components, AssetStore &assets
     RegisterCanvas(components);
     RegisterControls(components);
     namespace fs = std::filesystem;
-    assets.RegisterType<Texture>(
-        {".png"}, [](AssetStore &, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
-            return Texture::LoadPng(path, file.string());
-        });
+    assets.RegisterType<Texture>({".png"},
+                                 [](AssetStore &, const std::string &, const fs::path &file) -> std::shared_ptr<Asset> {
+                                     return Texture::LoadPng(file.string());
+                                 });
     assets.RegisterType<Sprite>(
         {".png"}, [](AssetStore &store, const std::string &path, const fs::path &) -> std::shared_ptr<Asset> {
             // The sprite shares the texture asset, so a raw image of the same key reuses its pixels.
