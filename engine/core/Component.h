@@ -71,6 +71,7 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Instantiator;
+    friend class SequenceScheduler;
     GameObject *_gameObject = nullptr;
     const std::string *_typeName = nullptr;
     uint64_t _creationIndex = 0;
@@ -84,6 +85,9 @@ private:
     bool _started = false;
     bool _inStartQueue = false;
     bool _inUpdateList = false;
+    // The unfinished sequences hosted here (the scheduler keeps it), so that stopping them costs
+    // what this component owns.
+    std::vector<SequenceState *> _sequenceStates;
 };
 
 // The callbacks that T overrides, computed from its member function types.

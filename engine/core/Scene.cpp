@@ -241,13 +241,16 @@ void Scene::Destroy(Object *object, float delaySeconds) {
         return;
     }
     if (auto *go = dynamic_cast<GameObject *>(object)) {
-        std::vector<GameObject *> subtree;
+        // Borrowed, so a flush of many objects allocates no list per object.
+        std::vector<GameObject *> subtree = std::move(_subtreeScratch);
+        subtree.clear();
         CollectSubtree(go, subtree);
         for (GameObject *o : subtree) {
             o->_destroying = true;
             for (const auto &c : o->_components)
                 c->_destroying = true;
         }
+        _subtreeScratch = std::move(subtree);
     } else {
         object->_destroying = true;
     }
@@ -307,7 +310,8 @@ void Scene::FlushQueues() {
 }
 
 void Scene::DestroyNow(GameObject *go) {
-    std::vector<GameObject *> subtree;
+    std::vector<GameObject *> subtree = std::move(_subtreeScratch);
+    subtree.clear();
     CollectSubtree(go, subtree);
     for (GameObject *o : subtree)
         for (size_t i = 1; i < o->_components.size(); ++i)
@@ -346,6 +350,7 @@ void Scene::DestroyNow(GameObject *go) {
         }
         _objects.pop_back();
     }
+    _subtreeScratch = std::move(subtree);
 }
 
 void Scene::RemoveComponentNow(Component *c) {

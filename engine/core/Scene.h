@@ -95,6 +95,7 @@ private:
     std::vector<Component *> _updateList;
     bool _updateListHasHoles = false;
     std::vector<Handle<Object>> _destroyQueue;
+    std::vector<GameObject *> _subtreeScratch;
     std::vector<DelayedDestroy> _delayedDestroys;
     uint64_t _nextCreationIndex = 1;
     bool _clearing = false;

@@ -49,10 +49,9 @@ SequenceHandle SequenceScheduler::Start(Component &host, Sequence sequence) {
         return SequenceHandle(state);
     }
     _sequences.push_back(state);
-    std::vector<SequenceState *> &owned = _byHost[HostKey(state->hostSlot, state->hostGeneration)];
-    state->hostIndex = static_cast<uint32_t>(owned.size());
+    state->hostIndex = static_cast<uint32_t>(host._sequenceStates.size());
     state->indexed = true;
-    owned.push_back(state.get());
+    host._sequenceStates.push_back(state.get());
     // Eager start: the body runs up to its first wait before this call returns.
     Resume(state);
     return SequenceHandle(state);
@@ -69,13 +68,16 @@ void SequenceScheduler::Stop(const std::shared_ptr<SequenceState> &state) {
     Finish(*state);
 }
 
-void SequenceScheduler::StopAll(const Component &host) {
-    auto it = _byHost.find(HostKey(host.slot(), host.generation()));
-    if (it == _byHost.end())
+void SequenceScheduler::StopAll(Component &host) {
+    if (host._sequenceStates.empty())
         return;
-    // Over a snapshot: a stopped body's destructors may start or stop sequences of this host.
-    // Compact, which frees states, waits until this walk is over.
-    std::vector<SequenceState *> owned = it->second;
+    // The host's list is taken whole: a stopped body's destructors may start sequences on this
+    // host (they go into a new list) or stop others of it. Compact, which frees states, waits
+    // until this walk is over.
+    std::vector<SequenceState *> owned = std::move(host._sequenceStates);
+    host._sequenceStates.clear();
+    for (SequenceState *state : owned)
+        state->indexed = false;
     ++_stopping;
     for (SequenceState *state : owned) {
         if (state->finished)
@@ -98,15 +100,15 @@ void SequenceScheduler::Unindex(SequenceState &state) {
     if (!state.indexed)
         return;
     state.indexed = false;
-    auto it = _byHost.find(HostKey(state.hostSlot, state.hostGeneration));
-    assert(it != _byHost.end());
-    std::vector<SequenceState *> &owned = it->second;
+    // Only components host sequences; a host already freed took its list with it.
+    auto *host = static_cast<Component *>(Object::Resolve(state.hostSlot, state.hostGeneration));
+    if (!host)
+        return;
+    std::vector<SequenceState *> &owned = host->_sequenceStates;
     assert(state.hostIndex < owned.size() && owned[state.hostIndex] == &state);
     owned[state.hostIndex] = owned.back();
     owned[state.hostIndex]->hostIndex = state.hostIndex;
     owned.pop_back();
-    if (owned.empty())
-        _byHost.erase(it);
 }
 
 void SequenceScheduler::Finish(SequenceState &state) {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Sequence.h"
@@ -13,8 +12,8 @@ class Component;
 class Time;
 
 // Runs the timed sequences of one scene. Each sequence belongs to a host component: when the host
-// is deactivated or destroyed its coroutine frame is destroyed and its body never resumes. The
-// sequences are also indexed by host, so stopping a host's sequences costs what that host owns.
+// is deactivated or destroyed its coroutine frame is destroyed and its body never resumes. Each
+// host also lists its own unfinished sequences, so stopping them costs what that host owns.
 class SequenceScheduler {
 public:
     explicit SequenceScheduler(Time &time) : _time(time) {}
@@ -24,7 +23,7 @@ public:
 
     SequenceHandle Start(Component &host, Sequence sequence);
     void Stop(const std::shared_ptr<SequenceState> &state);
-    void StopAll(const Component &host);
+    void StopAll(Component &host);
     void StopEverything();
 
     // The sequence step of the frame, and the end-of-frame step.
@@ -47,12 +46,9 @@ private:
     void Finish(SequenceState &state);
     void Compact();
     void Unindex(SequenceState &state);
-    static uint64_t HostKey(uint32_t slot, uint32_t generation) { return (uint64_t(generation) << 32) | slot; }
 
     Time &_time;
     std::vector<std::shared_ptr<SequenceState>> _sequences;
-    // The unfinished sequences of each host (by slot and generation); hosts without any have no entry.
-    std::unordered_map<uint64_t, std::vector<SequenceState *>> _byHost;
     int _resumeDepth = 0;
     // Inside StopAll, whose snapshot must not be freed under it.
     int _stopping = 0;

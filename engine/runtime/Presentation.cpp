@@ -227,6 +227,7 @@ Presentation InstallPresentation(Engine &engine, const PresentationOptions &opti
     p.tweens = engine.AddSystem(std::make_unique<TweenManager>(engine.time()));
     p.render = engine.AddSystem(std::make_unique<RenderSystem>(engine, options.renderer));
     p.render->AddPass(std::make_unique<CanvasPass>());
+    p.render->SetDrawEveryFrame(options.drawEveryFrame);
     if (p.render->renderer().hasWindow()) {
         p.input->SetSource(std::make_unique<SdlInputSource>(p.render->renderer()));
     } else {

@@ -119,6 +119,9 @@ void Main::Start() {
     engine::Engine &engine = engine::Engine::Current();
     engine::SettingsStore &settings = engine.settings();
     auto step = [](const char *name) { _steps.emplace_back(name); };
+    // A first launch writes a default for each of some two dozen keys: one durable commit for all
+    // of them instead of one each (the managers' own transactions join this one).
+    engine::SettingsStore::Transaction defaults(settings);
 
     // 1. First launch: the display language from the device language.
     if (!settings.HasKey(kFirstEnterKey)) {
@@ -156,6 +159,7 @@ void Main::Start() {
     step("AdsManager.OnInit");
     _audioManager->OnInit();
     step("AudioManager.OnInit");
+    defaults.Commit();
 
     // 5 and 6. The view manager on the UI root, and the main canvas.
     engine::GameObject *root = scene().Find("UIMainRoot");

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Presentation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -245,6 +246,55 @@ TEST_F(RenderingTest, DebugOverlayLinesShowForOneFrame) {
     EXPECT_TRUE(engine::DebugOverlay::lines().empty());
     PixelBuffer next = Draw();
     EXPECT_EQ(Rgb(next.GetPixel(160, 90)) | Rgb(next.GetPixel(160, 89)), 0u);
+}
+
+// Offscreen without a request to draw every frame, only the screenshot frame is drawn; a read of
+// the pixels after any other frame draws the scene as it stands.
+TEST(DrawPolicyTest, OffscreenOnlyTheCapturedFramesAreDrawn) {
+    test::TestEngine t;
+    test::TempDir out;
+    engine::PresentationOptions options;
+    options.renderer.width = 64;
+    options.renderer.height = 32;
+    options.screenshot = out.path() / "shot.png";
+    options.screenshotFrame = 4;
+    options.quitAfterScreenshot = false;
+    engine::Presentation p = engine::InstallPresentation(t.engine(), options);
+    engine::GameObject *go = t.scene().CreateObject("Main Camera");
+    go->SetTag("MainCamera");
+    auto *camera = go->AddComponent<engine::Camera>();
+    camera->backgroundColor = Color(1, 0, 0, 1);
+    t.Frame(3);
+    EXPECT_EQ(p.render->framesDrawn(), 0);
+    EXPECT_FALSE(std::filesystem::exists(options.screenshot));
+    t.Frame();
+    EXPECT_EQ(p.render->framesDrawn(), 1);
+    std::optional<PixelBuffer> shot = PixelBuffer::LoadPng(options.screenshot);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(Rgb(shot->GetPixel(10, 10)), 0xff0000u);
+    t.Frame(3);
+    EXPECT_EQ(p.render->framesDrawn(), 1);
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    EXPECT_EQ(Rgb(p.render->CaptureFrame().GetPixel(10, 10)), 0x0000ffu);
+    EXPECT_EQ(p.render->framesDrawn(), 2);
+}
+
+// The frame is cleared unless the first camera's background covers all of it: a camera narrowed
+// to the left half leaves the right half black, not what the last frame had there.
+TEST(DrawPolicyTest, WhatNoCameraCoversIsClearedEachFrame) {
+    test::PresentationFixture f(64, 32);
+    engine::GameObject *go = f.scene().CreateObject("Main Camera");
+    go->SetTag("MainCamera");
+    auto *camera = go->AddComponent<engine::Camera>();
+    camera->backgroundColor = Color(1, 0, 0, 1);
+    f.Frame();
+    PixelBuffer full = f.presentation().render->CaptureFrame();
+    EXPECT_EQ(Rgb(full.GetPixel(50, 10)), 0xff0000u);
+    camera->rect = engine::Rect(0, 0, 0.5f, 1);
+    f.Frame();
+    PixelBuffer half = f.presentation().render->CaptureFrame();
+    EXPECT_EQ(Rgb(half.GetPixel(10, 10)), 0xff0000u);
+    EXPECT_EQ(Rgb(half.GetPixel(50, 10)), 0x000000u);
 }
 
 // A PNG signature and header chunk claiming the given size, with nothing after it.
