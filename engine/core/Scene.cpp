@@ -62,6 +62,7 @@ GameObject *Scene::NewObject(std::string name, Transform *parent, std::unique_pt
     if (parent) {
         t->_parent = parent;
         parent->_children.PushBack(t);
+        Transform::PoseChanged();
         raw->_activeInHierarchy = parent->gameObject()->activeInHierarchy();
     } else {
         AddRoot(t);

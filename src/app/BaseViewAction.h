@@ -20,7 +20,8 @@ class UIManager;
 // to it, a closing name hides it (CloseView), any other name acts on the bound view (BoundView)
 // and is ignored while there is none. Keep no typed view of your own: the bound view changes when
 // the manager makes a second object (a reopening during the bring-back) or reuses a parked one,
-// and OpenView and BoundView always give the current one.
+// and OpenView and BoundView always give the current one. The screens' actions get this pattern
+// from ScreenViewAction, written as rows.
 class BaseViewAction : public IBaseEventAction {
 public:
     ~BaseViewAction() override = default;
@@ -36,6 +37,9 @@ public:
     // The view bound to this action: null until the view is first created, and once it is gone.
     engine::Component *ViewComponent() const { return _viewComponent.Get(); }
     void SetViewComponent(engine::Component *view) { _viewComponent = view; }
+    // The short class name the registry filed this action under ("GameViewAction"); empty
+    // outside a registry.
+    const std::string &ActionName() const { return _actionName; }
 
 protected:
     // Shows the view through the view manager and returns it as V. When the view could not be
@@ -50,13 +54,15 @@ protected:
     }
     // Null while no view manager exists.
     UIManager *GetUIManager() const;
-
-private:
-    friend class UIActionRegister;
+    // Shows the view through the view manager and rebinds this action to the object shown.
     void ShowThroughViewManager(std::string_view viewName);
     static void LogViewNotCreated(std::string_view viewName, std::string_view notificationName);
 
+private:
+    friend class UIActionRegister;
+
     UIActionRegister *_register = nullptr;
+    std::string _actionName;
     engine::Handle<engine::Component> _viewComponent;
 };
 

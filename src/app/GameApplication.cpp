@@ -9,11 +9,16 @@
 
 #include "app/Main.h"
 #include "app/appComponents.h"
+#include "battle/skill/skillComponents.h"
 #include "data/dataComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Presentation.h"
+#include "pathfinding/pathFindingComponents.h"
+#include "platform/AdsManager.h"
+#include "platform/adsOption.h"
+#include "platform/platformComponents.h"
 #include "ui/framework/frameworkComponents.h"
 #include "ui/framework/viewComponents.h"
 
@@ -69,14 +74,18 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
         {"data-dir", "DIR", "folder of the settings store (default: $XDG_DATA_HOME/quillon)"},
         {"seed", "N", "seed of the random source"},
         {"lang", "NAME", "device language for the first launch (ChineseSimplified, French, Korean...)"},
+        {"ads", "MODE", "rewarded videos: off (default), simulated, or script:FILE (a JSON list of outcomes)"},
     };
 }
 
 void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterAppComponents(engine.components());
     RegisterDataComponents(engine.components());
+    RegisterSkillComponents(engine.components());
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
+    RegisterPathFindingComponents(engine.components());
+    RegisterPlatformComponents(engine.components());
 }
 
 engine::GameObject *GameApplication::LoadScene(engine::Engine &engine, const std::string &deviceLanguage) {
@@ -111,6 +120,12 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
         std::fprintf(stderr, "quillon: --frames must not be negative\n");
         return 2;
     }
+    std::optional<AdsManager::ServiceFactory> ads =
+        adsoption::FactoryFor(cli.Value("ads").value_or("off"), !options.headless);
+    if (!ads) {
+        std::fprintf(stderr, "quillon: --ads must be off, simulated or script:FILE\n");
+        return 2;
+    }
 
     engine::Engine engine(options);
     engine.AddSystem(std::make_unique<SignalWatch>(stop));
@@ -126,6 +141,7 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
     engine.AddSystem(std::make_unique<StartupWatch>());
     RegisterComponents(engine);
 
+    AdsManager::GetInstance().SetServiceFactory(std::move(*ads));
     Main::CreateManagers(engine);
     engine::GameObject *scene = LoadScene(engine, cli.Value("lang").value_or(""));
     int exitCode = 0;
@@ -142,5 +158,6 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
     // The managers hold the engine's stores: the scene and they go before the engine does.
     engine.scene().Clear();
     Main::DestroyManagers();
+    AdsManager::GetInstance().SetServiceFactory({});
     return exitCode;
 }

@@ -2,6 +2,7 @@
 
 #include "app/DeviceLanguage.h"
 #include "app/NotificationCenter.h"
+#include "app/SettingsKeys.h"
 #include "battle/entity/fightServices.h"
 #include "battle/manager/BlockManager.h"
 #include "battle/manager/EnemyTeamManager.h"
@@ -27,6 +28,10 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/AdmobManager.h"
 #include "platform/AdsManager.h"
+#include "platform/IOSGameCenterManager.h"
+#include "platform/LocalGameCenter.h"
+#include "progress/CoinManager.h"
+#include "progress/StoreTransaction.h"
 #include "ui/framework/UIManager.h"
 
 std::unique_ptr<EntityManager> Main::_entityManager;
@@ -41,12 +46,6 @@ std::unique_ptr<TaskManager> Main::_taskManager;
 std::unique_ptr<AudioManager> Main::_audioManager;
 std::unique_ptr<NewTeachManager> Main::_newTeachManager;
 std::unique_ptr<StoryManager> Main::_storyManager;
-
-namespace {
-
-constexpr const char *kFirstEnterKey = "firstEnter";
-
-}  // namespace
 
 void Main::CreateManagers(engine::Engine &engine) {
     if (_entityManager) {
@@ -79,12 +78,14 @@ void Main::CreateManagers(engine::Engine &engine) {
     step("AudioManager");
     _newTeachManager = std::make_unique<NewTeachManager>(engine.settings());
     step("NewTeachManager");
-    _storyManager = std::make_unique<StoryManager>();
+    _storyManager = std::make_unique<StoryManager>(engine.settings());
     step("StoryManager");
     fightservices::Install();
+    IOSGameCenterManager::GetInstance().SetService(std::make_unique<LocalGameCenter>(engine.settings(), engine.time()));
 }
 
 void Main::DestroyManagers() {
+    IOSGameCenterManager::GetInstance().SetService(nullptr);
     fightservices::Uninstall();
     // Reverse order of creation; later managers may refer to earlier ones.
     _storyManager.reset();
@@ -94,6 +95,7 @@ void Main::DestroyManagers() {
     _talentManager.reset();
     _enemyTeamManager.reset();
     _selfTeamManager.reset();
+    CoinManager::DestroyInstance();
     _gameManager.reset();
     _notificationManager.reset();
     _blockManager.reset();
@@ -121,16 +123,16 @@ void Main::Start() {
     auto step = [](const char *name) { _steps.emplace_back(name); };
     // A first launch writes a default for each of some two dozen keys: one durable commit for all
     // of them instead of one each (the managers' own transactions join this one).
-    engine::SettingsStore::Transaction defaults(settings);
+    StoreTransaction defaults(settings);
 
     // 1. First launch: the display language from the device language.
-    if (!settings.HasKey(kFirstEnterKey)) {
+    if (!settings.HasKey(SettingsKeys::firstEnter)) {
         std::string name = deviceLanguageOverride.empty() ? DeviceLanguage::FromEnvironment() : deviceLanguageOverride;
         engine::Log::Error(name);
         LanguageType language = DeviceLanguage::ToLanguageType(name);
         LanguageManager::Language = language;
         _gameManager->SetLanguage(language);
-        settings.SetInt(kFirstEnterKey, 1);
+        settings.SetInt(SettingsKeys::firstEnter, 1);
         step("FirstLaunchLanguage");
     }
     // 2. The eight configuration tables.
@@ -159,7 +161,7 @@ void Main::Start() {
     step("AdsManager.OnInit");
     _audioManager->OnInit();
     step("AudioManager.OnInit");
-    defaults.Commit();
+    defaults.Commit("the start-up's defaults");
 
     // 5 and 6. The view manager on the UI root, and the main canvas.
     engine::GameObject *root = scene().Find("UIMainRoot");
@@ -206,6 +208,8 @@ void Main::Update() {
         _audioManager->OnUpdate();
     AdsManager::GetInstance().Update();
     AdmobManager::GetInstance().Update();
+    // The stand-in game centre answers through the frame loop.
+    IOSGameCenterManager::GetInstance().Update();
 }
 
 void Main::OnDestroy() {

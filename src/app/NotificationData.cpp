@@ -1,6 +1,7 @@
 #include "app/NotificationData.h"
 
 #include "core/boxed.h"
+#include "engine/core/Log.h"
 
 NotificationData::NotificationData(std::string name) : m_name(std::move(name)) {}
 
@@ -28,4 +29,12 @@ std::string NotificationData::ToString() const {
         data += "]";
     }
     return "Notification Name: " + m_name + "\nData:" + data + "\nSender:" + BoxedToString(m_sender);
+}
+
+void NotificationData::LogMisfit(size_t index, std::string_view expected) const {
+    std::string held = "missing";
+    if (m_data && index < m_data->size())
+        held = std::string(payload::HeldTypeName((*m_data)[index]));
+    engine::Log::Error(m_name + ": argument " + std::to_string(index) + " is " + held + ", expected " +
+                       std::string(expected));
 }

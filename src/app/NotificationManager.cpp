@@ -39,6 +39,11 @@ void NotificationManager::RemoveObserver(std::string_view name, IBaseEventAction
         m_viewObserversDict.erase(it);
 }
 
+size_t NotificationManager::ObserverCount(std::string_view name) const {
+    auto it = m_viewObserversDict.find(name);
+    return it == m_viewObserversDict.end() ? 0 : it->second->size();
+}
+
 void NotificationManager::SendNotification(std::string_view name) {
     SendNotification(NotificationData(std::string(name)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +34,9 @@ public:
     void RegisterObserver(std::string_view name, IBaseEventAction *observer);
     // Removing a name's last observer drops the name.
     void RemoveObserver(std::string_view name, IBaseEventAction *observer);
+
+    // How many observers the name has.
+    size_t ObserverCount(std::string_view name) const;
 
     void SendNotification(std::string_view name);
     void SendNotification(std::string_view name, std::optional<NotificationArgs> data);

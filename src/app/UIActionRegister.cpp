@@ -27,6 +27,7 @@ void UIActionRegister::BaseActionListAdd(std::unique_ptr<BaseViewAction> action,
         return;
     }
     action->_register = this;
+    action->_actionName = std::string(typeName);
     action->Init();
     baseActionList.emplace(std::string(typeName), std::move(action));
 }

@@ -64,7 +64,7 @@ void Write(IO &io, L &tasks) {
 
 }  // namespace
 
-void Transfer(TokenReader &io, TaskList &tasks) {
+void Transfer(TokenReader &io, TaskList &tasks, std::vector<std::pair<int, int>> *dropped) {
     tasks.clear();
     tokenlists::ReadPlain(io.buffer(), [&](int) {
         int id = 0;
@@ -72,8 +72,11 @@ void Transfer(TokenReader &io, TaskList &tasks) {
         io.Int(id);
         io.Int(type);
         std::unique_ptr<BaseTaskModel> task = BaseTaskModel::Create(type);
-        if (!task)
+        if (!task) {
+            if (dropped)
+                dropped->emplace_back(id, type);
             return;
+        }
         task->id = id;
         Rest(io, *task);
         tasks.push_back(std::move(task));

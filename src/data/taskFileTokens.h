@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class BaseTaskModel;
@@ -14,7 +15,8 @@ class TokenWriter;
 namespace taskfile {
 
 using TaskList = std::vector<std::unique_ptr<BaseTaskModel>>;
-void Transfer(TokenReader &io, TaskList &tasks);
+// `dropped`, when given, receives the id and kind of each task dropped for its unknown kind.
+void Transfer(TokenReader &io, TaskList &tasks, std::vector<std::pair<int, int>> *dropped = nullptr);
 void Transfer(TokenWriter &io, const TaskList &tasks);
 void Transfer(ReferenceCollector &io, const TaskList &tasks);
 

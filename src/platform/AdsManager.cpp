@@ -3,6 +3,7 @@
 #include "app/SettingsKeys.h"
 #include "engine/assets/SettingsStore.h"
 #include "engine/runtime/Engine.h"
+#include "platform/AdSlot.h"
 #include "platform/AdmobManager.h"
 #include "platform/AdsAndroid.h"
 #include "platform/OfflineRewardedVideoService.h"
@@ -15,7 +16,7 @@ const std::function<void()> &Failed() {
     return failed;
 }
 
-}  // namespace
+} // namespace
 
 AdsManager &AdsManager::GetInstance() {
     static AdsManager instance;
@@ -27,8 +28,10 @@ AdsManager::AdsManager() = default;
 AdsManager::~AdsManager() = default;
 
 void AdsManager::OnInit() {
-    OnInit(engine::Engine::Current().settings(), AdmobManager::GetInstance(),
-           std::make_unique<OfflineRewardedVideoService>());
+    std::unique_ptr<RewardedVideoService> service = _serviceFactory ? _serviceFactory() : nullptr;
+    if (!service)
+        service = std::make_unique<OfflineRewardedVideoService>();
+    OnInit(engine::Engine::Current().settings(), AdmobManager::GetInstance(), std::move(service));
 }
 
 void AdsManager::OnInit(engine::SettingsStore &settings, AdmobManager &admob,
@@ -36,8 +39,13 @@ void AdsManager::OnInit(engine::SettingsStore &settings, AdmobManager &admob,
     _admob = &admob;
     admob.interstitialID = settings.GetString(SettingsKeys::admobInterstitialUnitId);
     admob.videoID = settings.GetString(SettingsKeys::admobVideoUnitId);
-    _adsAndroid = std::make_unique<AdsAndroid>(*this, settings.GetString(SettingsKeys::rewardVideoUnitId),
-                                               std::move(service));
+    AdSlot slot;
+    slot.codeId = settings.GetString(SettingsKeys::rewardVideoUnitId);
+    slot.userId = settings.GetString(SettingsKeys::rewardVideoUserId, "user123");
+    slot.mediaExtra = settings.GetString(SettingsKeys::rewardVideoMediaExtra, "media_extra");
+    // The old driver goes first: its service may still run a thread that reports to it.
+    _adsAndroid.reset();
+    _adsAndroid = std::make_unique<AdsAndroid>(*this, std::move(slot), std::move(service));
 }
 
 void AdsManager::Update() {

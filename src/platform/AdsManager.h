@@ -17,6 +17,8 @@ class SettingsStore;
 // frame, fourth.
 class AdsManager {
 public:
+    using ServiceFactory = std::function<std::unique_ptr<RewardedVideoService>()>;
+
     static AdsManager &GetInstance();
 
     AdsManager();
@@ -24,8 +26,9 @@ public:
     AdsManager(const AdsManager &) = delete;
     AdsManager &operator=(const AdsManager &) = delete;
 
-    // The game's start-up: the engine's settings, the AdmobManager instance and the stand-in
-    // service of a build without an advertisement network.
+    // The service the next OnInit() makes (the "--ads" choice); empty: the offline stand-in.
+    void SetServiceFactory(ServiceFactory factory) { _serviceFactory = std::move(factory); }
+    // The game's start-up: the engine's settings, the AdmobManager instance and the chosen service.
     void OnInit();
     // Sets the stub's unit ids from the settings, then creates the driver over the service,
     // which requests the first video at once.
@@ -35,6 +38,7 @@ public:
     // Shows a ready video; finishCallback runs once, on a later frame, when it played to its
     // end. Nothing happens (beyond a logged line) when no video is ready.
     void ShowRewarded(std::function<void()> finishCallback);
+    // Kept: screens ask for interstitials and award offers, and nothing is ever shown.
     void ShowInterstitialByPercent(int percent1) { (void)percent1; }
     void ShowInterstitial();
     void OpenAwardViewByPercent(int percent1, int pagevalue) { (void)percent1, (void)pagevalue; }
@@ -45,4 +49,5 @@ public:
 private:
     std::unique_ptr<AdsAndroid> _adsAndroid;
     AdmobManager *_admob = nullptr;
+    ServiceFactory _serviceFactory;
 };

@@ -1,7 +1,8 @@
 #include "platform/OfflineRewardedVideoService.h"
 
-void OfflineRewardedVideoService::LoadRewardVideoAd(const std::string &codeId, RewardedVideoListener &listener) {
-    (void)codeId;
+void OfflineRewardedVideoService::LoadRewardVideoAd(const AdSlot &slot,
+                                                    std::shared_ptr<RewardedVideoListener> listener) {
+    (void)slot;
     (void)listener;
     ++_requests;
 }

@@ -2,18 +2,18 @@
 
 #include <string>
 
-// The reports of the rewarded-video service about one requested video. A service adapter
-// delivers them on the main thread (the driver's flags are not synchronised).
+// The reports of the rewarded-video service about one requested video. A service may deliver
+// them on any thread of its own; the driver's listener only queues them for the main thread.
 class RewardedVideoListener {
 public:
     virtual ~RewardedVideoListener() = default;
 
-    // Loading: exactly one of a failure or a loaded video per request, then "cached" once the
-    // loaded video can play.
+    // Loading: exactly one of a failure or a loaded video per request, and "cached" once the
+    // loaded video can play (which some services report before "loaded").
     virtual void OnRewardError(int code, const std::string &message) = 0;
     virtual void OnRewardVideoAdLoad() = 0;
     virtual void OnRewardVideoCached() = 0;
-    // Playback: "completed" before "closed" when the video played to its end.
+    // Playback of the loaded video: "completed" before "closed" when it played to its end.
     virtual void OnAdShow() = 0;
     virtual void OnAdVideoBarClick() = 0;
     virtual void OnAdClose() = 0;

@@ -1,16 +1,23 @@
 #pragma once
 
-#include <string>
+#include <memory>
 
+struct AdSlot;
 class RewardedVideoListener;
 
-// The device's rewarded-video advertisement service as the driver uses it.
+// The device's rewarded-video advertisement service as the driver uses it. All calls come from
+// the main thread; the reports may come back on any thread.
 class RewardedVideoService {
 public:
     virtual ~RewardedVideoService() = default;
 
-    // Requests one video for the slot of that code id; the listener gets the reports.
-    virtual void LoadRewardVideoAd(const std::string &codeId, RewardedVideoListener &listener) = 0;
-    // Shows the loaded video full screen.
+    // The loader, made once before the first request.
+    virtual void CreateAdNative() {}
+    // Asked before every use of the loader; the driver does not look at the answer.
+    virtual void RequestPermissionIfNecessary() {}
+    // Requests one video for the slot; the listener gets the reports of that request and of the
+    // playback of the video it loads, and is kept as long as the service needs it.
+    virtual void LoadRewardVideoAd(const AdSlot &slot, std::shared_ptr<RewardedVideoListener> listener) = 0;
+    // Shows the last loaded video full screen.
     virtual void ShowRewardVideoAd() = 0;
 };

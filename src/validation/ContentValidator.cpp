@@ -12,6 +12,7 @@
 #include "validation/characterBodyCheck.h"
 #include "validation/contentTables.h"
 #include "validation/labelTemplateCheck.h"
+#include "validation/pathMapCheck.h"
 #include "validation/viewTemplateRules.h"
 
 using contentfiles::kJsonExtensions;
@@ -63,6 +64,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckStringFile();
     CheckLabelTemplates(*this);
     viewrules::CheckViewTemplates(*this, _engine);
+    CheckPathMaps(*this, _engine.assets().root());
     while (!_skillQueue.empty() || !_buffQueue.empty()) {
         CheckSkills();
         CheckBuffs();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,20 +14,23 @@ class DataReferences;
 
 namespace engine {
 class Engine;
-}
+class TextAsset;
+} // namespace engine
 
 // Loads every asset of the content the way the game does and reports, by file and line, what is
 // broken: table lines the loaders warn about, text ids missing from "config/translate", skill
 // and buff ids without their files, asset paths that do not resolve, levels without rounds,
-// chapters with fewer than twelve levels, enemy types without a row, and template problems.
+// chapters with fewer than twelve levels, enemy types without a row, template problems and
+// path-finding map files that the loader would refuse.
 // Run by tools/validate_content and by the data tests against the shipped assets.
 //
 // It loads the tables into the game's row containers and clears the skill cache first, so it is
 // meant for tools and tests, not for a running game. The checks live by asset family: tables
 // (tableChecks.cpp), levels (levelChecks.cpp), character bodies (characterBodyCheck.cpp), views
-// and world labels (viewTemplateRules.cpp, labelTemplateCheck.cpp), and skills, buffs and the
-// other token files (dataFileChecks.cpp). To check a new kind of asset, add a Check function to
-// its family and call it from Run; the Require functions below do the common reference checks.
+// and world labels (viewTemplateRules.cpp, labelTemplateCheck.cpp), skills, buffs and the other
+// token files (dataFileChecks.cpp), and the path-finding map files (pathMapCheck.cpp). To check a
+// new kind of asset, add a Check function to its family and call it from Run; the Require
+// functions below do the common reference checks.
 class ContentValidator {
 public:
     // The engine's asset store and component registry are used (register the game's components
@@ -78,6 +82,10 @@ private:
     void CheckStringFile();
     // Instantiates a template with the log captured; every error becomes a problem.
     bool InstantiateCleanly(const std::string &path);
+    // A text file the game cannot do without, loaded quietly; null, with "the <what> is missing"
+    // reported, when it does not load.
+    std::shared_ptr<engine::TextAsset> LoadRequiredText(std::string_view path, const std::string &file,
+                                                        std::string_view what);
 
     engine::Engine &_engine;
     std::vector<ContentProblem> _problems;

@@ -13,7 +13,9 @@
 #include "data/DataReferences.h"
 #include "data/ReferenceCollector.h"
 #include "data/SkillDataReadHelper.h"
+#include "data/StringBuffer.h"
 #include "data/TaskFileReader.h"
+#include "data/TokenReader.h"
 #include "data/buffFileTokens.h"
 #include "data/dataPaths.h"
 #include "data/skillFileTokens.h"
@@ -23,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "validation/ContentValidator.h"
+#include "validation/progressContentRules.h"
 
 void ContentValidator::CheckSkills() {
     std::vector<std::pair<int, Origin>> queue = std::move(_skillQueue);
@@ -85,39 +88,45 @@ void ContentValidator::CheckBuffs() {
     }
 }
 
-void ContentValidator::CheckTasks() {
-    // The task list arrives with the task screens; until then the file is optional.
-    if (!_engine.assets().Exists<engine::TextAsset>(datapaths::kTaskFile))
-        return;
-    std::string file = TextFile(datapaths::kTaskFile);
-    std::optional<TaskFileReader::TaskList> tasks;
+std::shared_ptr<engine::TextAsset> ContentValidator::LoadRequiredText(std::string_view path, const std::string &file,
+                                                                      std::string_view what) {
+    std::shared_ptr<engine::TextAsset> asset;
     {
-        engine::LogCapture capture;
-        tasks = TaskFileReader::Read(datapaths::kTaskFile, _engine.assets());
-        for (const engine::LogEntry &entry : capture.Entries())
-            if (entry.level != engine::LogLevel::Info)
-                Problem(file, 1, entry.message);
+        engine::LogCapture quiet;
+        if (_engine.assets().Exists<engine::TextAsset>(path))
+            asset = _engine.assets().Load<engine::TextAsset>(path);
     }
-    if (!tasks)
+    if (!asset)
+        Problem(file, 0, "the " + std::string(what) + " is missing");
+    return asset;
+}
+
+void ContentValidator::CheckTasks() {
+    std::string file = TextFile(datapaths::kTaskFile);
+    std::shared_ptr<engine::TextAsset> asset = LoadRequiredText(datapaths::kTaskFile, file, "task file");
+    if (!asset)
         return;
+    TaskFileReader::TaskList tasks;
+    std::vector<std::pair<int, int>> dropped;
+    StringBuffer sb(asset->text());
+    TokenReader reader(sb);
+    taskfile::Transfer(reader, tasks, &dropped);
+    if (sb.failed()) {
+        Problem(file, 1, "format failure in " + file + ": " + sb.failure());
+        return;
+    }
+    progressrules::CheckTasks(*this, file, tasks, dropped);
     DataReferences refs;
     ReferenceCollector collector(refs);
-    taskfile::Transfer(collector, *tasks);
+    taskfile::Transfer(collector, tasks);
     RequireAll(refs, file, 1);
 }
 
 void ContentValidator::CheckStringFile() {
     std::string file = TextFile(datapaths::kStringFile);
-    std::shared_ptr<engine::TextAsset> asset;
-    {
-        engine::LogCapture quiet;
-        if (_engine.assets().Exists<engine::TextAsset>(datapaths::kStringFile))
-            asset = _engine.assets().Load<engine::TextAsset>(datapaths::kStringFile);
-    }
-    if (!asset) {
-        Problem(file, 0, "the string file is missing");
+    std::shared_ptr<engine::TextAsset> asset = LoadRequiredText(datapaths::kStringFile, file, "string file");
+    if (!asset)
         return;
-    }
     nlohmann::json json = nlohmann::json::parse(asset->text(), nullptr, false);
     if (json.is_discarded()) {
         Problem(file, 0, "the string file is not valid JSON");

@@ -19,6 +19,7 @@
 #include "engine/runtime/Engine.h"
 #include "validation/ContentValidator.h"
 #include "validation/contentTables.h"
+#include "validation/progressContentRules.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ void ContentValidator::CheckTables(Tables &tables) {
         _enemyTypes.insert(row->type);
     for (const auto &row : tables.levelDrop)
         _levelIds.insert(row->ID);
+    progressrules::CheckLevelIds(*this, TextFile(datapaths::kLevelDropTable));
 }
 
 void ContentValidator::CheckTexts(const Tables &tables) {

@@ -8,6 +8,7 @@
 
 #include "app/GameApplication.h"
 #include "engine/core/CommandLine.h"
+#include "engine/core/Log.h"
 #include "engine/render/PixelBuffer.h"
 #include "support/TestEngine.h"
 
@@ -55,6 +56,34 @@ TEST(GameApplicationTest, HeadlessRunEndsWithAFailureCodeWhenStartUpFails) {
         volatile std::sig_atomic_t stop = 0;
         EXPECT_EQ(GameApplication::Run(cli, &stop), 1);
     }
+}
+
+// The shipped game with simulated videos: a clean start (only the device-language line is an
+// error line) that fills a video on the service's thread.
+TEST(GameApplicationTest, HeadlessRunWithSimulatedAdsFillsAVideo) {
+    test::TempDir dir;
+    std::string data = (dir.path() / "data").string();
+    std::string assets = (std::filesystem::path(QUILLON_SOURCE_DIR) / "assets").string();
+    // The simulated service fills 50 ms of wall time after the request, and headless frames run far
+    // faster than that: enough of them to last well beyond it.
+    std::vector<const char *> argv = {"quillon",    "--headless", "--frames", "6000",         "--ads",  "simulated",
+                                      "--data-dir", data.c_str(), "--assets", assets.c_str(), "--lang", "English"};
+    engine::CommandLine cli(GameApplication::CommandLineOptions());
+    ASSERT_TRUE(cli.Parse(static_cast<int>(argv.size()), argv.data())) << cli.error();
+    volatile std::sig_atomic_t stop = 0;
+    engine::LogCapture log;
+    EXPECT_EQ(GameApplication::Run(cli, &stop), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "OnRewardVideoCached")) << log.Dump();
+    ASSERT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "English"));
+}
+
+TEST(GameApplicationTest, AnUnknownAdsModeIsAUsageError) {
+    std::vector<const char *> argv = {"quillon", "--headless", "--ads", "on"};
+    engine::CommandLine cli(GameApplication::CommandLineOptions());
+    ASSERT_TRUE(cli.Parse(static_cast<int>(argv.size()), argv.data())) << cli.error();
+    volatile std::sig_atomic_t stop = 0;
+    EXPECT_EQ(GameApplication::Run(cli, &stop), 2);
 }
 
 } // namespace

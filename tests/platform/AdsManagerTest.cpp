@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/SettingsKeys.h"
@@ -12,88 +14,223 @@
 #include "platform/AdsManager.h"
 #include "platform/OfflineRewardedVideoService.h"
 #include "platform/RewardedVideoListener.h"
-#include "platform/RewardedVideoService.h"
+#include "platform/ScriptedRewardedVideoService.h"
 
 namespace {
 
-// Records requests and shows; the test plays the service's reports through the listener.
-class ScriptedService : public RewardedVideoService {
-public:
-    struct Record {
-        std::vector<std::string> loads;
-        int shows = 0;
-        RewardedVideoListener *listener = nullptr;
-    };
-    explicit ScriptedService(Record &record) : _record(record) {}
-    void LoadRewardVideoAd(const std::string &codeId, RewardedVideoListener &listener) override {
-        _record.loads.push_back(codeId);
-        _record.listener = &listener;
-    }
-    void ShowRewardVideoAd() override { ++_record.shows; }
+using O = AdOutcome;
 
-private:
-    Record &_record;
-};
-
-class AdsManagerTest : public testing::Test {
-protected:
-    void SetUp() override {
+// The facade over a scripted service; Frame waits for the service's thread, then runs the step.
+struct Ads {
+    explicit Ads(std::vector<AdOutcome> script, bool fromWorkerThread = false) {
         settings.SetString(SettingsKeys::rewardVideoUnitId, "reward-slot");
-        ads.OnInit(settings, admob, std::make_unique<ScriptedService>(record));
+        auto owned = std::make_unique<ScriptedRewardedVideoService>(std::move(script), fromWorkerThread);
+        service = owned.get();
+        ads.OnInit(settings, admob, std::move(owned));
     }
-    RewardedVideoListener &service() { return *record.listener; }
-    void Ready() {
-        service().OnRewardVideoAdLoad();
-        service().OnRewardVideoCached();
+    AdsAndroid &driver() { return *ads.adsAndroid(); }
+    void Frame(int n = 1) {
+        for (int i = 0; i < n; ++i) {
+            service->WaitIdle();
+            ads.Update();
+        }
+    }
+    // Shows through the facade; the reward counts, noting how many loads were asked for by then.
+    void ShowRewarded() {
+        ads.ShowRewarded([this] {
+            ++rewards;
+            loadsAtReward = service->requests();
+        });
     }
 
     engine::SettingsStore settings{""};
     AdmobManager admob;
-    ScriptedService::Record record;
     AdsManager ads;
+    ScriptedRewardedVideoService *service = nullptr;
+    int rewards = 0;
+    int loadsAtReward = 0;
 };
 
-TEST_F(AdsManagerTest, AWatchedVideoRewardsOnceOnTheNextFrameAndTheNextOneLoads) {
-    ASSERT_EQ(record.loads, (std::vector<std::string>{"reward-slot"}));
-    int rewards = 0;
-    {
+TEST(AdsAndroidTest, RewardedVideoDriverAsATableOverTheScriptedService) {
+    struct Row {
+        const char *name;
+        std::vector<AdOutcome> script;
+        std::function<void(Ads &)> play;
+        int loads;
+        int shows;
+        int rewards;
+        const char *logged = nullptr;
+    };
+    const std::vector<AdOutcome> twentyFailures(20, O::Fail);
+    std::vector<AdOutcome> fiveFailuresThenSuccess(5, O::Fail);
+    fiveFailuresThenSuccess.push_back(O::ClosedEarly);
+    fiveFailuresThenSuccess.insert(fiveFailuresThenSuccess.end(), 20, O::Fail);
+    const Row rows[] = {
+        {"asked before any load",
+         {},
+         [](Ads &a) {
+             a.ShowRewarded();
+             a.Frame(3);
+             EXPECT_FALSE(a.driver().HasVideo());
+         },
+         1,
+         0,
+         0,
+         "请先加载广告"},
+        {"held but not downloaded",
+         {O::Filled},
+         [](Ads &a) {
+             a.Frame();
+             EXPECT_TRUE(a.driver().HasVideo());
+             a.ShowRewarded();
+             a.Frame();
+         },
+         1,
+         0,
+         0,
+         "admob show video failedfailedfailed"},
+        {"12 failed loads: the first and 11 retries, then none", twentyFailures, [](Ads &a) { a.Frame(20); }, 12, 0, 0,
+         "OnRewardError: scripted failure"},
+        {"completed and closed in one frame: reload, then the callback once",
+         {O::Completed, O::Filled},
+         [](Ads &a) {
+             a.Frame();
+             a.ShowRewarded();
+             EXPECT_EQ(a.rewards, 0) << "reports only queue";
+             a.Frame();
+             EXPECT_EQ(a.loadsAtReward, 2) << "the next video was requested before the reward ran";
+             a.Frame(3);
+         },
+         2,
+         1,
+         1},
+        {"completed with no callback",
+         {O::Completed},
+         [](Ads &a) {
+             a.Frame();
+             EXPECT_TRUE(a.driver().ShowVideo(nullptr, nullptr));
+             a.Frame(2);
+         },
+         2,
+         1,
+         0},
+        {"a load while one is held",
+         {O::Filled},
+         [](Ads &a) {
+             a.Frame();
+             a.driver().LoadRewardAd();
+             a.Frame();
+         },
+         1,
+         0,
+         0,
+         "广告已经加载"},
+        {"a success after 5 failures leaves only 6 retries for the rest of the run", fiveFailuresThenSuccess,
+         [](Ads &a) {
+             a.Frame(6);
+             a.ShowRewarded();
+             a.Frame(20);
+         },
+         13, 1, 0},
+        {"a cached report before the loaded one still makes the video ready",
+         {},
+         [](Ads &a) {
+             a.service->Emit([](RewardedVideoListener &l) { l.OnRewardVideoCached(); });
+             a.service->Emit([](RewardedVideoListener &l) { l.OnRewardVideoAdLoad(); });
+             a.Frame();
+             a.ShowRewarded();
+             a.service->Emit([](RewardedVideoListener &l) {
+                 l.OnVideoComplete();
+                 l.OnAdClose();
+             });
+             a.Frame();
+         },
+         2,
+         1,
+         1},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
         engine::LogCapture log;
-        ads.ShowRewarded([&rewards] { ++rewards; });
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "请先加载广告"));
-        service().OnRewardVideoAdLoad();
-        ads.ShowRewarded([&rewards] { ++rewards; });
-        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "admob show video failed"));
+        Ads a(row.script);
+        row.play(a);
+        EXPECT_EQ(a.service->requests(), row.loads);
+        EXPECT_EQ(a.service->shows(), row.shows);
+        EXPECT_EQ(a.rewards, row.rewards);
+        if (row.logged) {
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, row.logged)) << log.Dump();
+        }
     }
-    EXPECT_EQ(record.shows, 0);
-    service().OnRewardVideoCached();
-    ads.ShowRewarded([&rewards] { ++rewards; });
-    EXPECT_EQ(record.shows, 1);
-
-    // Completed and closed in one frame: the next video is requested, then the reward runs once.
-    service().OnVideoComplete();
-    service().OnAdClose();
-    EXPECT_EQ(rewards, 0) << "reports only set flags";
-    ads.Update();
-    EXPECT_EQ(rewards, 1);
-    EXPECT_EQ(record.loads.size(), 2u);
-    ads.Update();
-    service().OnVideoComplete();
-    ads.Update();
-    EXPECT_EQ(rewards, 1) << "a completed report without a stored callback runs nothing";
 }
 
-TEST_F(AdsManagerTest, FailedLoadsAreRetriedAFixedNumberOfTimesPerRun) {
-    for (int i = 0; i < 20; ++i) {
-        service().OnRewardError(-1, "no fill");
-        ads.Update();
-    }
-    EXPECT_EQ(record.loads.size(), 12u) << "the first request and 11 retries";
+// The service reports from a thread of its own while the main thread runs frames; the thread
+// sanitizer build checks that the two share nothing unguarded.
+TEST(AdsAndroidTest, ReportsFromASecondThreadReachTheMainThreadOnly) {
+    Ads a({O::Completed, O::Completed}, true);
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::thread::id rewardThread;
+    auto spin = [&a](const std::function<bool()> &done) {
+        for (int i = 0; i < 100000 && !done(); ++i) {
+            a.ads.Update();
+            std::this_thread::yield();
+        }
+        a.Frame();
+    };
+    spin([&a] { return a.driver().IsDownloaded(); });
+    ASSERT_TRUE(a.driver().IsDownloaded());
+    a.ads.ShowRewarded([&] {
+        ++a.rewards;
+        rewardThread = std::this_thread::get_id();
+    });
+    spin([&a] { return a.rewards > 0; });
+    EXPECT_EQ(a.rewards, 1);
+    EXPECT_EQ(rewardThread, mainThread);
+    spin([&a] { return a.driver().IsDownloaded(); });
+    EXPECT_EQ(a.service->requests(), 2) << "the next video, requested on the main thread";
+    EXPECT_TRUE(a.driver().IsDownloaded());
+}
 
+TEST(AdsAndroidTest, TheSlotCarriesTheSettingsAndTheUnitIdIsNeverLogged) {
     engine::LogCapture log;
-    Ready();
-    ads.adsAndroid()->LoadRewardAd();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "广告已经加载"));
-    EXPECT_EQ(record.loads.size(), 12u);
+    {
+        Ads a({O::Completed});
+        const AdSlot &slot = a.service->lastSlot();
+        EXPECT_EQ(slot.codeId, "reward-slot");
+        EXPECT_EQ(slot.userId, "user123");
+        EXPECT_EQ(slot.mediaExtra, "media_extra");
+        EXPECT_TRUE(slot.supportDeepLink);
+        EXPECT_EQ(slot.imageAcceptedWidth, 1080);
+        EXPECT_EQ(slot.imageAcceptedHeight, 1920);
+        EXPECT_EQ(slot.rewardName, "金币");
+        EXPECT_EQ(slot.rewardAmount, 3);
+        EXPECT_EQ(slot.orientation, AdSlot::Orientation::Horizontal);
+        a.Frame();
+        a.ShowRewarded();
+        a.Frame(2);
+        EXPECT_EQ(a.rewards, 1);
+    }
+    EXPECT_EQ(log.CountContaining("reward-slot"), 0) << log.Dump();
+
+    Ads b({});
+    b.settings.SetString(SettingsKeys::rewardVideoUserId, "player-7");
+    b.settings.SetString(SettingsKeys::rewardVideoMediaExtra, "extra");
+    b.ads.OnInit(b.settings, b.admob, std::make_unique<ScriptedRewardedVideoService>());
+    const AdsAndroid *next = b.ads.adsAndroid();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->slot().userId, "player-7");
+    EXPECT_EQ(next->slot().mediaExtra, "extra");
+}
+
+TEST(AdsAndroidTest, TheInterstitialAndTheAwardOfferChangeNothing) {
+    Ads a({O::Completed});
+    a.Frame();
+    a.ads.ShowInterstitialByPercent(5);
+    a.ads.ShowInterstitialByPercent(100);
+    a.ads.OpenAwardViewByPercent(100, 3);
+    a.Frame(3);
+    EXPECT_EQ(a.service->requests(), 1);
+    EXPECT_EQ(a.service->shows(), 0);
+    EXPECT_TRUE(a.driver().IsDownloaded());
 }
 
 TEST(AdmobManagerTest, UnitIdsComeFromTheSettingsAndIdleTicksChangeNothing) {
@@ -150,4 +287,4 @@ TEST(AdmobManagerTest, FinishCallbackMayAskForTheNextAdvertisement) {
     EXPECT_EQ(calls, (std::vector<std::string>{reward, "interstitial"}));
 }
 
-}  // namespace
+} // namespace

@@ -75,6 +75,18 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "controller at ghost/Body",
         "Character/Enemy/ghost.json: the animator has no controller (\"Anim/ghost\" does not resolve)",
         "Go/state_effect/crit/crit: asset path \"Go/state_effect/crit/crit\" does not resolve to a template",
+        // The path-finding map files.
+        "pathdata/grid/3.Info: the file ends inside precisionZ",
+        "pathdata/grid/notes.txt: not a map file; map files are named <id>.Info",
+        // The level ids and the tasks the progress relies on.
+        "config/level_drop.txt: the level ids must run from 1 to 48 without gaps; missing 14-48",
+        "task/task.txt:1: task 6 has the unknown kind 9; the game drops it and misreads what follows",
+        "task/task.txt:1: task 1 is listed twice; both share one stored state",
+        "task/task.txt:1: task 3 has a negative reward",
+        "task/task.txt:1: task 4 names the difficulty 7; there are 0 to 4",
+        "task/task.txt:1: task 5 strengthens the kind 5; only 0 (characters) and 1 (talents) can finish",
+        "task/task.txt:1: level 99 is not in config/level_drop",
+        "task/task.txt:1: enemy type 77 has no row in config/enemy_property",
     };
     std::vector<std::string> found = Validate(kBroken);
     std::sort(expected.begin(), expected.end());

@@ -1,27 +1,157 @@
 #include "battle/manager/MyGameManager.h"
 
-#include <string>
+#include <limits>
 
+#include "app/Main.h"
 #include "app/SettingsKeys.h"
 #include "battle/manager/LanguageManager.h"
 #include "engine/assets/SettingsStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Sequence.h"
+#include "progress/CharacterLevelManager.h"
+#include "progress/CoinManager.h"
+#include "progress/KillEnemyCountManager.h"
+#include "progress/LevelManager.h"
+#include "progress/StoreTransaction.h"
+#include "progress/UnlockManager.h"
+#include "progress/WatchMovieManager.h"
+#include "progress/storedValues.h"
 
-MyGameManager::MyGameManager(engine::SettingsStore &settings) : _settings(settings) {}
+namespace {
 
-void MyGameManager::OnInit() {
-    if (!_settings.HasKey(SettingsKeys::language))
-        _settings.SetInt(SettingsKeys::language, static_cast<int>(LanguageType::english));
-    int stored = _settings.GetInt(SettingsKeys::language, static_cast<int>(LanguageType::english));
-    if (stored < static_cast<int>(LanguageType::chinese) || stored > static_cast<int>(LanguageType::spanish)) {
-        // The stored value is kept; a later choice in the settings screen replaces it.
-        engine::Log::Error("Stored display language is out of range, using english: " + std::to_string(stored));
-        stored = static_cast<int>(LanguageType::english);
+engine::Sequence VideoDurationCountdown() {
+    while (true) {
+        engine::SettingsStore &store = progress::Settings();
+        if (MyGameManager::videoDuration <= 0) {
+            MyGameManager::videoDuration = 0;
+            store.SetInt(SettingsKeys::videoDuration, 0);
+            co_return;
+        }
+        MyGameManager::videoDuration -= 1;
+        store.SetInt(SettingsKeys::videoDuration, MyGameManager::videoDuration);
+        co_await engine::WaitSeconds(1.0f);
     }
-    LanguageManager::Language = static_cast<LanguageType>(stored);
 }
 
-void MyGameManager::SetLanguage(LanguageType languageType) {
-    LanguageManager::Language = languageType;
-    _settings.SetInt(SettingsKeys::language, static_cast<int>(languageType));
+} // namespace
+
+MyGameManager::MyGameManager(engine::SettingsStore &settings)
+    : _settings(settings), _binding(settings), _killEnemyCountManager(std::make_unique<KillEnemyCountManager>()),
+      _unlockManager(std::make_unique<UnlockManager>()), _levelManager(std::make_unique<LevelManager>()),
+      _characterLevelManager(std::make_unique<CharacterLevelManager>()),
+      _languageManager(std::make_unique<LanguageManager>(settings)) {
+    // A new run starts from the designed values.
+    loadingObjectNumberStartFightScene = 0;
+    currentLoadedNumberStartFightScene = 0;
+    MAX_ATTRACT_NUMBER = 2;
+    CD_SLOW = 1.0f;
+    selfCurvePercent = 0.0f;
+    videoDuration = 0;
+    ResetBattleDrops();
+}
+
+MyGameManager::~MyGameManager() = default;
+
+void MyGameManager::OnInit() {
+    // Every default the loads write goes to the store in one change.
+    StoreTransaction tx(_settings);
+    _levelManager->OnInit();
+    _unlockManager->InitIsUnlock();
+    _languageManager->InitLanguage();
+    _characterLevelManager->InitCharacterLevel();
+    _characterLevelManager->InitCharBuy();
+    _killEnemyCountManager->InitKillEnemyCount();
+    WatchMovieManager::OnInit();
+    std::optional<int> stored =
+        storedvalues::ReadClamped(_settings, SettingsKeys::videoDuration, 0, std::numeric_limits<int>::max());
+    if (stored) {
+        videoDuration = *stored;
+        if (videoDuration > 0)
+            VideoDurationUpdate(videoDuration);
+    }
+    tx.Commit("the progress defaults");
+}
+
+int MyGameManager::GetLevel(int type) const {
+    return CharacterLevelManager::GetLevel(type);
+}
+
+int MyGameManager::Upgrade(int type) {
+    return _characterLevelManager->Upgrade(type);
+}
+
+bool MyGameManager::ToNextLevel() {
+    return _levelManager->ToNextLevel();
+}
+
+bool MyGameManager::PassLevel() {
+    return _levelManager->PassLevel();
+}
+
+int MyGameManager::GetLevelPassCount() const {
+    return _levelManager->GetLevelPassCount();
+}
+
+const LevelDropConfig *MyGameManager::GetLevelDropConfig() const {
+    return _levelManager->GetLevelDropConfig();
+}
+
+bool MyGameManager::SetDifficulty(int difficulty) {
+    return _levelManager->SetDifficulty(difficulty);
+}
+
+bool MyGameManager::SetLanguage(LanguageType languageType) {
+    return _languageManager->SetLanguage(languageType);
+}
+
+bool MyGameManager::AddKillEnemyCount() {
+    return KillEnemyCountManager::AddKillEnemyCount();
+}
+
+void MyGameManager::VideoDurationUpdate(int seconds) {
+    videoDuration = seconds;
+    Main *host = Main::GetInstance();
+    if (!host) {
+        engine::Log::Error("The rewarded-video countdown has no host; it does not run");
+        return;
+    }
+    host->StartSequence(VideoDurationCountdown());
+}
+
+void MyGameManager::ResetBattleDrops() {
+    dropXunzhang = 0;
+    dropXunzhangType = -1;
+    fightDropXunzhangIcon.clear();
+    fightDropTianfushiIcon.clear();
+    dropTianfushiType = -1;
+    dropTianfushiLevel = 0;
+    dropJinbi = 0;
+    dropZuanshi = 0;
+}
+
+bool MyGameManager::CreditBattleDrops() {
+    CoinManager &coins = CoinManager::GetInstance();
+    StoreTransaction tx;
+    tx.Keep(dropXunzhang);
+    tx.Keep(dropXunzhangType);
+    tx.Keep(fightDropXunzhangIcon);
+    tx.Keep(fightDropTianfushiIcon);
+    tx.Keep(dropTianfushiType);
+    tx.Keep(dropTianfushiLevel);
+    tx.Keep(dropJinbi);
+    tx.Keep(dropZuanshi);
+    if (dropJinbi != 0)
+        coins.AddCoin(CoinType::jinbi, dropJinbi);
+    if (dropZuanshi != 0)
+        coins.AddCoin(CoinType::zuanshi, dropZuanshi);
+    if (dropXunzhang > 0) {
+        int kind = dropXunzhangType >= 0 ? dropXunzhangType : CharacterLevelManager::GetRandomLevelNotMaxType();
+        if (kind >= 0)
+            coins.SetXunzhang(static_cast<XunzhangType>(kind), dropXunzhang);
+    }
+    if (dropTianfushiType >= 0 && dropTianfushiType < static_cast<int>(TalentType::Count) && dropTianfushiLevel >= 1 &&
+        dropTianfushiLevel <= 3)
+        coins.SetTalentStone(static_cast<TalentType>(dropTianfushiType), dropTianfushiLevel, 1);
+    ResetBattleDrops();
+    return tx.Commit("the battle's drops");
 }

@@ -1,37 +1,101 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "battle/manager/LanguageType.h"
+#include "progress/progressSettings.h"
+
+class CharacterLevelManager;
+class KillEnemyCountManager;
+class LanguageManager;
+class LevelDropConfig;
+class LevelManager;
+class UnlockManager;
 
 namespace engine {
 class SettingsStore;
 }
 
-// The battle-wide settings, held by Main: the pause flag, the values talents write, the drop
-// tallies of the running battle and the display language. Its sub-managers (level progress,
-// unlocks, character levels, kill counts) arrive with the battle's progress.
+// The battle-wide settings, held by Main, and the front door to the progress: the pause flag,
+// the values talents write, what the running battle dropped, the loading counters of a battle
+// start and the rewarded-video countdown. Owns the level, unlock, character level, kill count
+// and language managers and binds the settings store they keep their keys in.
 class MyGameManager {
 public:
     explicit MyGameManager(engine::SettingsStore &settings);
+    ~MyGameManager();
+    MyGameManager(const MyGameManager &) = delete;
+    MyGameManager &operator=(const MyGameManager &) = delete;
 
-    // Called once at start-up, third, right before the bus is initialised: it must send no
-    // notification. Loads the display language, writing english when none is stored.
+    // Called once at start-up, third, right before the bus is initialised: it sends nothing.
+    // Loads the progress in its fixed order and resumes a stored positive "videoDuration".
     void OnInit();
-    // Sets the display language and stores it.
-    void SetLanguage(LanguageType languageType);
+
+    // Forwarded to the character levels, the level progress, the language and the counters.
+    int GetLevel(int type) const;
+    int Upgrade(int type);
+    bool ToNextLevel();
+    bool PassLevel();
+    int GetLevelPassCount() const;
+    const LevelDropConfig *GetLevelDropConfig() const;
+    bool SetDifficulty(int difficulty);
+    bool SetLanguage(LanguageType languageType);
+    bool AddKillEnemyCount();
+    // Starts the countdown of the stored "videoDuration" on Main (one second per step, each
+    // step stored). Kept: nothing but the start-up starts it and nothing reads it.
+    void VideoDurationUpdate(int seconds);
+
+    // The battle start clears what the last battle dropped: all four tallies and both icons.
+    static void ResetBattleDrops();
+    // Pays the running battle's drops (gold, diamonds, the medal, the talent stone) as one change
+    // and clears the tallies. The victory and defeat screens call it; leaving through the pause
+    // screen pays nothing. False, with nothing paid and the tallies kept, when not saved.
+    static bool CreditBattleDrops();
+
+    KillEnemyCountManager &killEnemyCountManager() { return *_killEnemyCountManager; }
+    UnlockManager &unlockManager() { return *_unlockManager; }
+    LevelManager &levelManager() { return *_levelManager; }
+    CharacterLevelManager &characterLevelManager() { return *_characterLevelManager; }
+    LanguageManager &languageManager() { return *_languageManager; }
 
     // True while the battle is held for a boss story or a tutorial step.
     bool isPause = false;
 
-    // Set at load and written by talents; never reset between battles.
+    // Objects the battle start waits for, and how many have loaded.
+    static inline int loadingObjectNumberStartFightScene = 0;
+    static inline int currentLoadedNumberStartFightScene = 0;
+    // Set at the start of a run and written by talents; never reset between battles.
+    static inline int MAX_ATTRACT_NUMBER = 2;
     static inline float CD_SLOW = 1.0f;
     static inline float selfCurvePercent = 0.0f;
-    static inline int MAX_ATTRACT_NUMBER = 2;
-    // Drops of the running battle, reset by the battle start.
+    // The battlefield's bounds in world units.
+    static constexpr float LEFT_X = -8.0f;
+    static constexpr float LEFT_MOVE_X = -8.0f;
+    static constexpr float RIGHT_X = 8.8f;
+    static constexpr float RIGHT_MOVE_X = 8.0f;
+    static constexpr float TOP_Y = 4.0f;
+    static constexpr float BOTTOM_Y = -4.0f;
+    // What the running battle found. Nothing is paid until CreditBattleDrops.
     static inline int dropXunzhang = 0;
+    // The medal's kind once the top bar has picked it (CoinManager::DropXunzhang), else -1.
+    static inline int dropXunzhangType = -1;
+    static inline std::string fightDropXunzhangIcon;
+    static inline std::string fightDropTianfushiIcon;
+    // The talent stone: talent type (-1 none) and stone level.
     static inline int dropTianfushiType = -1;
+    static inline int dropTianfushiLevel = 0;
     static inline int dropJinbi = 0;
     static inline int dropZuanshi = 0;
+    // Seconds left of the countdown.
+    static inline int videoDuration = 0;
 
 private:
     engine::SettingsStore &_settings;
+    progress::SettingsBinding _binding;
+    std::unique_ptr<KillEnemyCountManager> _killEnemyCountManager;
+    std::unique_ptr<UnlockManager> _unlockManager;
+    std::unique_ptr<LevelManager> _levelManager;
+    std::unique_ptr<CharacterLevelManager> _characterLevelManager;
+    std::unique_ptr<LanguageManager> _languageManager;
 };

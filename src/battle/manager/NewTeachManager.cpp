@@ -4,10 +4,12 @@
 
 #include "app/SettingsKeys.h"
 #include "engine/assets/SettingsStore.h"
+#include "progress/StoreTransaction.h"
+#include "progress/storedValues.h"
 
 namespace {
 
-std::string KeyOf(int step) { return std::string(SettingsKeys::newTeachPrefix) + std::to_string(step); }
+std::string KeyOf(int step) { return SettingsKeys::NewTeach(step); }
 
 }  // namespace
 
@@ -17,13 +19,16 @@ void NewTeachManager::OnInit() {
     const int count = static_cast<int>(NewTeachType::Count);
     for (int step = 0; step < count; ++step)
         isPassMap[step] = false;
+    StoreTransaction tx(_settings);
     for (int step = 0; step < count; ++step) {
         std::string key = KeyOf(step);
-        if (_settings.HasKey(key))
-            isPassMap[step] = _settings.GetInt(key) == 1;
+        // Only a stored 1 is passed; anything else but 0 is reported.
+        if (std::optional<int> stored = storedvalues::ReadInt(_settings, key, 0, 1, 0))
+            isPassMap[step] = *stored == 1;
         else
             _settings.SetInt(key, 0);
     }
+    tx.Commit("the tutorial defaults");
 }
 
 bool NewTeachManager::IsPass(NewTeachType newTeachType) const {
@@ -31,8 +36,10 @@ bool NewTeachManager::IsPass(NewTeachType newTeachType) const {
     return it != isPassMap.end() && it->second;
 }
 
-void NewTeachManager::SetPass(NewTeachType newTeachType) {
+bool NewTeachManager::SetPass(NewTeachType newTeachType) {
     int step = static_cast<int>(newTeachType);
-    _settings.SetInt(KeyOf(step), 1);
+    if (!_settings.SetInt(KeyOf(step), 1))
+        return false;
     isPassMap[step] = true;
+    return true;
 }

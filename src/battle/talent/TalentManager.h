@@ -19,4 +19,6 @@ public:
     bool Deal(TalentType tType, const std::vector<std::any> &data);
     // The awakening talent of a character kind (its type); false for other kinds.
     bool Deal(int characterType, const std::vector<std::any> &data);
+    // Whether every registered talent is at its highest level; false until the talents exist.
+    bool IsAllMaxLevel() const { return false; }
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 // The talents; each name is also its talent class and the suffix of its settings keys.
 enum class TalentType : int32_t {
@@ -28,3 +30,18 @@ enum class TalentType : int32_t {
     LQSAwakeTalent = 21,
     Count = 22,
 };
+
+// The value names, indexed by value (they are parts of settings keys).
+constexpr std::array<std::string_view, static_cast<size_t>(TalentType::Count)> kTalentTypeNames = {
+    "SelfCureTalent",      "SneerTalent",     "RebirthTalent",    "CritSlowTalent",  "FightingTalent",
+    "BloodThirstyTalent",  "RootTalent",      "CDCoolDownTalent", "AddCritTalent",   "ControlFlyTalent",
+    "ControlShieldTalent", "JSAwakeTalent",   "DLZAwakeTalent",   "FLZSAwakeTalent", "GSAwakeTalent",
+    "QSAwakeTalent",       "BMFSAwakeTalent", "ZHSAwakeTalent",   "YGWLAwakeTalent", "QLFSAwakeTalent",
+    "LRAwakeTalent",       "LQSAwakeTalent",
+};
+
+// The value name; empty outside 0..21.
+constexpr std::string_view TalentTypeName(TalentType type) {
+    auto index = static_cast<size_t>(type);
+    return index < kTalentTypeNames.size() ? kTalentTypeNames[index] : std::string_view();
+}
