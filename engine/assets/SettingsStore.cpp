@@ -1,9 +1,13 @@
 #include "engine/assets/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
@@ -81,27 +85,56 @@ bool SettingsStore::Exec(const char *sql) {
 
 bool SettingsStore::Open() {
     std::string name = _file.empty() ? ":memory:" : _file.string();
+    bool fresh = false;
     if (!_file.empty()) {
         std::error_code ec;
         fs::create_directories(_file.parent_path(), ec);
+        fresh = !fs::exists(_file, ec) || fs::file_size(_file, ec) == 0;
     }
     if (sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         Log::Error("Settings store could not be opened: " + name + ": " + (_db ? sqlite3_errmsg(_db) : "?"));
         return false;
     }
     sqlite3_busy_timeout(_db, 2000);
-    // WAL with full sync: a set survives a crash of the process and of the machine.
-    if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=FULL;"))
+    // A new file is set up without a sync per step (seven of them) and synced once when it is
+    // complete; until then it holds nothing to lose, and a torn one is moved aside next time.
+    if (fresh && !Exec("PRAGMA synchronous=OFF;"))
+        return false;
+    if (!Exec("PRAGMA journal_mode=WAL;"))
         return false;
     if (!Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
               "value NOT NULL);"))
         return false;
-    if (sqlite3_prepare_v2(_db, "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-                                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;",
+    // WAL with full sync: a set survives a crash of the process and of the machine.
+    if (!Exec("PRAGMA synchronous=FULL;"))
+        return false;
+    if (fresh && !SyncFiles())
+        return false;
+    if (sqlite3_prepare_v2(_db,
+                           "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;",
                            -1, &_upsert, nullptr) != SQLITE_OK)
         return false;
     if (sqlite3_prepare_v2(_db, "DELETE FROM settings WHERE key = ?1;", -1, &_delete, nullptr) != SQLITE_OK)
         return false;
+    return true;
+}
+
+bool SettingsStore::SyncFiles() {
+    fs::path wal = _file;
+    wal += "-wal";
+    for (const fs::path &path : {_file, wal, _file.parent_path()}) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && path == wal && errno == ENOENT)
+            continue;
+        if (fd < 0 || ::fsync(fd) != 0) {
+            Log::Error("Settings store could not be synced: " + path.string() + ": " + std::strerror(errno));
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+        ::close(fd);
+    }
     return true;
 }
 
