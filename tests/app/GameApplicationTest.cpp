@@ -64,9 +64,7 @@ TEST(GameApplicationTest, HeadlessRunWithSimulatedAdsFillsAVideo) {
     test::TempDir dir;
     std::string data = (dir.path() / "data").string();
     std::string assets = (std::filesystem::path(QUILLON_SOURCE_DIR) / "assets").string();
-    // The simulated service fills 50 ms of wall time after the request, and headless frames run far
-    // faster than that: enough of them to last well beyond it.
-    std::vector<const char *> argv = {"quillon",    "--headless", "--frames", "6000",         "--ads",  "simulated",
+    std::vector<const char *> argv = {"quillon",    "--headless", "--frames", "600",          "--ads",  "simulated",
                                       "--data-dir", data.c_str(), "--assets", assets.c_str(), "--lang", "English"};
     engine::CommandLine cli(GameApplication::CommandLineOptions());
     ASSERT_TRUE(cli.Parse(static_cast<int>(argv.size()), argv.data())) << cli.error();
