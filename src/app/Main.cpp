@@ -128,6 +128,7 @@ void Main::Start() {
     // 1. First launch: the display language from the device language.
     if (!settings.HasKey(SettingsKeys::firstEnter)) {
         std::string name = deviceLanguageOverride.empty() ? DeviceLanguage::FromEnvironment() : deviceLanguageOverride;
+        // Kept: the first launch logs the device language at error level, as designed.
         engine::Log::Error(name);
         LanguageType language = DeviceLanguage::ToLanguageType(name);
         LanguageManager::Language = language;
