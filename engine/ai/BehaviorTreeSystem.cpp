@@ -24,10 +24,7 @@ void BehaviorTreeSystem::RegisterAssetType(AssetStore &store) {
                 Log::Error("Behaviour tree " + path + " cannot load: no behaviour-tree system");
                 return nullptr;
             }
-            std::optional<std::string> data = AssetStore::ReadFile(file);
-            if (!data)
-                return nullptr;
-            nlohmann::json json = ParseJsonText(*data, "Behaviour tree", path);
+            nlohmann::json json = ReadJsonFile(file, "Behaviour tree", path);
             if (json.is_discarded())
                 return nullptr;
             return BehaviorTreeAsset::Parse(json, path, system->tasks());

@@ -21,10 +21,7 @@ AnimationSystem *AnimationSystem::Current() {
 void AnimationSystem::RegisterAssetType(AssetStore &store) {
     store.RegisterType<AnimatorController>(
         {".json"}, [](AssetStore &, const std::string &path, const std::filesystem::path &file) -> std::shared_ptr<Asset> {
-            std::optional<std::string> data = AssetStore::ReadFile(file);
-            if (!data)
-                return nullptr;
-            nlohmann::json json = ParseJsonText(*data, "Animator controller", path);
+            nlohmann::json json = ReadJsonFile(file, "Animator controller", path);
             if (json.is_discarded())
                 return nullptr;
             return AnimatorController::Parse(json, path);

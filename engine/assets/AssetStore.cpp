@@ -46,20 +46,14 @@ AssetStore::AssetStore(fs::path root) {
                             });
     RegisterType<JsonAsset>({".json"},
                             [](AssetStore &, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
-                                std::optional<std::string> data = ReadFile(file);
-                                if (!data)
-                                    return nullptr;
-                                nlohmann::json json = ParseJsonText(*data, "Asset", path);
+                                nlohmann::json json = ReadJsonFile(file, "Asset", path);
                                 if (json.is_discarded())
                                     return nullptr;
                                 return std::make_shared<JsonAsset>(std::move(json));
                             });
     RegisterType<Template>({".json"},
                            [](AssetStore &, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
-                               std::optional<std::string> data = ReadFile(file);
-                               if (!data)
-                                   return nullptr;
-                               nlohmann::json json = ParseJsonText(*data, "Template", path);
+                               nlohmann::json json = ReadJsonFile(file, "Template", path);
                                if (json.is_discarded())
                                    return nullptr;
                                return Template::Parse(json, path);

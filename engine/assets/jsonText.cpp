@@ -1,5 +1,6 @@
 #include "engine/assets/jsonText.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -39,6 +40,13 @@ nlohmann::json ParseJsonText(std::string_view text, std::string_view kind, std::
     if (json.is_discarded())
         Log::Error(std::string(kind) + " " + std::string(invalid) + ": " + std::string(path));
     return json;
+}
+
+nlohmann::json ReadJsonFile(const std::filesystem::path &file, std::string_view kind, std::string_view path) {
+    std::optional<std::string> data = AssetStore::ReadFile(file);
+    if (!data)
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    return ParseJsonText(*data, kind, path);
 }
 
 } // namespace engine

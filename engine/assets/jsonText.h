@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,9 @@ bool JsonDepthWithin(std::string_view text, int maxDepth = kMaxJsonDepth);
 // syntax error), and returns a discarded value.
 nlohmann::json ParseJsonText(std::string_view text, std::string_view kind, std::string_view path,
                              std::string_view invalid = "is not valid JSON");
+
+// Reads an asset file and parses it as above; a file that cannot be read is logged by
+// AssetStore::ReadFile. Returns a discarded value on any failure.
+nlohmann::json ReadJsonFile(const std::filesystem::path &file, std::string_view kind, std::string_view path);
 
 } // namespace engine
