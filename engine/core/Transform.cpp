@@ -22,7 +22,7 @@ Transform *Transform::GetChild(int index) const {
         Log::Error("Transform child out of bounds on " + name() + ": " + std::to_string(index));
         return nullptr;
     }
-    return _children[static_cast<size_t>(index)];
+    return _children.items()[static_cast<size_t>(index)];
 }
 
 Transform *Transform::Find(std::string_view path) const {
@@ -36,7 +36,7 @@ Transform *Transform::Find(std::string_view path) const {
         if (segment.empty())
             return nullptr;
         const Transform *next = nullptr;
-        for (Transform *child : current->_children)
+        for (Transform *child : current->_children.items())
             if (child->gameObject()->name() == segment && !child->gameObject()->isDestroying()) {
                 next = child;
                 break;
@@ -64,19 +64,14 @@ bool Transform::IsChildOf(const Transform *ancestor) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const std::vector<Transform *> &list = _parent ? _parent->_children : scene()._roots;
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+    const TransformList &list = _parent ? _parent->_children : scene()._roots;
+    size_t index = list.IndexOf(this);
+    return index >= list.size() ? 0 : static_cast<int>(index);
 }
 
 void Transform::SetSiblingIndex(int index) {
-    std::vector<Transform *> &list = _parent ? _parent->_children : scene()._roots;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    index = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + index, this);
+    TransformList &list = _parent ? _parent->_children : scene()._roots;
+    list.Move(this, static_cast<size_t>(std::max(index, 0)));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -95,8 +90,9 @@ void Transform::SetParent(Transform *parent, bool worldPositionStays) {
     Pose world = WorldPose();
     DetachFromParent();
     _parent = parent;
+    PoseChanged();
     if (parent)
-        parent->_children.push_back(this);
+        parent->_children.PushBack(this);
     else
         scene().AddRoot(this);
     if (worldPositionStays) {
@@ -114,48 +110,65 @@ void Transform::SetParent(Transform *parent, bool worldPositionStays) {
             _localScale = world.scale;
         }
     }
+    PoseChanged();
     if (!gameObject()->isDestroying())
         scene().UpdateActiveInHierarchy(gameObject());
     OnParentChanged();
 }
 
-void Transform::DetachFromParent() {
-    if (_parent) {
-        std::erase(_parent->_children, this);
-        _parent = nullptr;
-    } else {
-        scene().RemoveRoot(this);
-    }
+void Transform::DetachFromParent(bool later) {
+    PoseChanged();
+    TransformList &list = _parent ? _parent->_children : scene()._roots;
+    if (later)
+        list.RemoveLater(this);
+    else
+        list.Remove(this);
+    _parent = nullptr;
 }
 
-void Transform::SetLocalPosition(const Vector3 &p) { _localPosition = p; }
-void Transform::SetLocalRotation(const Quaternion &q) { _localRotation = q; }
-void Transform::SetLocalScale(const Vector3 &s) { _localScale = s; }
+void Transform::SetLocalPosition(const Vector3 &p) {
+    _localPosition = p;
+    PoseChanged();
+}
+void Transform::SetLocalRotation(const Quaternion &q) {
+    _localRotation = q;
+    PoseChanged();
+}
+void Transform::SetLocalScale(const Vector3 &s) {
+    _localScale = s;
+    PoseChanged();
+}
 
 Transform::Pose Transform::WorldPose() const {
-    // Folded from the root down, so a deep object costs one walk.
+    if (_worldPoseEpoch == s_poseEpoch)
+        return _worldPose;
+    // Folded from the nearest ancestor whose pose is known (or the root) down, keeping each
+    // link's pose on the way, so a deep object costs one walk.
     const Transform *chain[64];
     int depth = 0;
-    for (const Transform *t = this; t && depth < 64; t = t->_parent)
+    const Transform *known = nullptr;
+    for (const Transform *t = this; t && depth < 64; t = t->_parent) {
+        if (t->_worldPoseEpoch == s_poseEpoch) {
+            known = t;
+            break;
+        }
         chain[depth++] = t;
-    Pose pose;
+    }
+    Pose pose = known ? known->_worldPose : Pose{};
     for (int i = depth - 1; i >= 0; --i) {
         const Transform *t = chain[i];
         pose.position = pose.position + pose.rotation * Vector3::Scale(pose.scale, t->_localPosition);
         pose.rotation = pose.rotation * t->_localRotation;
         pose.scale = Vector3::Scale(pose.scale, t->_localScale);
+        t->_worldPose = pose;
+        t->_worldPoseEpoch = s_poseEpoch;
     }
     return pose;
 }
 
-Vector3 Transform::position() const {
-    if (!_parent)
-        return _localPosition;
-    return WorldPose().position;
-}
-
 void Transform::SetPosition(const Vector3 &p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    PoseChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -166,6 +179,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion &q) {
     _localRotation = _parent ? (_parent->rotation().Inverse() * q).Normalized() : q;
+    PoseChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -185,7 +199,7 @@ void Transform::Translate(const Vector3 &delta, Space space) {
 void Transform::Rotate(const Vector3 &eulerDegrees, Space space) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self)
-        _localRotation = (_localRotation * q).Normalized();
+        SetLocalRotation((_localRotation * q).Normalized());
     else
         SetRotation((q * rotation()).Normalized());
 }

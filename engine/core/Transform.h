@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/TransformList.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -24,7 +26,7 @@ public:
     void SetParent(Transform *parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(_children.size()); }
     Transform *GetChild(int index) const;
-    const std::vector<Transform *> &children() const { return _children; }
+    const std::vector<Transform *> &children() const { return _children.items(); }
     // A direct child by name, or a slash path of child names such as "MainCanvas/Root".
     Transform *Find(std::string_view path) const;
     Transform *root();
@@ -45,7 +47,11 @@ public:
     void SetLocalScale(const Vector3 &s);
 
     // World pose.
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!_parent)
+            return _localPosition;
+        return _worldPoseEpoch == s_poseEpoch ? _worldPose.position : WorldPose().position;
+    }
     void SetPosition(const Vector3 &p);
     Quaternion rotation() const;
     void SetRotation(const Quaternion &q);
@@ -71,19 +77,31 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class TransformList;
     struct Pose {
         Vector3 position;
         Quaternion rotation;
         Vector3 scale = Vector3::One();
     };
     Pose WorldPose() const;
-    void DetachFromParent();
+    // With later, the parent's list closes the gap on its next read (destruction does that).
+    void DetachFromParent(bool later = false);
+    // Any change of a local pose or of the hierarchy makes every cached world pose stale.
+    static void PoseChanged() { ++s_poseEpoch; }
+
+    // World poses are kept until the next change anywhere in the scene (one counter for all), so
+    // a burst of queries computes each object's pose once.
+    static inline uint64_t s_poseEpoch = 1;
 
     Transform *_parent = nullptr;
-    std::vector<Transform *> _children;
+    TransformList _children;
+    // Place in the parent's children or the scene's roots (kept by that list).
+    uint32_t _listIndex = 0;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    mutable Pose _worldPose;
+    mutable uint64_t _worldPoseEpoch = 0;
 };
 
 }  // namespace engine

@@ -126,17 +126,51 @@ std::string PixelBuffer::EncodePng() const {
 }
 
 std::optional<PixelBuffer> PixelBuffer::DecodePng(const std::string &bytes) {
-    SDL_RWops *rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return TakeSurface(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "PNG bytes");
 }
 
 std::optional<PixelBuffer> PixelBuffer::LoadPng(const std::filesystem::path &file) {
-    return TakeSurface(IMG_Load(file.string().c_str()));
+    return Decode(SDL_RWFromFile(file.string().c_str(), "rb"), file.string());
 }
 
-std::optional<PixelBuffer> PixelBuffer::TakeSurface(SDL_Surface *surface) {
-    if (!surface)
+std::optional<PixelBuffer> PixelBuffer::Decode(SDL_RWops *rw, const std::string &name) {
+    if (!rw) {
+        Log::Error("Image could not be opened: " + name + ": " + SDL_GetError());
         return std::nullopt;
+    }
+    // The size comes from the header, checked before anything is decoded, and only the PNG
+    // decoder runs: a guessing loader once took a small file for another format 22 GB wide.
+    unsigned char header[24] = {};
+    size_t got = SDL_RWread(rw, header, 1, sizeof header);
+    auto refuse = [&](const std::string &message) -> std::optional<PixelBuffer> {
+        SDL_RWclose(rw);
+        Log::Error(message);
+        return std::nullopt;
+    };
+    if (got != sizeof header)
+        return refuse("Image is not a PNG file (too short): " + name);
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
+        return refuse("Image is not a PNG file: " + name);
+    auto big32 = [](const unsigned char *p) {
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    };
+    uint32_t width = big32(header + 16), height = big32(header + 20);
+    if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide ||
+        uint64_t(width) * height * 4 > kMaxImageBytes)
+        return refuse("Image is " + std::to_string(width) + "x" + std::to_string(height) + ", outside 1 to " +
+                      std::to_string(kMaxImageSide) + " a side and " + std::to_string(kMaxImageBytes >> 20) +
+                      " MB: " + name);
+    if (SDL_RWseek(rw, 0, RW_SEEK_SET) != 0)
+        return refuse("Image could not be decoded: " + name + ": " + SDL_GetError());
+    SDL_Surface *surface = IMG_LoadPNG_RW(rw);
+    SDL_RWclose(rw);
+    if (!surface || surface->w != static_cast<int>(width) || surface->h != static_cast<int>(height)) {
+        Log::Error("Image could not be decoded: " + name + (surface ? "" : std::string(": ") + IMG_GetError()));
+        if (surface)
+            SDL_FreeSurface(surface);
+        return std::nullopt;
+    }
     PixelBuffer out = FromSurface(surface);
     SDL_FreeSurface(surface);
     if (out.empty())

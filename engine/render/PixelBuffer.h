@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/ImageView.h"
 
+struct SDL_RWops;
 struct SDL_Surface;
 
 namespace engine {
@@ -26,6 +28,8 @@ public:
     // Row-major ARGB8888, top row first.
     std::vector<uint32_t> &pixels() { return _pixels; }
     const std::vector<uint32_t> &pixels() const { return _pixels; }
+    // The pixels as a view (empty for an empty buffer); valid until the buffer is resized.
+    ImageView view() { return {_pixels.data(), _width, _height, _width}; }
 
     // Bottom-left origin; out-of-range reads give transparent black, writes are ignored.
     uint32_t GetPixel(int x, int y) const;
@@ -48,12 +52,17 @@ public:
     bool SavePng(const std::filesystem::path &file) const;
     // The PNG file's bytes, as SavePng writes them; empty (logged) on failure.
     std::string EncodePng() const;
+    // Read a PNG (bytes in memory, or a file) with the PNG decoder alone; another format, a header
+    // that gives a size beyond the bounds below, or one that does not decode is refused with one
+    // logged line naming the file.
     static std::optional<PixelBuffer> DecodePng(const std::string &bytes);
     static std::optional<PixelBuffer> LoadPng(const std::filesystem::path &file);
+    static constexpr uint32_t kMaxImageSide = 16384;
+    static constexpr uint64_t kMaxImageBytes = 256ull << 20;
 
 private:
-    // The pixels of a loaded surface, which it frees; nullopt for none.
-    static std::optional<PixelBuffer> TakeSurface(SDL_Surface *surface);
+    // Decodes the PNG the stream holds and closes the stream.
+    static std::optional<PixelBuffer> Decode(SDL_RWops *rw, const std::string &name);
 
     int _width = 0;
     int _height = 0;

@@ -28,7 +28,9 @@ class SpriteRenderer;
 // then its sprites, lines and particles sorted by layer, order and y, then what the passes draw
 // over it (the canvases bound to it), then its post effects), then what the passes draw over the
 // screen (the overlay canvases), then the debug overlay. Writes the requested screenshot, and
-// shows the frame in the window when there is one.
+// shows the frame in the window when there is one. Only frames someone looks at are drawn: every
+// frame with a window or with SetDrawEveryFrame, else the screenshot frame alone; a read of the
+// pixels after a frame that was not drawn draws the scene as it stands then.
 class RenderSystem : public EngineSystem {
 public:
     RenderSystem(EngineContext &engine, const RendererOptions &options);
@@ -43,6 +45,8 @@ public:
     void AddPass(std::unique_ptr<RenderPass> pass);
 
     void Render() override;
+    void SetDrawEveryFrame(bool every) { _drawEveryFrame = every; }
+    bool drawsEveryFrame() const { return _drawEveryFrame || _renderer->hasWindow(); }
 
     // Writes the frame drawn at that frame count (Time::frameCount) to a PNG; with quitAfter the
     // engine is asked to quit once it is written.
@@ -52,15 +56,20 @@ public:
     PixelBuffer CaptureFrame();
     PixelBuffer ReadPixels(RenderTexture &texture);
     int64_t framesDrawn() const { return _framesDrawn; }
+    // The post-render hook of one camera: its enabled effects over what it drew (public for the
+    // benchmark; Render calls it after each camera).
+    void RunPostEffects(Camera &camera);
 
 private:
     struct DrawItem;
+    void DrawFrame();
+    // Draws now when the current frame was not drawn, so that its pixels can be read.
+    void EnsureDrawn();
     void DrawCamera(Camera &camera);
     void DrawWorld(Camera &camera);
     void DrawSprite(const Camera &camera, SpriteRenderer &sprite);
     void DrawLine(const Camera &camera, const LineRenderer &line);
     void DrawParticles(const Camera &camera, const ParticleSystem &particles);
-    void RunPostEffects(Camera &camera);
     void DrawDebugOverlay();
     void DrawPlaceholder(const std::string &key, const Vector2 corners[4]);
 
@@ -70,11 +79,15 @@ private:
     std::unique_ptr<FontLibrary> _fonts;
     std::vector<std::unique_ptr<RenderPass>> _passes;
     std::unordered_map<std::string, std::pair<GpuTexture, std::pair<int, int>>> _placeholderLabels;
+    // The picture the post effects read, kept between frames to spare the allocation.
+    PixelBuffer _postSource;
     std::filesystem::path _screenshotFile;
     int64_t _screenshotFrame = -1;
     bool _quitAfterScreenshot = false;
     bool _screenshotWritten = false;
     int64_t _framesDrawn = 0;
+    int64_t _drawnFrame = -1;
+    bool _drawEveryFrame = false;
 };
 
 } // namespace engine

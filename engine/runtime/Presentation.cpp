@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/materialFields.h"
 #include "engine/runtime/CanvasPass.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SdlInputSource.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RaycastNull.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -105,7 +107,11 @@ void RegisterCanvas(ComponentRegistry &r) {
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
     r.Register<RectMask2D>("RectMask2D");
-    r.Register<Graphic>("Graphic").Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    r.Register<Graphic>("Graphic")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("material", Graphic::MaterialField());
+    r.Register<RaycastNull, Graphic>("RaycastNull");
     r.Register<Image, Graphic>("Image")
         .Field("sprite", &Image::sprite)
         .Field("type", &Image::type)
@@ -201,10 +207,10 @@ void RegisterPresentationTypes(ComponentRegistry &components, AssetStore &assets
     RegisterCanvas(components);
     RegisterControls(components);
     namespace fs = std::filesystem;
-    assets.RegisterType<Texture>(
-        {".png"}, [](AssetStore &, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
-            return Texture::LoadPng(path, file.string());
-        });
+    assets.RegisterType<Texture>({".png"},
+                                 [](AssetStore &, const std::string &, const fs::path &file) -> std::shared_ptr<Asset> {
+                                     return Texture::LoadPng(file.string());
+                                 });
     assets.RegisterType<Sprite>(
         {".png"}, [](AssetStore &store, const std::string &path, const fs::path &) -> std::shared_ptr<Asset> {
             // The sprite shares the texture asset, so a raw image of the same key reuses its pixels.
@@ -228,6 +234,7 @@ Presentation InstallPresentation(Engine &engine, const PresentationOptions &opti
     p.tweens = engine.AddSystem(std::make_unique<TweenManager>(engine.time()));
     p.render = engine.AddSystem(std::make_unique<RenderSystem>(engine, options.renderer));
     p.render->AddPass(std::make_unique<CanvasPass>());
+    p.render->SetDrawEveryFrame(options.drawEveryFrame);
     if (p.render->renderer().hasWindow()) {
         p.input->SetSource(std::make_unique<SdlInputSource>(p.render->renderer()));
     } else {

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/AudioController.h"
+#include "effects/PlaySoundCom.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/AssetStore.h"
@@ -287,6 +288,8 @@ void ContentValidator::RequireTemplateAssets(engine::GameObject *root, const std
         add(AssetKind::BitmapFont, c->font);
     for (auto *c : root->GetComponentsInChildren<AudioController>(true))
         add(AssetKind::Sound, c->audioPath);
+    for (auto *c : root->GetComponentsInChildren<PlaySoundCom>(true))
+        add(AssetKind::Sound, c->soundName);
     for (auto *animator : root->GetComponentsInChildren<engine::Animator>(true))
         if (animator->controller())
             for (const auto &state : animator->controller()->states())

@@ -25,6 +25,8 @@ GameFixture::GameFixture(Options options) {
     presentation.renderer.window = false;
     presentation.renderer.width = options.width;
     presentation.renderer.height = options.height;
+    // Tests read the pixels of whichever frame they stopped at.
+    presentation.drawEveryFrame = true;
     _presentation = engine::InstallPresentation(*_engine, presentation);
     auto source = std::make_unique<engine::ScriptedInputSource>();
     _input = source.get();

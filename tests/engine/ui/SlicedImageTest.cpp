@@ -7,8 +7,11 @@
 #include "engine/core/Color.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIMesh.h"
 #include "support/PresentationFixture.h"
 
 namespace {
@@ -21,6 +24,13 @@ bool Same(const Rect &a, const Rect &b) {
     auto near = [](float x, float y) { return std::abs(x - y) < 1e-4f; };
     return near(a.x, b.x) && near(a.y, b.y) && near(a.width, b.width) && near(a.height, b.height);
 }
+
+// Keeps a copy of the mesh it is handed.
+class MeshTap : public engine::BaseMeshEffect {
+public:
+    engine::UIMesh mesh;
+    void ModifyMesh(engine::UIMesh &m) override { mesh = m; }
+};
 
 // Where the pieces go and which part of the sprite each shows.
 TEST(SlicedImageTest, PiecesKeepTheCornersAndStretchOrRepeatTheRest) {
@@ -144,6 +154,51 @@ TEST(SlicedImageTest, DrawsCornersAtTheirSizeAndTheCentreStretchedOrTiled) {
     for (const Probe &p : probes) {
         SCOPED_TRACE(p.name);
         EXPECT_EQ(rgb(p.x, p.y), p.want);
+    }
+}
+
+// Under a mesh effect the image is drawn from its mesh: one quad per piece, each over its part of
+// the texture (uv with the lower-left origin).
+TEST(SlicedImageTest, AMeshEffectGetsOneQuadPerPiece) {
+    test::PresentationFixture f;
+    ASSERT_TRUE(PixelBuffer(6, 6, PixelBuffer::Pack(0, 0, 255)).SavePng(f.assets().path() / "nine.png"));
+    engine::Canvas *canvas = f.MakeCanvas();
+    struct Case {
+        const char *name;
+        engine::ImageType type;
+        std::vector<float> border;
+        float width, height;
+        size_t pieces;
+    } cases[] = {
+        {"sliced", engine::ImageType::Sliced, {2, 1, 2, 3}, 40, 20, 9},
+        {"tiled", engine::ImageType::Tiled, {}, 15, 6, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Image *image = f.MakeImage(canvas->transform(), c.name, 0, 0, c.width, c.height);
+        image->sprite = "nine";
+        image->type = c.type;
+        image->border = c.border;
+        MeshTap *tap = image->gameObject()->AddComponent<MeshTap>();
+        f.Frame();
+        auto *rt = dynamic_cast<engine::RectTransform *>(image->transform());
+        ASSERT_NE(rt, nullptr);
+        std::vector<Image::Piece> pieces =
+            Image::SlicePieces(rt->rect(), Rect(0, 0, 6, 6), c.border, c.type == engine::ImageType::Tiled);
+        ASSERT_EQ(pieces.size(), c.pieces);
+        ASSERT_EQ(tap->mesh.vertices.size(), pieces.size() * 4);
+        EXPECT_EQ(tap->mesh.indices.size(), pieces.size() * 6);
+        EXPECT_NE(tap->mesh.texture, nullptr);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            SCOPED_TRACE(i);
+            const engine::UIVertex &low = tap->mesh.vertices[i * 4], &high = tap->mesh.vertices[i * 4 + 2];
+            EXPECT_TRUE(Same(Rect(low.position.x, low.position.y, high.position.x - low.position.x,
+                                  high.position.y - low.position.y),
+                             pieces[i].target));
+            EXPECT_TRUE(Same(Rect(low.uv.x * 6, low.uv.y * 6, (high.uv.x - low.uv.x) * 6, (high.uv.y - low.uv.y) * 6),
+                             pieces[i].source));
+        }
+        image->gameObject()->SetActive(false);
     }
 }
 
