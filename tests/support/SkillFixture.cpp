@@ -113,19 +113,6 @@ std::vector<std::string> CooldownRecorder::ListNotificationString() {
 
 namespace {
 
-nlohmann::json Ring(float radius, int points) {
-    nlohmann::json positions = nlohmann::json::array();
-    for (int i = 0; i < points; ++i) {
-        float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(points);
-        positions.push_back({radius * std::cos(a), radius * std::sin(a), 0.0f});
-    }
-    return positions;
-}
-
-void CacheTemplate(const std::string &path, const nlohmann::json &json) {
-    Main::GetResourceManager()->AddAsset(path, engine::Template::Parse(json, path));
-}
-
 std::shared_ptr<engine::AnimatorController> ScriptedClips() {
     return engine::AnimatorController::Parse(nlohmann::json::parse(R"({"idle": "daiji", "clips": [
         {"name": "daiji", "length": 1.0, "loop": true},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/entity/AOEEntity.h"
+#include "battle/entity/AreaRandomAttackEntity.h"
 #include "battle/entity/AttackEntity.h"
 #include "battle/entity/LaserEntity.h"
 #include "battle/entity/MissileEntity.h"
@@ -19,8 +20,10 @@
 #include "battle/skill/events/AOEEvent.h"
 #include "battle/skill/events/BaseSAEvent.h"
 #include "battle/skill/events/skillEventRegistry.h"
+#include "data/AreaRandomAttackSkillEventModel.h"
 #include "data/AttackSkillEventModel.h"
 #include "data/BaseSkillEventModel.h"
+#include "data/CallBeatenObjectSkillEventModel.h"
 #include "data/LaserSkillEventModel.h"
 #include "data/SocketID.h"
 #include "engine/core/GameObject.h"
@@ -87,106 +90,26 @@ TEST(SkillEventsTest, AnAreaIsPlacedByItsPositionKind) {
         bool turned = false;
     };
     const engine::Vector3 weapon(0.4f, 0.6f, 0), near1(2, 0.5f, 0), near2(3, -1, 0);
+    using V = engine::Vector3;
+    using P = PositionType;
+    const Side own = Side::own, enemy = Side::enemy;
+    const AttackAmountsType nearest = AttackAmountsType::nearest;
     Case cases[] = {
-        {"socket: the weapon",
-         Side::own,
-         false,
-         PositionType::socket,
-         0,
-         0,
-         SocketID::WeapenSocket,
-         {},
-         0,
-         false,
-         weapon},
-        {"socket -1: none", Side::own, false, PositionType::socket, 0, 0, -1, {}, 0, false, std::nullopt},
-        {"socket past the list: none", Side::own, false, PositionType::socket, 0, 0, 4, {}, 0, false, std::nullopt},
-        {"offset, own, unmirrored: toward -x",
-         Side::own,
-         false,
-         PositionType::position,
-         2,
-         0,
-         -1,
-         {},
-         0,
-         false,
-         engine::Vector3(-2, 0, 0),
-         false,
-         true},
-        {"offset, own, mirrored: toward +x",
-         Side::own,
-         true,
-         PositionType::position,
-         2,
-         0,
-         -1,
-         {},
-         0,
-         false,
-         engine::Vector3(2, 0, 0),
-         false,
-         true},
-        {"offset, enemy, unmirrored: toward +x",
-         Side::enemy,
-         false,
-         PositionType::position,
-         2,
-         0,
-         -1,
-         {},
-         0,
-         false,
-         engine::Vector3(2, 0, 0),
-         false,
-         true},
-        {"offset, enemy, mirrored: toward -x",
-         Side::enemy,
-         true,
-         PositionType::position,
-         2,
-         0,
-         -1,
-         {},
-         0,
-         false,
-         engine::Vector3(-2, 0, 0),
-         false,
-         true},
-        {"target: the nearest", Side::own, false, PositionType::target, 0, 0, -1, AttackAmountsType::nearest, 0, false,
-         near1, true},
-        {"target: the farthest rule takes the second nearest", Side::own, false, PositionType::target, 0, 0, -1,
+        {"socket: the weapon", own, false, P::socket, 0, 0, SocketID::WeapenSocket, {}, 0, false, weapon},
+        {"socket -1: none", own, false, P::socket, 0, 0, -1, {}, 0, false, std::nullopt},
+        {"socket past the list: none", own, false, P::socket, 0, 0, 4, {}, 0, false, std::nullopt},
+        {"own, unmirrored: toward -x", own, false, P::position, 2, 0, -1, {}, 0, false, V(-2, 0, 0), false, true},
+        {"own, mirrored: toward +x", own, true, P::position, 2, 0, -1, {}, 0, false, V(2, 0, 0), false, true},
+        {"enemy, unmirrored: toward +x", enemy, false, P::position, 2, 0, -1, {}, 0, false, V(2, 0, 0), false, true},
+        {"enemy, mirrored: toward -x", enemy, true, P::position, 2, 0, -1, {}, 0, false, V(-2, 0, 0), false, true},
+        {"target: the nearest", own, false, P::target, 0, 0, -1, nearest, 0, false, near1, true},
+        {"target: the farthest rule takes the second nearest", own, false, P::target, 0, 0, -1,
          AttackAmountsType::farest, 1, false, near2, true},
-        {"target: offset along z-rotated x", Side::own, false, PositionType::target, 1, 90, -1,
-         AttackAmountsType::nearest, 0, false, near1 + engine::Vector3(0, 1, 0), true},
-        {"target: index 2 of two candidates: none", Side::own, false, PositionType::target, 0, 0, -1,
-         AttackAmountsType::nearest, 2, false, std::nullopt},
-        {"target: the selection", Side::own, false, PositionType::target, 0, 0, -1, AttackAmountsType::nearest, 0, true,
-         near2, true},
-        {"the tap aim",
-         Side::own,
-         false,
-         PositionType::tapPosition,
-         0,
-         0,
-         -1,
-         {},
-         0,
-         false,
-         engine::Vector3(1, 2, 0),
-         true},
-        {"a fixed point (3, -1)",
-         Side::own,
-         false,
-         PositionType::staticPosition,
-         3,
-         -1,
-         -1,
-         {},
-         0,
-         false,
-         engine::Vector3(3, -1, 0),
-         true},
+        {"target: z-turned offset", own, false, P::target, 1, 90, -1, nearest, 0, false, near1 + V(0, 1, 0), true},
+        {"target: index 2 of two candidates: none", own, false, P::target, 0, 0, -1, nearest, 2, false, std::nullopt},
+        {"target: the selection", own, false, P::target, 0, 0, -1, nearest, 0, true, near2, true},
+        {"the tap aim", own, false, P::tapPosition, 0, 0, -1, {}, 0, false, V(1, 2, 0), true},
+        {"a fixed point (3, -1)", own, false, P::staticPosition, 3, -1, -1, {}, 0, false, V(3, -1, 0), true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,6 +266,38 @@ TEST(SkillEventsTest, SocketsFromDataAreCheckedAndABadOneFallsBackToTheBody) {
         EXPECT_EQ(melees[0]->transform()->parent(), caster->GetSocket(SocketID::BosomSocket)->transform())
             << "the melee hit rides on the bosom";
     }
+}
+
+// Random strikes at the caster's opponents; the hittable-object kind places nothing, as designed.
+// Both from one slot.
+TEST(SkillEventsTest, RandomStrikesHitForTheCastersSideAndAHittableObjectSpawnsNothing) {
+    SkillBattle s;
+    SkillResourceModel skill = files::Skill(kSkill, 20);
+    auto rain = std::make_unique<AreaRandomAttackSkillEventModel>();
+    rain->duration = 2;
+    rain->minX = 0, rain->maxX = 2;
+    rain->minY = 0, rain->maxY = 1;
+    rain->minDuration = rain->maxDuration = 0.5f;
+    rain->radius = 3;
+    rain->hitPercent = 1;
+    std::vector<std::unique_ptr<BaseSkillEventModel>> events;
+    events.push_back(std::move(rain));
+    events.push_back(std::make_unique<CallBeatenObjectSkillEventModel>());
+    files::AddSlot(skill, 0.1f, std::move(events));
+    ASSERT_NE(files::Install(skill), nullptr);
+    TestFighter *caster = s.Caster({-3, 0, 0}, {kSkill});
+    TestFighter *victim = s.a().Enemy({1, 0.5f, 0}, [](TestFighter &t) { t.hitPoints = 1000; });
+    ASSERT_NE(caster, nullptr);
+    ASSERT_NE(victim, nullptr);
+    size_t entitiesBefore = s.entities().Entities().size();
+    ASSERT_TRUE(caster->skillController->PlaySkill(kSkill, false));
+    caster->skillController->OnUpdate(0.2f);
+    std::vector<AreaRandomAttackEntity *> strikes = s.All<AreaRandomAttackEntity>();
+    ASSERT_EQ(strikes.size(), 1u);
+    EXPECT_EQ(s.entities().Entities().size(), entitiesBefore + 1) << "nothing for the hittable object";
+    s.b().Frame();
+    EXPECT_LT(victim->fightData.hp, 1000) << "struck with the caster's side";
+    EXPECT_EQ(caster->fightData.hp, 100);
 }
 
 } // namespace

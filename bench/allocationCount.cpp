@@ -1,0 +1,41 @@
+#include "allocationCount.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<bool> gCounting{false};
+std::atomic<long> gAllocations{0};
+
+} // namespace
+
+// Replaces the global allocation functions of the bench binary; only counts while asked to.
+void *operator new(std::size_t size) {
+    if (gCounting.load(std::memory_order_relaxed))
+        gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void *p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace benchalloc {
+
+void SetCounting(bool on) {
+    gCounting = on;
+}
+
+long Count() {
+    return gAllocations.load();
+}
+
+} // namespace benchalloc

@@ -1,0 +1,24 @@
+#include "benchGame.h"
+
+#include "app/GameApplication.h"
+#include "app/Main.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+
+BenchGame::BenchGame() {
+    engine::Log::SetStderrEnabled(false);
+    engine::EngineOptions options;
+    options.assetRoot = QUILLON_DEFAULT_ASSET_DIR;
+    options.inMemorySettings = true;
+    options.seed = 7;
+    _engine = std::make_unique<engine::Engine>(options);
+    GameApplication::RegisterComponents(*_engine);
+    Main::CreateManagers(*_engine);
+}
+
+BenchGame::~BenchGame() {
+    _engine->scene().Clear();
+    Main::DestroyManagers();
+    _engine.reset();
+    engine::Log::SetStderrEnabled(true);
+}
