@@ -147,9 +147,9 @@ public:
 
     void Frame() {
         if (++frame % kFramesPerCast == 0) {
-            long before = benchalloc::Count();
+            long before = bench::AllocationCount();
             CastAll();
-            castAllocations += benchalloc::Count() - before;
+            castAllocations += bench::AllocationCount() - before;
         }
         for (BenchCaster *c : casters)
             c->skillController->OnUpdate(kDt);
@@ -163,7 +163,7 @@ public:
     long castAllocations = 0;
 
 private:
-    BenchGame _game;
+    bench::Game _game;
     CooldownSink _sink;
 };
 
@@ -174,14 +174,15 @@ void BM_SkillTick200(benchmark::State &state) {
         field.Frame();
     field.castAllocations = 0;
     long firstFrame = field.frame;
-    long start = benchalloc::Count();
-    benchalloc::SetCounting(true);
+    long start = bench::AllocationCount();
+    bench::SetCountingAllocations(true);
     for (auto _ : state)
         field.Frame();
-    benchalloc::SetCounting(false);
+    bench::SetCountingAllocations(false);
     long casts = field.frame / kFramesPerCast - firstFrame / kFramesPerCast;
-    state.counters["allocs/tick"] = benchmark::Counter(
-        static_cast<double>(benchalloc::Count() - start - field.castAllocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/tick"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - start - field.castAllocations),
+                           benchmark::Counter::kAvgIterations);
     state.counters["allocs/cast"] =
         casts > 0 ? static_cast<double>(field.castAllocations) / static_cast<double>(casts * kCharacters) : 0.0;
 }

@@ -89,7 +89,7 @@ public:
     BenchAttack *attack = nullptr;
 
 private:
-    BenchGame _game;
+    bench::Game _game;
 };
 
 void BM_AttackQueries200(benchmark::State &state) {

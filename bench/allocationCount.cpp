@@ -67,14 +67,14 @@ void operator delete[](void *p, const std::nothrow_t &) noexcept {
     std::free(p);
 }
 
-namespace benchalloc {
+namespace bench {
 
-void SetCounting(bool on) {
+void SetCountingAllocations(bool on) {
     gCounting = on;
 }
 
-long Count() {
+long AllocationCount() {
     return gAllocations.load();
 }
 
-} // namespace benchalloc
+} // namespace bench

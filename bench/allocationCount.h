@@ -1,10 +1,10 @@
 #pragma once
 
 // Counts the global operator new calls of the bench binary while counting is on.
-namespace benchalloc {
+namespace bench {
 
-void SetCounting(bool on);
+void SetCountingAllocations(bool on);
 // Calls counted so far.
-long Count();
+long AllocationCount();
 
-} // namespace benchalloc
+} // namespace bench

@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 
-BenchGame::BenchGame() {
+namespace bench {
+
+Game::Game() {
     engine::Log::SetStderrEnabled(false);
     engine::EngineOptions options;
     options.assetRoot = QUILLON_DEFAULT_ASSET_DIR;
@@ -16,9 +18,11 @@ BenchGame::BenchGame() {
     Main::CreateManagers(*_engine);
 }
 
-BenchGame::~BenchGame() {
+Game::~Game() {
     _engine->scene().Clear();
     Main::DestroyManagers();
     _engine.reset();
     engine::Log::SetStderrEnabled(true);
 }
+
+} // namespace bench

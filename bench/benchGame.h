@@ -6,17 +6,21 @@ namespace engine {
 class Engine;
 }
 
+namespace bench {
+
 // The game's components and managers over the shipped assets, quiet on stderr, for the battle
 // benches. One at a time.
-class BenchGame {
+class Game {
 public:
-    BenchGame();
-    ~BenchGame();
-    BenchGame(const BenchGame &) = delete;
-    BenchGame &operator=(const BenchGame &) = delete;
+    Game();
+    ~Game();
+    Game(const Game &) = delete;
+    Game &operator=(const Game &) = delete;
 
     engine::Engine &engine() { return *_engine; }
 
 private:
     std::unique_ptr<engine::Engine> _engine;
 };
+
+} // namespace bench
