@@ -28,6 +28,10 @@ PictureWorld::PictureWorld(std::string_view picture) {
         _loaded = _world.AddPointNet(net, "picture") && _loaded;
 }
 
+bool PictureWorld::AddMesh(const PortalMeshData &mesh) {
+    return _world.AddPortalMesh(mesh, "mesh " + std::to_string(mesh.id));
+}
+
 Cell *PictureWorld::cell(int x, int z, int gridId) const {
     const Grid *g = grid(gridId);
     return g ? g->GetCell(x, z) : nullptr;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pathfinding/IPathListener.h"
+#include "pathfinding/PortalMeshData.h"
 #include "pathfinding/PathRequestData.h"
 #include "pathfinding/World.h"
 #include "support/TestEngine.h"
@@ -25,6 +26,8 @@ public:
     explicit PictureWorld(std::string_view picture);
 
     Lattice::PathFinding::World &world() { return _world; }
+    // Loads one more portal mesh given as a record.
+    bool AddMesh(const Lattice::PathFinding::PortalMeshData &mesh);
     bool loaded() const { return _loaded; }
     Lattice::PathFinding::Grid *grid(int id) const { return _world.GetGrid(id); }
     // The cell at indices (x, z) of grid 1, or of the named grid.
