@@ -106,6 +106,11 @@ void NavMeshMove::MoveTo(const Vector3 &toPosition, bool navLine) {
     _objectState = navLine ? ObjectState::requestMove : ObjectState::DoOtherRequest;
     PooledPathRequest request = PathRequestData::Create();
     request->fromPosition = position;
+    // Turning early at a path point can cut a corner over a hole; a request from there would find
+    // no cell to start from, so it starts from the cell the mover last stood on.
+    const Grid *grid = world().GetGrid(position);
+    if (_currentCell && !(grid && grid->GetCell(position)))
+        request->fromPosition = _currentCell->positionInWorld;
     request->toPosition = toPosition;
     request->isSmooth = true;
     auto ticket = std::make_shared<Ticket>(_mailbox, ++_sequence);
