@@ -24,11 +24,13 @@ Cell *AStar::Calculate(Cell *fromCell, Cell *toCell) {
         for (int bit = 0; bit < 8; ++bit) {
             if ((mask & (1u << bit)) == 0)
                 continue;
-            Cell *neighbour = current->GetNeighbor(Cell::IndexToSideType(bit));
+            Cell *neighbour = current->NeighborAt(bit);
             if (!neighbour || neighbour->isInCloseList || neighbour->IsBlocked())
                 continue;
-            const float newG =
-                current->g + current->CalculateG(neighbour->GetIndexXInGrid(), neighbour->GetIndexZInGrid());
+            // CalculateG: 1 along a row or column, 1.414 diagonally.
+            const bool straight = neighbour->GetIndexXInGrid() == current->GetIndexXInGrid() ||
+                                  neighbour->GetIndexZInGrid() == current->GetIndexZInGrid();
+            const float newG = current->g + (straight ? 1.0f : 1.414f);
             if (neighbour->isInOpenList) {
                 if (newG < neighbour->g) {
                     RemoveFromOpenList(neighbour);
