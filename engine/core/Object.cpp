@@ -5,26 +5,17 @@
 
 namespace engine {
 
-namespace {
-
-struct Slot {
-    Object *object = nullptr;
-    uint32_t generation = 1;
-};
-
 // Main thread only, like the scene itself.
-struct Registry {
+struct Object::Registry {
     std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
     int live = 0;
 };
 
-Registry &TheRegistry() {
+Object::Registry &Object::TheRegistry() {
     static Registry registry;
     return registry;
 }
-
-}  // namespace
 
 Object::Object() {
     Registry &r = TheRegistry();
@@ -34,6 +25,8 @@ Object::Object() {
     } else {
         _slot = static_cast<uint32_t>(r.slots.size());
         r.slots.emplace_back();
+        s_slots = r.slots.data();
+        s_slotCount = static_cast<uint32_t>(r.slots.size());
     }
     Slot &slot = r.slots[_slot];
     slot.object = this;
@@ -51,14 +44,6 @@ Object::~Object() {
         slot.generation = 1;
     r.freeSlots.push_back(_slot);
     --r.live;
-}
-
-Object *Object::Resolve(uint32_t slot, uint32_t generation) {
-    Registry &r = TheRegistry();
-    if (slot >= r.slots.size())
-        return nullptr;
-    const Slot &s = r.slots[slot];
-    return s.generation == generation ? s.object : nullptr;
 }
 
 int Object::LiveCount() { return TheRegistry().live; }

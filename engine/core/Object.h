@@ -21,12 +21,28 @@ public:
     // Set once destruction was requested; the object stays usable until the end of the frame.
     bool isDestroying() const { return _destroying; }
 
-    static Object *Resolve(uint32_t slot, uint32_t generation);
+    // Inline: every handle resolves through it, many times a frame.
+    static Object *Resolve(uint32_t slot, uint32_t generation) {
+        if (slot >= s_slotCount)
+            return nullptr;
+        const Slot &s = s_slots[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
     // Live objects in the registry (tests check for leaks).
     static int LiveCount();
 
 private:
     friend class Scene;
+    struct Slot {
+        Object *object = nullptr;
+        uint32_t generation = 1;
+    };
+    struct Registry;
+    static Registry &TheRegistry();
+    // The registry's slots as Resolve reads them (main thread only, like the scene itself).
+    static inline const Slot *s_slots = nullptr;
+    static inline uint32_t s_slotCount = 0;
+
     uint32_t _slot = 0;
     uint32_t _generation = 0;
     bool _destroying = false;

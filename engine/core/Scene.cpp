@@ -50,6 +50,7 @@ GameObject *Scene::NewObject(std::string name, Transform *parent, std::unique_pt
     if (parent) {
         t->_parent = parent;
         parent->_children.push_back(t);
+        Transform::PoseChanged();
         raw->_activeInHierarchy = parent->gameObject()->activeInHierarchy();
     } else {
         AddRoot(t);

@@ -95,6 +95,7 @@ void Transform::SetParent(Transform *parent, bool worldPositionStays) {
     Pose world = WorldPose();
     DetachFromParent();
     _parent = parent;
+    PoseChanged();
     if (parent)
         parent->_children.push_back(this);
     else
@@ -114,12 +115,14 @@ void Transform::SetParent(Transform *parent, bool worldPositionStays) {
             _localScale = world.scale;
         }
     }
+    PoseChanged();
     if (!gameObject()->isDestroying())
         scene().UpdateActiveInHierarchy(gameObject());
     OnParentChanged();
 }
 
 void Transform::DetachFromParent() {
+    PoseChanged();
     if (_parent) {
         std::erase(_parent->_children, this);
         _parent = nullptr;
@@ -128,34 +131,49 @@ void Transform::DetachFromParent() {
     }
 }
 
-void Transform::SetLocalPosition(const Vector3 &p) { _localPosition = p; }
-void Transform::SetLocalRotation(const Quaternion &q) { _localRotation = q; }
-void Transform::SetLocalScale(const Vector3 &s) { _localScale = s; }
+void Transform::SetLocalPosition(const Vector3 &p) {
+    _localPosition = p;
+    PoseChanged();
+}
+void Transform::SetLocalRotation(const Quaternion &q) {
+    _localRotation = q;
+    PoseChanged();
+}
+void Transform::SetLocalScale(const Vector3 &s) {
+    _localScale = s;
+    PoseChanged();
+}
 
 Transform::Pose Transform::WorldPose() const {
-    // Folded from the root down, so a deep object costs one walk.
+    if (_worldPoseEpoch == s_poseEpoch)
+        return _worldPose;
+    // Folded from the nearest ancestor whose pose is known (or the root) down, keeping each
+    // link's pose on the way, so a deep object costs one walk.
     const Transform *chain[64];
     int depth = 0;
-    for (const Transform *t = this; t && depth < 64; t = t->_parent)
+    const Transform *known = nullptr;
+    for (const Transform *t = this; t && depth < 64; t = t->_parent) {
+        if (t->_worldPoseEpoch == s_poseEpoch) {
+            known = t;
+            break;
+        }
         chain[depth++] = t;
-    Pose pose;
+    }
+    Pose pose = known ? known->_worldPose : Pose{};
     for (int i = depth - 1; i >= 0; --i) {
         const Transform *t = chain[i];
         pose.position = pose.position + pose.rotation * Vector3::Scale(pose.scale, t->_localPosition);
         pose.rotation = pose.rotation * t->_localRotation;
         pose.scale = Vector3::Scale(pose.scale, t->_localScale);
+        t->_worldPose = pose;
+        t->_worldPoseEpoch = s_poseEpoch;
     }
     return pose;
 }
 
-Vector3 Transform::position() const {
-    if (!_parent)
-        return _localPosition;
-    return WorldPose().position;
-}
-
 void Transform::SetPosition(const Vector3 &p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+    PoseChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -166,6 +184,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion &q) {
     _localRotation = _parent ? (_parent->rotation().Inverse() * q).Normalized() : q;
+    PoseChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -185,7 +204,7 @@ void Transform::Translate(const Vector3 &delta, Space space) {
 void Transform::Rotate(const Vector3 &eulerDegrees, Space space) {
     Quaternion q = Quaternion::Euler(eulerDegrees);
     if (space == Space::Self)
-        _localRotation = (_localRotation * q).Normalized();
+        SetLocalRotation((_localRotation * q).Normalized());
     else
         SetRotation((q * rotation()).Normalized());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -45,7 +46,11 @@ public:
     void SetLocalScale(const Vector3 &s);
 
     // World pose.
-    Vector3 position() const;
+    Vector3 position() const {
+        if (!_parent)
+            return _localPosition;
+        return _worldPoseEpoch == s_poseEpoch ? _worldPose.position : WorldPose().position;
+    }
     void SetPosition(const Vector3 &p);
     Quaternion rotation() const;
     void SetRotation(const Quaternion &q);
@@ -78,12 +83,20 @@ private:
     };
     Pose WorldPose() const;
     void DetachFromParent();
+    // Any change of a local pose or of the hierarchy makes every cached world pose stale.
+    static void PoseChanged() { ++s_poseEpoch; }
+
+    // World poses are kept until the next change anywhere in the scene (one counter for all), so
+    // a burst of queries computes each object's pose once.
+    static inline uint64_t s_poseEpoch = 1;
 
     Transform *_parent = nullptr;
     std::vector<Transform *> _children;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    mutable Pose _worldPose;
+    mutable uint64_t _worldPoseEpoch = 0;
 };
 
 }  // namespace engine

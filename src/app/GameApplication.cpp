@@ -9,7 +9,9 @@
 
 #include "app/Main.h"
 #include "app/appComponents.h"
+#include "battle/skill/skillComponents.h"
 #include "data/dataComponents.h"
+#include "effects/effectComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -80,6 +82,8 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
 void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterAppComponents(engine.components());
     RegisterDataComponents(engine.components());
+    RegisterSkillComponents(engine.components());
+    RegisterEffectComponents(engine);
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
     RegisterPathFindingComponents(engine.components());

@@ -11,6 +11,8 @@ void TestFighter::LoadFinish() {
     typeSeenAtLoad = type;
     isEnemy = enemySide;
     entityType = enemySide ? EntityType::EnemySoldier : EntityType::Soldier;
+    // Every character kind is a point for the area searches.
+    shapeData = std::make_unique<BaseShapeInfo>();
     if (!go)
         return;
     fightData.SetHitPoints(hitPoints, hitPoints);

@@ -20,7 +20,7 @@ void DeadState::Enter(const std::string &clipName) {
 
 void DeadState::Update() {
     CharacterEntity *owner = entity.Get();
-    if (!owner || owner->isStop)
+    if (!owner || owner->isStop())
         return;
     _tick += FrameTime();
     if (_isFinish)

@@ -221,7 +221,7 @@ void StateController::AddDead(bool needSwitch) {
 engine::Sequence StateController::DelayedClear(engine::Handle<CharacterEntity> handle, uint32_t lifeGeneration) {
     co_await engine::WaitSeconds(kClearDelay);
     while (CharacterEntity *entity = handle.Get()) {
-        if (!entity->isStop)
+        if (!entity->isStop())
             break;
         co_await engine::NextFrame{};
     }

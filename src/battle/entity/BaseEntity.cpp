@@ -1,5 +1,7 @@
 #include "battle/entity/BaseEntity.h"
 
+#include <algorithm>
+
 #include "app/Main.h"
 #include "core/ResourceManager.h"
 #include "engine/anim/Animator.h"
@@ -71,7 +73,7 @@ engine::Sequence BaseEntity::LoadFinishWait() {
             LoadFinish();
             co_return;
         }
-        if (!isStop)
+        if (!isStop())
             tick += engine::Engine::Current().time().deltaTime();
         co_await engine::NextFrame{};
     }
@@ -158,10 +160,7 @@ void BaseEntity::SetDark() {
     for (const auto &handle : spriteRendererList)
         if (engine::SpriteRenderer *renderer = handle.Get())
             renderer->material().SetColor("_Color", dark);
-    if (!isStop) {
-        isStop = true;
-        StopAnimationWithoutIsStop();
-    }
+    Freeze(FreezeReason::Spotlight());
 }
 
 void BaseEntity::SetBright() {
@@ -170,20 +169,40 @@ void BaseEntity::SetBright() {
     for (const auto &handle : spriteRendererList)
         if (engine::SpriteRenderer *renderer = handle.Get())
             renderer->material().SetColor("_Color", _color);
-    if (isStop) {
-        isStop = false;
-        StartAnimationWitoutIsStop();
-    }
+    Thaw(FreezeReason::Spotlight());
 }
 
-void BaseEntity::StopAnimation() {
-    isStop = true;
+void BaseEntity::StopAnimation(FreezeReason reason) {
+    Freeze(reason);
     StopAnimationWithoutIsStop();
 }
 
-void BaseEntity::StartAnimation() {
-    isStop = false;
-    StartAnimationWitoutIsStop();
+void BaseEntity::StartAnimation(FreezeReason reason) {
+    Thaw(reason);
+    if (!isStop())
+        StartAnimationWitoutIsStop();
+}
+
+bool BaseEntity::IsFrozenBy(FreezeReason reason) const {
+    return std::find(_freezeReasons.begin(), _freezeReasons.end(), reason) != _freezeReasons.end();
+}
+
+void BaseEntity::Freeze(FreezeReason reason) {
+    if (IsFrozenBy(reason))
+        return;
+    bool wasFrozen = isStop();
+    _freezeReasons.push_back(reason);
+    if (!wasFrozen)
+        StopAnimationWithoutIsStop();
+}
+
+void BaseEntity::Thaw(FreezeReason reason) {
+    auto it = std::find(_freezeReasons.begin(), _freezeReasons.end(), reason);
+    if (it == _freezeReasons.end())
+        return;
+    _freezeReasons.erase(it);
+    if (!isStop())
+        StartAnimationWitoutIsStop();
 }
 
 void BaseEntity::StopAnimationWithoutIsStop() {

@@ -7,6 +7,7 @@
 
 #include "battle/entity/EntityModel.h"
 #include "battle/entity/EntityType.h"
+#include "battle/entity/FreezeReason.h"
 #include "data/BaseShapeInfo.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -58,9 +59,10 @@ public:
     engine::Vector3 GetPosition() const;
     // The layer on obj and all its descendants (defined when new).
     void SetLayer(std::string_view layer, engine::GameObject *obj);
-    // Freeze with isStop / unfreeze; the WithoutIsStop forms touch only the animators.
-    void StopAnimation();
-    void StartAnimation();
+    // Freeze / unfreeze for a reason (animators included); the WithoutIsStop forms touch only the
+    // animators.
+    void StopAnimation(FreezeReason reason = FreezeReason::Spotlight());
+    void StartAnimation(FreezeReason reason = FreezeReason::Spotlight());
     void StopAnimationWithoutIsStop();
     void StartAnimationWitoutIsStop();
     // Spotlight scale of the body: 1.2 / 1.
@@ -73,6 +75,13 @@ public:
     engine::GameObject *body() const { return go.Get(); }
 
     void Update() override;
+
+    // Frozen while any reason is held: no per-frame work; the load delay and death timers wait.
+    bool isStop() const { return !_freezeReasons.empty(); }
+    bool IsFrozenBy(FreezeReason reason) const;
+    // Adds / removes one reason; the animators stop with the first reason and restart with the last.
+    void Freeze(FreezeReason reason);
+    void Thaw(FreezeReason reason);
 
     // The body, absent while loading.
     engine::Handle<engine::GameObject> go;
@@ -88,8 +97,6 @@ public:
     engine::Handle<engine::SpriteRenderer> spriteRenderer;
     // False keeps the registry's depth sort away from this entity's sprites.
     bool sort = true;
-    // Frozen: no per-frame work; the load delay and death timers wait.
-    bool isStop = false;
     engine::Handle<engine::Animator> animator;
     std::vector<engine::Handle<engine::SpriteRenderer>> spriteRendererList;
 
@@ -111,6 +118,7 @@ private:
     std::vector<float> _animatorSpeedList;
     std::vector<engine::Handle<engine::Animator>> _animatorList;
     bool _stopWithoutIsStop = false;
+    std::vector<FreezeReason> _freezeReasons;
     // A body from the object pool takes no cache reference, so only a taken one is released.
     bool _holdsAssetReference = false;
 };

@@ -59,7 +59,8 @@ void BaseStageEntity::ReturnBodyAndUnregister() {
         return;
     _isCleared = true;
     ReleaseAsset();
-    if (engine::GameObject *body = go.Get(); body && _model) {
+    // A body already being destroyed goes with its holder; pooled, it would never be freed.
+    if (engine::GameObject *body = go.Get(); body && _model && !body->isDestroying()) {
         // The pool parents it under its root and deactivates it.
         Lattice::Mgr::PoolMgr::GetInstance().Push(_model->path, body);
         go = {};

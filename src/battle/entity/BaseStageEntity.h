@@ -24,11 +24,12 @@ public:
     bool isCleared() const { return _isCleared; }
 
 protected:
+    // Once: the body back to the pool (unless it is being destroyed), the entity unregistered.
+    void ReturnBodyAndUnregister();
+
     // The body came from the pool.
     bool _isInPool = false;
 
 private:
-    void ReturnBodyAndUnregister();
-
     bool _isCleared = false;
 };

@@ -9,6 +9,7 @@
 #include "battle/animation/BeatenController.h"
 #include "battle/animation/StateController.h"
 #include "battle/buff/BuffController.h"
+#include "battle/entity/BaseAttackEntity.h"
 #include "battle/entity/BaseStageEntity.h"
 #include "battle/entity/CharacterHud.h"
 #include "battle/entity/EffectEntity.h"
@@ -108,7 +109,7 @@ void CharacterEntity::LoadFinish() {
 }
 
 void CharacterEntity::Update() {
-    if (isStop || characterInfo.isDead)
+    if (isStop() || characterInfo.isDead)
         return;
     UpdateResourceRequest();
     if (stateController)
@@ -201,8 +202,15 @@ void CharacterEntity::Clear() {
     fightData.hp = 0;
     ShowProgress();
     CharacterHud::RemoveHpBar(*this);
+    ClearAttackChildren();
     if (EntityManager *entities = Main::GetEntityManager())
         entities->RemoveEntity(id());
+}
+
+void CharacterEntity::ClearAttackChildren() {
+    // A melee hit area rides under a socket: it ends with its caster instead of dying unseen.
+    for (BaseAttackEntity *attack : gameObject()->GetComponentsInChildren<BaseAttackEntity>(true))
+        attack->Clear();
 }
 
 void CharacterEntity::OnLeaveScene() {

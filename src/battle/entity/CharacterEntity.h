@@ -147,6 +147,8 @@ public:
 protected:
     // The last step of the per-frame update.
     void MoveToDestination();
+    // Clears the attack objects riding under this character (at its clear).
+    void ClearAttackChildren();
     void ClearYingzi();
     // The holder's id suffix and friends read the model's path for logs.
     std::string HolderName() const;

@@ -1,5 +1,8 @@
 #include "battle/entity/EffectEntity.h"
 
+#include <set>
+#include <string>
+
 #include "app/Main.h"
 #include "battle/entity/EffectModel.h"
 #include "battle/entity/EffectModelPool.h"
@@ -24,19 +27,26 @@ EffectModel *EffectEntity::effectModel() const {
     return dynamic_cast<EffectModel *>(_model.get());
 }
 
-EffectEntity *EffectEntity::Spawn(const std::string &path, float duration, engine::Transform *target) {
+std::shared_ptr<EffectModel> EffectEntity::NewRecord(const std::string &path, float duration, bool isOnSocket) {
     EntityManager *entities = Main::GetEntityManager();
     if (!entities)
         return nullptr;
     std::shared_ptr<EffectModel> record = EffectModelPool::GetInstance().Pop();
     record->play = true;
     record->push = true;
-    record->isOnSocket = true;
+    record->isOnSocket = isOnSocket;
     record->duration = duration;
     record->path = path;
-    record->target = target;
     record->id = entities->CreateID();
-    return entities->OnSpawn<EffectEntity>(record);
+    return record;
+}
+
+EffectEntity *EffectEntity::Spawn(const std::string &path, float duration, engine::Transform *target) {
+    std::shared_ptr<EffectModel> record = NewRecord(path, duration, true);
+    if (!record)
+        return nullptr;
+    record->target = target;
+    return Main::GetEntityManager()->OnSpawn<EffectEntity>(record);
 }
 
 void EffectEntity::OnInit(std::shared_ptr<EntityModel> model) {
@@ -50,6 +60,17 @@ void EffectEntity::OnInit(std::shared_ptr<EntityModel> model) {
 }
 
 void EffectEntity::LoadFinish() {
+    if (!go) {
+        static std::set<std::string> logged;
+        std::string path = _model ? _model->path : std::string();
+        if (logged.insert(path).second)
+            engine::Log::Error("Effect body could not be loaded, the effect is cleared : " + path);
+        IsLoadFinish = true;
+        if (effectModel() && effectModel()->push)
+            _returnRecord = true;
+        Clear();
+        return;
+    }
     BaseStageEntity::LoadFinish();
     IsLoadFinish = true;
     engine::GameObject *body = go.Get();
@@ -94,7 +115,7 @@ engine::Sequence EffectEntity::PlayCor() {
             StopEffectCor();
             co_return;
         }
-        if (!isStop) {
+        if (!isStop()) {
             tick += engine::Engine::Current().time().deltaTime();
             if (engine::GameObject *body = go.Get())
                 body->transform()->SetRotation(engine::Quaternion::Identity());
@@ -106,7 +127,7 @@ engine::Sequence EffectEntity::PlayCor() {
 void EffectEntity::StopEffectCor() {
     EffectModel *effect = effectModel();
     if (effect && effect->push) {
-        EffectModelPool::GetInstance().Push(std::static_pointer_cast<EffectModel>(_model));
+        _returnRecord = true;
         Clear();
         return;
     }
@@ -119,6 +140,13 @@ void EffectEntity::StopEffectCor() {
         body->transform()->SetLocalPosition(effect->localPosition);
         body->transform()->SetLocalEulerAngles(effect->localEular);
         body->transform()->SetLocalScale(effect->localScale);
+    }
+}
+
+void EffectEntity::OnDestroy() {
+    if (_returnRecord && effectModel()) {
+        _returnRecord = false;
+        EffectModelPool::GetInstance().Push(std::static_pointer_cast<EffectModel>(_model));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "battle/manager/BlockManager.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "battle/entity/CharacterEntity.h"
 
 void BlockManager::OnInit() {
     const int half = blockCount / 2;
@@ -11,7 +14,7 @@ void BlockManager::OnInit() {
         for (int c = -half; c < half; ++c, ++id) {
             engine::Rect square(blockWidth * static_cast<float>(c), blockWidth * static_cast<float>(r), blockWidth,
                                 blockWidth);
-            blockDic[id] = Block{id, square};
+            blockDic[id] = Block{id, square, {}};
         }
 }
 
@@ -24,4 +27,19 @@ const BlockManager::Block *BlockManager::FindBlock(const engine::Vector3 &positi
         return nullptr;
     auto it = blockDic.find(static_cast<int>(id));
     return it == blockDic.end() ? nullptr : &it->second;
+}
+
+BlockManager::Block *BlockManager::FindBlock(const engine::Vector3 &position) {
+    return const_cast<Block *>(static_cast<const BlockManager &>(*this).FindBlock(position));
+}
+
+void BlockManager::Block::AddCharacter(CharacterEntity *character) {
+    if (character && std::find(characterList.begin(), characterList.end(), character) == characterList.end())
+        characterList.emplace_back(character);
+}
+
+void BlockManager::Block::RemoveCharacter(CharacterEntity *character) {
+    auto it = std::find(characterList.begin(), characterList.end(), character);
+    if (character && it != characterList.end())
+        characterList.erase(it);
 }

@@ -48,7 +48,7 @@ EntityManager::EntityManager(engine::Engine &engine) : _engine(engine) {}
 int64_t EntityManager::CreateID() {
     do {
         ++_currentID;
-    } while (std::find(_idList.begin(), _idList.end(), _currentID) != _idList.end());
+    } while (_idList.count(_currentID) != 0);
     return _currentID;
 }
 
@@ -66,8 +66,7 @@ engine::GameObject *EntityManager::CreateHolder(const EntityModel *model) {
 }
 
 bool EntityManager::AddEntity(int64_t id, BaseEntity *entity) {
-    if (std::find(_idList.begin(), _idList.end(), id) == _idList.end())
-        _idList.push_back(id);
+    _idList.insert(id);
     if (entityDic.count(id)) {
         engine::Log::Error("entityDic already contains id : " + std::to_string(id));
         return false;
@@ -87,7 +86,8 @@ void EntityManager::RemoveEntity(int64_t id) {
     // Dropped also when the entity was destroyed elsewhere, so no entry outlives its object.
     entityDic.erase(it);
     _entitys.erase(std::remove(_entitys.begin(), _entitys.end(), handle), _entitys.end());
-    if (BaseEntity *entity = handle.Get()) {
+    // A holder already being destroyed (with its parent) goes at the end of the frame anyway.
+    if (BaseEntity *entity = handle.Get(); entity && !entity->gameObject()->isDestroying()) {
         engine::GameObject *holder = entity->gameObject();
         holder->SetActive(false);
         _engine.scene().Destroy(holder);
@@ -231,17 +231,6 @@ EntityManager::CharacterList EntityManager::OwnSide(bool heroFirst) const {
     return out;
 }
 
-EntityManager::CharacterList EntityManager::Opponents(const BaseEntity &owner) const {
-    if (owner.isEnemy)
-        return OwnSide(false);
-    CharacterList out;
-    if (EnemyTeamManager *enemies = Main::GetEnemyTeamManager())
-        for (const auto &handle : enemies->enemyList)
-            if (CharacterEntity *enemy = handle.Get())
-                out.push_back(enemy);
-    return out;
-}
-
 EntityManager::CharacterList EntityManager::GetTargets(bool isEnemy) {
     CharacterList side;
     if (isEnemy) {
@@ -284,11 +273,20 @@ EntityManager::CharacterList EntityManager::GetTargets(BaseEntity *owner, float 
     if (!owner)
         return out;
     engine::Vector3 center = owner->GetPosition();
-    for (CharacterEntity *c : Opponents(*owner)) {
-        bool usable = isMoveTo ? c->CanMoveTo() : c->CanBeAttack();
-        if (usable && InSquare(center, c->GetPosition(), radius))
+    // The box first: it is the cheaper test and both must hold.
+    auto consider = [&](CharacterEntity *c) {
+        if (InSquare(center, c->GetPosition(), radius) && (isMoveTo ? c->CanMoveTo() : c->CanBeAttack()))
             out.push_back(c);
+    };
+    if (!owner->isEnemy) {
+        if (EnemyTeamManager *enemies = Main::GetEnemyTeamManager())
+            for (const auto &handle : enemies->enemyList)
+                if (CharacterEntity *enemy = handle.Get())
+                    consider(enemy);
+        return out;
     }
+    for (CharacterEntity *c : OwnSide(false))
+        consider(c);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "battle/entity/BaseEntity.h"
@@ -95,14 +96,13 @@ private:
     engine::GameObject *CreateHolder(const EntityModel *model);
     template <class F> void Sweep(BaseEntity *entity, F &&action, bool large);
     void SortDepth();
-    // The owner's opponents in query order, before any filter.
-    CharacterList Opponents(const BaseEntity &owner) const;
     CharacterList OwnSide(bool heroFirst) const;
 
     engine::Engine &_engine;
     std::map<int64_t, engine::Handle<BaseEntity>> entityDic;
     int64_t _currentID = 0;
-    std::vector<int64_t> _idList;
+    // Every id registered since the last scene exit; a set, since a battle spawns thousands.
+    std::unordered_set<int64_t> _idList;
     std::vector<engine::Handle<BaseEntity>> _entitys;
     float _tick = 0.0f;
 };

@@ -19,4 +19,5 @@ void SelfTeamManager::RemoveItem(CharacterEntity *entity) {
 
 void SelfTeamManager::Clear() {
     teamList.clear();
+    target = {};
 }

@@ -26,4 +26,6 @@ public:
 
     // The own team's members (the hero is not among them).
     std::vector<engine::Handle<CharacterEntity>> teamList;
+    // The enemy the player last selected by tapping; empty when none is selected.
+    engine::Handle<CharacterEntity> target;
 };

@@ -134,10 +134,10 @@ TEST(StateControllerTest, TheCorpseFadesOnTheRendererOfEachDeath) {
     };
     die();
     b.Seconds(0.5f);
-    hero->isStop = true;
+    hero->Freeze(FreezeReason::Spotlight());
     b.Seconds(3.0f);
     EXPECT_EQ(alpha(hero->spriteRenderer.Get()), 1.0f) << "frozen: no fade";
-    hero->isStop = false;
+    hero->Thaw(FreezeReason::Spotlight());
     b.Seconds(1.0f);
     EXPECT_NEAR(alpha(hero->spriteRenderer.Get()), 0.5f, 0.05f);
 

@@ -77,10 +77,11 @@ TEST(BaseEntityTest, TheLoadDelayWaitsOutFrozenFrames) {
     model.id = b.entities().CreateID();
     model.path = kGuard;
     model.delayTime = 0.5f;
-    TestFighter *f = b.entities().OnSpawn<TestFighter>(model, [](TestFighter &t) { t.isStop = true; });
+    TestFighter *f =
+        b.entities().OnSpawn<TestFighter>(model, [](TestFighter &t) { t.Freeze(FreezeReason::Spotlight()); });
     b.Seconds(2.0f);
     EXPECT_FALSE(f->IsLoadFinish) << "no time passes while frozen";
-    f->isStop = false;
+    f->Thaw(FreezeReason::Spotlight());
     b.Seconds(0.45f);
     EXPECT_FALSE(f->IsLoadFinish);
     b.Seconds(0.1f);
@@ -183,9 +184,52 @@ TEST(BaseEntityTest, FreezingSavesAndRestoresEveryAnimatorSpeedInOrder) {
         for (engine::Animator *a : animators)
             EXPECT_EQ(a->speed(), 0.0f);
         e->StartAnimation();
-        EXPECT_FALSE(e->isStop);
+        EXPECT_FALSE(e->isStop());
         for (size_t i = 0; i < animators.size(); ++i)
             EXPECT_EQ(animators[i]->speed(), c.speeds[i]);
+    }
+}
+
+TEST(BaseEntityTest, EachUndoLiftsOnlyItsOwnFreeze) {
+    using Step = std::pair<const char *, bool>; // action, frozen after it
+    struct Case {
+        const char *name;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"a spotlight over a laser", {{"laser", true}, {"dark", true}, {"bright", true}, {"release", false}}},
+        {"a laser over a spotlight", {{"dark", true}, {"laser", true}, {"release", true}, {"bright", false}}},
+        {"a plain freeze is the spotlight's", {{"stop", true}, {"dark", true}, {"start", false}}},
+        {"an undo without its freeze changes nothing", {{"laser", true}, {"bright", true}, {"start", true}}},
+        {"two lasers", {{"laser", true}, {"laser2", true}, {"release", true}, {"release2", false}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        BattleFixture b;
+        b.Cache(kGuard);
+        TestFighter *f = b.Spawn(kGuard, {0, 0, 0});
+        ASSERT_NE(f, nullptr);
+        for (const Step &step : c.steps) {
+            SCOPED_TRACE(step.first);
+            std::string action = step.first;
+            if (action == "laser")
+                f->StopAnimation(FreezeReason::Laser(7));
+            else if (action == "laser2")
+                f->StopAnimation(FreezeReason::Laser(8));
+            else if (action == "release")
+                f->StartAnimation(FreezeReason::Laser(7));
+            else if (action == "release2")
+                f->StartAnimation(FreezeReason::Laser(8));
+            else if (action == "dark")
+                f->SetDark();
+            else if (action == "bright")
+                f->SetBright();
+            else if (action == "stop")
+                f->StopAnimation();
+            else if (action == "start")
+                f->StartAnimation();
+            EXPECT_EQ(f->isStop(), step.second);
+            EXPECT_EQ(f->animator->speed(), step.second ? 0.0f : 1.0f) << "the animators follow";
+        }
     }
 }
 

@@ -128,8 +128,12 @@ TEST_F(CharacterTest, TheClearComesFiveSecondsOfUnfrozenTimeAfterDeathAndSkipsAR
                 clearedAt = t;
                 break;
             }
-            if (c.freezeAt >= 0 && t >= c.freezeAt)
-                live->isStop = t < c.thawAt;
+            if (c.freezeAt >= 0 && t >= c.freezeAt) {
+                if (t < c.thawAt)
+                    live->Freeze(FreezeReason::Spotlight());
+                else
+                    live->Thaw(FreezeReason::Spotlight());
+            }
             if (c.reviveAt >= 0 && t >= c.reviveAt && live->state == StateType::DeadState)
                 live->Revive();
         }

@@ -52,10 +52,10 @@ TEST_F(EffectTest, APushedEffectEndsAfterTwoSetupFramesAndItsUnfrozenDuration) {
 
     // Frozen, the timer waits.
     int64_t nextId = next->id();
-    next->isStop = true;
+    next->Freeze(FreezeReason::Spotlight());
     b.Seconds(2.0f);
     EXPECT_TRUE(Registered(nextId));
-    next->isStop = false;
+    next->Thaw(FreezeReason::Spotlight());
     b.Seconds(0.6f);
     EXPECT_FALSE(Registered(nextId));
 }
@@ -116,6 +116,45 @@ TEST_F(EffectTest, HitEffectsTakeTheirRecordsFromThePool) {
     EXPECT_EQ(EffectModelPool::GetInstance().Count(), records - 3);
     b.Seconds(1.0f);
     EXPECT_EQ(EffectModelPool::GetInstance().Count(), records);
+}
+
+TEST_F(EffectTest, AnEndedEffectKeepsItsRecordUntilItsHolderGoes) {
+    EffectModelPool &pool = EffectModelPool::GetInstance();
+    std::vector<std::shared_ptr<EffectModel>> taken;
+    while (pool.Count() > 0)
+        taken.push_back(pool.Pop());
+    EffectEntity *ended = Spawn(10.0f, true, true);
+    ASSERT_NE(ended, nullptr);
+    int64_t endedId = ended->id();
+    b.Frame(2);
+    ended->StopEffect();
+    // A spawn later in the same frame takes another record, so the ended one keeps its id.
+    EffectEntity *next = Spawn(10.0f, true, true);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->model(), ended->model());
+    EXPECT_EQ(ended->id(), endedId);
+    EXPECT_EQ(pool.Count(), 0u);
+    b.Frame();
+    EXPECT_EQ(pool.Count(), 1u) << "back once the holder went";
+    for (auto &record : taken)
+        pool.Push(record);
+}
+
+TEST_F(EffectTest, AnEffectWhoseBodyCannotLoadIsClearedAndSaidOncePerPath) {
+    engine::LogCapture log;
+    size_t records = EffectModelPool::GetInstance().Count();
+    std::vector<int64_t> ids;
+    for (int i = 0; i < 3; ++i) {
+        EffectEntity *effect = EffectEntity::Spawn("Go/no_such_effect", 0.5f);
+        ASSERT_NE(effect, nullptr);
+        ids.push_back(effect->id());
+    }
+    b.Frame(3);
+    for (int64_t id : ids)
+        EXPECT_FALSE(Registered(id));
+    EXPECT_EQ(log.CountContaining("Effect body could not be loaded, the effect is cleared : Go/no_such_effect"), 1)
+        << log.Dump();
+    EXPECT_EQ(EffectModelPool::GetInstance().Count(), records) << "every record is back";
 }
 
 } // namespace

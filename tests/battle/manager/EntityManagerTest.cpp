@@ -159,26 +159,26 @@ TEST(EntityManagerTest, SpotlightSweepsSpareTheCasterAndShoudongEffects) {
     // Darkening twice and brightening once leaves a bright, moving entity.
     em.SetDarkWithoutEntity(caster);
     em.SetDarkWithoutEntity(caster);
-    EXPECT_TRUE(other->isStop);
+    EXPECT_TRUE(other->isStop());
     EXPECT_EQ(other->animator->speed(), 0.0f);
     engine::Color dark = other->spriteRenderer->material().GetColor("_Color");
     EXPECT_NEAR(dark.r, 1.0f / 3.0f, 1e-6);
     EXPECT_EQ(dark.a, 1.0f);
     EXPECT_EQ(caster->body()->transform()->localScale(), engine::Vector3(1.2f, 1.2f, 1.2f));
-    EXPECT_FALSE(caster->isStop);
-    EXPECT_FALSE(spared->isStop);
+    EXPECT_FALSE(caster->isStop());
+    EXPECT_FALSE(spared->isStop());
     em.SetBrightWithoutEntity(caster);
-    EXPECT_FALSE(other->isStop);
+    EXPECT_FALSE(other->isStop());
     EXPECT_EQ(other->animator->speed(), 1.0f);
     EXPECT_EQ(other->spriteRenderer->material().GetColor("_Color"), engine::Color::White());
     EXPECT_EQ(caster->body()->transform()->localScale(), engine::Vector3::One());
 
     // With no exempt entity (the pause) everything freezes without darkening.
     em.StopOthersAnimationWithoutEntity(nullptr);
-    EXPECT_TRUE(caster->isStop && other->isStop);
+    EXPECT_TRUE(caster->isStop() && other->isStop());
     EXPECT_EQ(caster->spriteRenderer->material().GetColor("_Color"), engine::Color::White());
     em.StartOthersAnimationWithoutEntity(nullptr);
-    EXPECT_FALSE(caster->isStop || other->isStop);
+    EXPECT_FALSE(caster->isStop() || other->isStop());
 }
 
 // A small field: the hero, two team members and five enemies. Holders stay at the origin, so the

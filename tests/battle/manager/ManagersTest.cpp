@@ -9,6 +9,7 @@
 #include "battle/manager/NewTeachManager.h"
 #include "engine/assets/SettingsStore.h"
 #include "engine/core/Log.h"
+#include "support/BattleFixture.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(BlockManagerTest, TheGridCoversTheFieldRowByRow) {
     struct Case {
         const char *name;
         engine::Vector3 position;
-        int id;  // -1: none
+        int id; // -1: none
     };
     const Case cases[] = {
         {"the origin", {0, 0, 0}, 210},
@@ -30,6 +31,7 @@ TEST(BlockManagerTest, TheGridCoversTheFieldRowByRow) {
         {"y does not matter", {0, 55, 0}, 210},
         {"truncation toward zero folds -110..-100 into column 0", {-105, 0, -95}, 0},
         {"x beyond the right edge lands in the next row", {105, 0, -95}, 20},
+        {"x below -110 lands in the previous row", {-115, 0, -85}, 19},
         {"beyond the top", {0, 0, 100}, -1},
         {"below the lowest row", {0, 0, -111}, -1},
         {"far away", {1e30f, 0, 1e30f}, -1},
@@ -46,6 +48,27 @@ TEST(BlockManagerTest, TheGridCoversTheFieldRowByRow) {
     }
     const BlockManager::Block *first = blocks.FindBlock({-100, 0, -100});
     EXPECT_EQ(first->rect, (engine::Rect{-100, -100, 10, 10}));
+}
+
+TEST(BlockManagerTest, ABlockListsEachCharacterOnce) {
+    test::BattleFixture b;
+    b.Cache("Character/Own/shooter");
+    test::TestFighter *one = b.Spawn("Character/Own/shooter", {0, 0, 0});
+    test::TestFighter *two = b.Spawn("Character/Own/shooter", {1, 0, 0});
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    BlockManager blocks;
+    blocks.OnInit();
+    BlockManager::Block *block = blocks.FindBlock({0, 0, 0});
+    ASSERT_NE(block, nullptr);
+    block->AddCharacter(one);
+    block->AddCharacter(one);
+    block->AddCharacter(two);
+    EXPECT_EQ(block->characterList.size(), 2u);
+    block->RemoveCharacter(one);
+    block->RemoveCharacter(one);
+    ASSERT_EQ(block->characterList.size(), 1u);
+    EXPECT_EQ(block->characterList.front().Get(), two);
 }
 
 TEST(NewTeachManagerTest, LoadsStoredStepsAndWritesMissingOnesAsNotPassed) {
@@ -76,7 +99,7 @@ TEST(NewTeachManagerTest, LoadsStoredStepsAndWritesMissingOnesAsNotPassed) {
 TEST(MyGameManagerTest, TheDisplayLanguageIsLoadedOrDefaultsToEnglish) {
     struct Case {
         const char *name;
-        int stored;  // -1: no key
+        int stored; // -1: no key
         LanguageType expected;
         int storedAfter;
         bool logged;
@@ -108,4 +131,4 @@ TEST(MyGameManagerTest, TheDisplayLanguageIsLoadedOrDefaultsToEnglish) {
     LanguageManager::Language = LanguageType::english;
 }
 
-}  // namespace
+} // namespace

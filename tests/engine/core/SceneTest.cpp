@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,53 @@ TEST_F(SceneTest, SetParentKeepsWorldPoseOrLocalValues) {
     a->transform()->SetParent(b->transform());
     EXPECT_EQ(a->transform()->parent(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "descendant"));
+}
+
+TEST_F(SceneTest, AKnownWorldPoseFollowsEveryChangeAboveIt) {
+    engine::GameObject *top = t.scene().CreateObject("top");
+    engine::GameObject *other = t.scene().CreateObject("other");
+    other->transform()->SetPosition({0, 5, 0});
+    engine::GameObject *mid = t.scene().CreateObject("mid", top->transform());
+    engine::GameObject *leaf = t.scene().CreateObject("leaf", mid->transform());
+    leaf->transform()->SetLocalPosition({1, 0, 0});
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        engine::Vector3 leaf;
+    } cases[] = {
+        {"the top moves",
+         [&] {
+             top->transform()->SetPosition({2, 0, 0});
+         },
+         {3, 0, 0}},
+        {"the middle turns",
+         [&] {
+             mid->transform()->Rotate({0, 0, 90});
+         },
+         {2, 1, 0}},
+        {"the middle scales",
+         [&] {
+             mid->transform()->SetLocalScale({3, 3, 3});
+         },
+         {2, 3, 0}},
+        {"the middle goes under another object",
+         [&] { mid->transform()->SetParent(other->transform(), false); },
+         {0, 8, 0}},
+        {"the leaf moves",
+         [&] {
+             leaf->transform()->SetPosition({-1, -1, 0});
+         },
+         {-1, -1, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)leaf->transform()->position();
+        c.change();
+        engine::Vector3 at = leaf->transform()->position();
+        EXPECT_NEAR(at.x, c.leaf.x, 1e-4);
+        EXPECT_NEAR(at.y, c.leaf.y, 1e-4);
+        EXPECT_NEAR(at.z, c.leaf.z, 1e-4);
+    }
 }
 
 TEST_F(SceneTest, DestroyingFromCallbacksSettles) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+
+// Why an entity is frozen. An entity is frozen while it holds any reason, and each undo lifts
+// only its own: a spotlight's release leaves a laser's victims frozen, and one laser's release
+// leaves the victims of another. The pause and the post effects add their kinds when they land.
+struct FreezeReason {
+    enum class Kind : uint8_t { Spotlight, Laser };
+
+    // The spotlight of a special skill and its plain freeze variant (one reason for both).
+    static constexpr FreezeReason Spotlight() { return {Kind::Spotlight, 0}; }
+    // A laser's pause on its victims, told apart by the laser's id.
+    static constexpr FreezeReason Laser(int64_t laserId) { return {Kind::Laser, laserId}; }
+
+    auto operator<=>(const FreezeReason &) const = default;
+
+    Kind kind = Kind::Spotlight;
+    int64_t source = 0;
+};
