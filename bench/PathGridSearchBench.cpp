@@ -10,8 +10,10 @@
 #include <memory>
 
 #include "allocationCount.h"
+#include "gridSearchMaps.h"
 #include "pathfinding/Grid.h"
 #include "pathfinding/IPathListener.h"
+#include "pathfinding/PathDataPool.h"
 #include "pathfinding/PathRequestData.h"
 #include "pathfinding/PathSearch.h"
 #include "pathfinding/World.h"
@@ -21,8 +23,7 @@ namespace {
 
 using namespace Lattice::PathFinding;
 
-constexpr int kSide = 512;
-constexpr int kPairs = 1000;
+constexpr int kSide = kGridSearchSide;
 
 Vector3 Centre(test::CellIndex cell) {
     return {cell.x + 0.5f, 0.0f, cell.z + 0.5f};
@@ -47,14 +48,15 @@ public:
 };
 
 struct SearchMap {
-    SearchMap(const test::GridMapKind &kind, bool wallGoal) {
-        GridData map = test::RandomGridMap(kSide, kind.obstacles, kind.seed);
-        if (wallGoal)
+    SearchMap(std::size_t kind, bool wallGoal) {
+        const GridSearchMap &made = GridSearchMapOf(kind);
+        GridData map = made.map;
+        pairs = made.pairs;
+        if (wallGoal) {
             WallOff(map);
-        pairs = test::ConnectedPairs(map, kPairs, kind.seed + 1, true);
-        if (wallGoal)
             for (test::CellPair &pair : pairs)
                 pair.goal = kWalled;
+        }
         auto grid = std::make_unique<Grid>();
         grid->Init(map);
         grid->SetNeighborsData();
@@ -103,6 +105,25 @@ void Search(PathSearch &search, const test::CellPair &pair, IPathListener &liste
     search.Request(&request);
 }
 
+// The pool hands its records out in turn, so each must have held the longest walk before the loop
+// can run without allocating: what a long-running game reaches by itself.
+void GrowResultRecords(SearchMap &map) {
+    std::size_t longest = 0;
+    for (const test::CellPair &pair : map.pairs) {
+        struct Longest : IPathListener {
+            void OnPathCallback(PooledPathData result) override { size = result ? result->path.size() : 0; }
+            std::size_t size = 0;
+        } listener;
+        Search(*map.search, pair, listener);
+        longest = std::max(longest, listener.size);
+    }
+    std::vector<PooledPathData> records;
+    for (std::size_t i = PathDataPool::GetInstance().FreeCount(); i > 0; --i) {
+        records.push_back(PathData::Create());
+        records.back()->path.reserve(longest);
+    }
+}
+
 void Run(benchmark::State &state, SearchMap &map, bool ratios) {
     // Also the warm-up: the search lists and the results' buffers grow to their size here.
     if (!map.measured) {
@@ -117,6 +138,7 @@ void Run(benchmark::State &state, SearchMap &map, bool ratios) {
         }
         map.meanRatio = sum / static_cast<double>(map.pairs.size());
         map.measured = true;
+        GrowResultRecords(map);
     }
     if (ratios) {
         state.counters["mean_ratio"] = map.meanRatio;
@@ -137,10 +159,10 @@ void Run(benchmark::State &state, SearchMap &map, bool ratios) {
 }
 
 void BM_GridPath512(benchmark::State &state) {
-    const test::GridMapKind &kind = test::kGridMapKinds[state.range(0)];
-    state.SetLabel(kind.name);
+    const auto kind = static_cast<std::size_t>(state.range(0));
+    state.SetLabel(test::kGridMapKinds[kind].name);
     static std::unique_ptr<SearchMap> maps[std::size(test::kGridMapKinds)];
-    std::unique_ptr<SearchMap> &map = maps[state.range(0)];
+    std::unique_ptr<SearchMap> &map = maps[kind];
     if (!map)
         map = std::make_unique<SearchMap>(kind, false);
     Run(state, *map, true);
@@ -150,9 +172,8 @@ BENCHMARK(BM_GridPath512)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_GridPath512Flood(benchmark::State &state) {
-    const test::GridMapKind &kind = test::kGridMapKinds[2];
-    state.SetLabel(std::string(kind.name) + ", unreachable goal");
-    static SearchMap map(kind, true);
+    state.SetLabel(std::string(test::kGridMapKinds[2].name) + ", unreachable goal");
+    static SearchMap map(2, true);
     Run(state, map, false);
 }
 BENCHMARK(BM_GridPath512Flood)->Unit(benchmark::kMillisecond);

@@ -56,6 +56,8 @@ TEST(DemoComponentsTest, RandomPointsComeFromEveryMarkerAlike) {
 TEST(DemoComponentsTest, AMarkerAboveNothingIsAskedAgainNextTime) {
     GameWorld reset;
     test::TestEngine t;
+    // The layer exists from the start, so the first miss is empty ground, not an unknown layer.
+    t.engine().layers().Define("Terrain");
     engine::GameObject *holder = t.scene().CreateObject("points");
     t.scene().CreateObject("marker", holder->transform())->transform()->SetPosition({20, 5, 20});
     auto *points = holder->AddComponent<RandomPath>();
