@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "pathfinding/Cell.h"
+#include "pathfinding/sortedInsertion.h"
 
 namespace Lattice::PathFinding {
 
@@ -76,38 +77,9 @@ Cell *AStar::GetMinValueCellInOpenList() {
 }
 
 void AStar::AddCellIntoOpenList(Cell *cell) {
-    const std::size_t count = _openList.size();
-    std::size_t at = count;
-    if (count == 1) {
-        at = _openList[0]->f >= cell->f ? 1 : 0;
-    } else if (count > 1) {
-        std::size_t lo = 0;
-        std::size_t hi = count - 1;
-        for (;;) {
-            const std::size_t mid = (lo + hi) / 2;
-            const float f = _openList[mid]->f;
-            if (f < cell->f) {
-                if (lo >= mid) {
-                    at = lo;
-                    break;
-                }
-                hi = mid - 1;
-            } else if (f == cell->f) {
-                at = mid;
-                break;
-            } else {
-                lo = mid + 1;
-                if (mid >= hi) {
-                    at = lo;
-                    break;
-                }
-            }
-        }
-    }
-    if (at >= count)
-        _openList.push_back(cell);
-    else
-        _openList.insert(_openList.begin() + static_cast<std::ptrdiff_t>(at), cell);
+    InsertSorted(
+        _openList, cell, [](const Cell *a, const Cell *b) { return a->f > b->f; },
+        [](const Cell *a, const Cell *b) { return a->f == b->f; });
     cell->isInOpenList = true;
 }
 

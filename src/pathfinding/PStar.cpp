@@ -2,6 +2,7 @@
 
 #include "pathfinding/Portal.h"
 #include "pathfinding/World.h"
+#include "pathfinding/sortedInsertion.h"
 
 namespace Lattice::PathFinding {
 
@@ -48,38 +49,9 @@ void PStar::DealWithNeighbor(Portal *current, Portal *neighbor) {
 }
 
 void PStar::AddCellIntoOpenList(Portal *portal) {
-    const std::size_t count = _openList.size();
-    std::size_t at = count;
-    if (count == 1) {
-        at = _openList[0]->distance <= portal->distance ? 1 : 0;
-    } else if (count > 1) {
-        std::size_t lo = 0;
-        std::size_t hi = count - 1;
-        for (;;) {
-            const std::size_t mid = (lo + hi) / 2;
-            const float d = _openList[mid]->distance;
-            if (d > portal->distance) {
-                if (lo >= mid) {
-                    at = lo;
-                    break;
-                }
-                hi = mid - 1;
-            } else if (d == portal->distance) {
-                at = mid;
-                break;
-            } else {
-                lo = mid + 1;
-                if (mid >= hi) {
-                    at = lo;
-                    break;
-                }
-            }
-        }
-    }
-    if (at >= count)
-        _openList.push_back(portal);
-    else
-        _openList.insert(_openList.begin() + static_cast<std::ptrdiff_t>(at), portal);
+    InsertSorted(
+        _openList, portal, [](const Portal *a, const Portal *b) { return a->distance < b->distance; },
+        [](const Portal *a, const Portal *b) { return a->distance == b->distance; });
     portal->isInOpenList = true;
 }
 

@@ -1,5 +1,7 @@
 #include "pathfinding/demo/BaseMove.h"
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
@@ -13,6 +15,7 @@
 #include "pathfinding/LayerManager.h"
 #include "pathfinding/NavMeshMove.h"
 #include "pathfinding/World.h"
+#include "pathfinding/demo/arrowKeys.h"
 #include "pathfinding/engineVectors.h"
 
 namespace Lattice::PathFinding {
@@ -76,18 +79,10 @@ void BaseMove::UseMouse() {
 
 void BaseMove::UseKey() {
     const float dt = engine::Engine::Current().time().deltaTime();
-    engine::Vector3 step;
-    if (engine::Input::GetKey(engine::KeyCode::LeftArrow))
-        step.x = -1.0f;
-    else if (engine::Input::GetKey(engine::KeyCode::RightArrow))
-        step.x = 1.0f;
-    else if (engine::Input::GetKey(engine::KeyCode::UpArrow))
-        step.z = 1.0f;
-    else if (engine::Input::GetKey(engine::KeyCode::DownArrow))
-        step.z = -1.0f;
-    else
+    const std::optional<engine::Vector3> step = ArrowKeyStep();
+    if (!step)
         return;
-    engine::Vector3 at = transform()->position() + step * (kKeySpeed * dt);
+    engine::Vector3 at = transform()->position() + *step * (kKeySpeed * dt);
     const Vector3 point = FromEngine(at);
     if (const Grid *grid = World::GetInstance().GetGrid(point))
         if (const Cell *cell = grid->GetCell(point)) {

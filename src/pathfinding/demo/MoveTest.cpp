@@ -1,5 +1,6 @@
 #include "pathfinding/demo/MoveTest.h"
 
+#include <optional>
 #include <random>
 
 #include "engine/core/Layers.h"
@@ -17,6 +18,7 @@
 #include "pathfinding/PathRequestData.h"
 #include "pathfinding/WayPoint.h"
 #include "pathfinding/World.h"
+#include "pathfinding/demo/arrowKeys.h"
 #include "pathfinding/engineVectors.h"
 
 namespace Lattice::PathFinding {
@@ -67,18 +69,10 @@ void MoveTest::Update() {
 }
 
 void MoveTest::UseKey(float deltaTime) {
-    engine::Vector3 step;
-    if (engine::Input::GetKey(engine::KeyCode::LeftArrow))
-        step.x = -1.0f;
-    else if (engine::Input::GetKey(engine::KeyCode::RightArrow))
-        step.x = 1.0f;
-    else if (engine::Input::GetKey(engine::KeyCode::UpArrow))
-        step.z = 1.0f;
-    else if (engine::Input::GetKey(engine::KeyCode::DownArrow))
-        step.z = -1.0f;
-    else
+    const std::optional<engine::Vector3> step = ArrowKeyStep();
+    if (!step)
         return;
-    engine::Vector3 at = transform()->position() + step * (2.0f * deltaTime);
+    engine::Vector3 at = transform()->position() + *step * (2.0f * deltaTime);
     const Vector3 point = FromEngine(at);
     if (const Cell *cell = CellAt(point))
         at = engine::Vector3::Lerp(at, {at.x, cell->HeightAt(point) + 1.0f, at.z}, speed * 4.0f * deltaTime);
