@@ -180,7 +180,7 @@ void CharacterEntity::Dead() {
     if (stateController) {
         // An inactive holder (a guard switched out) cannot host the one-frame wait.
         if (gameObject()->activeInHierarchy())
-            StartSequence(stateController->AddDeadCor(false));
+            StartSequence(StateController::AddDeadCor(this, false));
         else
             stateController->AddDead(false);
     }
