@@ -122,6 +122,7 @@ std::shared_ptr<Asset> AssetStore::LoadErased(std::type_index type, std::string_
     if (!asset)
         return nullptr;
     asset->SetPath(key.second);
+    asset->SetFile(*file);
     _cache.emplace(std::move(key), asset);
     return asset;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -63,6 +65,44 @@ namespace detail {
 bool ReadFloats(const nlohmann::json &j, float *out, int count, int minCount);
 GameObject *ReadReference(const nlohmann::json &j, const FieldReadContext &ctx, std::string *componentName);
 Object *FindComponentByName(GameObject *go, std::string_view typeName);
+
+// A JSON number into an integer type: whole numbers in the type's range only (2.0 fits, 2.9 and
+// 4294967297 do not fit an int). Converting a fraction or an out-of-range value would truncate,
+// wrap or be undefined.
+template <class T>
+bool ReadInteger(const nlohmann::json &j, T &out) {
+    static_assert(std::is_integral_v<T>);
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) {
+        uint64_t v = j.get<uint64_t>();
+        if (v > static_cast<uint64_t>(Limits::max()))
+            return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        int64_t v = j.get<int64_t>();
+        if constexpr (std::is_signed_v<T>) {
+            if (v < static_cast<int64_t>(Limits::min()) || v > static_cast<int64_t>(Limits::max()))
+                return false;
+        } else if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(Limits::max())) {
+            return false;
+        }
+        out = static_cast<T>(v);
+        return true;
+    }
+    if (j.is_number_float()) {
+        double v = j.get<double>();
+        // Powers of two are exact in a double: the range is [lower, upper).
+        const double upper = std::ldexp(1.0, Limits::digits);
+        const double lower = std::is_signed_v<T> ? -upper : 0.0;
+        if (!std::isfinite(v) || v != std::trunc(v) || v < lower || v >= upper)
+            return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    return false;
+}
 }  // namespace detail
 
 template <class T>
@@ -70,6 +110,8 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
     static bool Read(const nlohmann::json &j, T &out, const FieldReadContext &) {
         if (!j.is_number())
             return false;
+        if constexpr (std::is_integral_v<T>)
+            return detail::ReadInteger(j, out);
         out = j.get<T>();
         return true;
     }
@@ -81,8 +123,10 @@ struct FieldTraits<bool> {
     static bool Read(const nlohmann::json &j, bool &out, const FieldReadContext &) {
         if (j.is_boolean())
             out = j.get<bool>();
+        else if (j.is_number_unsigned())
+            out = j.get<uint64_t>() != 0;
         else if (j.is_number_integer())
-            out = j.get<int>() != 0;
+            out = j.get<int64_t>() != 0;
         else
             return false;
         return true;
@@ -94,7 +138,10 @@ template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(const nlohmann::json &j, E &out, const FieldReadContext &) {
         if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
+            std::underlying_type_t<E> value{};
+            if (!detail::ReadInteger(j, value))
+                return false;
+            out = static_cast<E>(value);
             return true;
         }
         if (j.is_string()) {

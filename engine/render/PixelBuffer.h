@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/ImageView.h"
 
+struct SDL_RWops;
 struct SDL_Surface;
 
 namespace engine {
@@ -48,14 +50,20 @@ public:
     SDL_Surface *ToSurface() const;
     // Writes a PNG; false (logged) when it cannot.
     bool SavePng(const std::filesystem::path &file) const;
-    // Reads a PNG file with the PNG decoder alone; a file of another format, one whose header
-    // gives a size beyond the bounds below, or one that does not decode is refused with one
+    // The PNG file's bytes, as SavePng writes them; empty (logged) on failure.
+    std::string EncodePng() const;
+    // Read a PNG (bytes in memory, or a file) with the PNG decoder alone; another format, a header
+    // that gives a size beyond the bounds below, or one that does not decode is refused with one
     // logged line naming the file.
+    static std::optional<PixelBuffer> DecodePng(const std::string &bytes);
     static std::optional<PixelBuffer> LoadPng(const std::filesystem::path &file);
     static constexpr uint32_t kMaxImageSide = 16384;
     static constexpr uint64_t kMaxImageBytes = 256ull << 20;
 
 private:
+    // Decodes the PNG the stream holds and closes the stream.
+    static std::optional<PixelBuffer> Decode(SDL_RWops *rw, const std::string &name);
+
     int _width = 0;
     int _height = 0;
     std::vector<uint32_t> _pixels;

@@ -119,7 +119,8 @@ void RegisterCanvas(ComponentRegistry &r) {
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("fillAmount", &Image::fillAmount)
-        .Field("preserveAspect", &Image::preserveAspect);
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Field("border", &Image::border);
     r.Register<RawImage, Graphic>("RawImage").Field("texture", &RawImage::texture).Field("uvRect", &RawImage::uvRect);
     r.Register<Text, Graphic>("Text")
         .Field("text", &Text::text)

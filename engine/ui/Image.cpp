@@ -36,7 +36,73 @@ Vector2 EdgePoint(const Rect &r, float degrees) {
     return {c.x + dx * t, c.y + dy * t};
 }
 
+struct Span {
+    float at = 0.0f;
+    float size = 0.0f;
+};
+
+// The three spans (near border, middle, far border) of one axis, in the target and in the sprite.
+void Spans(float targetAt, float targetSize, float spriteAt, float spriteSize, float nearBorder, float farBorder,
+           Span target[3], Span source[3]) {
+    nearBorder = std::clamp(nearBorder, 0.0f, spriteSize);
+    farBorder = std::clamp(farBorder, 0.0f, spriteSize - nearBorder);
+    float both = nearBorder + farBorder;
+    float shrink = both > targetSize && both > 0.0f ? targetSize / both : 1.0f;
+    float nearTarget = nearBorder * shrink, farTarget = farBorder * shrink;
+    target[0] = {targetAt, nearTarget};
+    target[1] = {targetAt + nearTarget, std::max(0.0f, targetSize - nearTarget - farTarget)};
+    target[2] = {targetAt + targetSize - farTarget, farTarget};
+    source[0] = {spriteAt, nearBorder};
+    source[1] = {spriteAt + nearBorder, spriteSize - both};
+    source[2] = {spriteAt + spriteSize - farBorder, farBorder};
+}
+
+// Repeats of one span: whole tiles of the source's size, the last one cut (its source too).
+void Repeat(const Span &target, const Span &source, bool tile, std::vector<std::pair<Span, Span>> &out) {
+    out.clear();
+    if (target.size <= 0.0f || source.size <= 0.0f)
+        return;
+    if (!tile) {
+        out.push_back({target, source});
+        return;
+    }
+    for (float at = 0.0f; at < target.size && out.size() < Image::kMaxPieces; at += source.size) {
+        float size = std::min(source.size, target.size - at);
+        out.push_back({{target.at + at, size}, {source.at, size}});
+    }
+}
+
 } // namespace
+
+std::vector<Image::Piece> Image::SlicePieces(const Rect &target, const Rect &spriteRect,
+                                             const std::vector<float> &border, bool tiled) {
+    float l = 0, b = 0, r = 0, t = 0;
+    if (border.size() >= 4) {
+        l = border[0];
+        b = border[1];
+        r = border[2];
+        t = border[3];
+    }
+    Span tx[3], sx[3], ty[3], sy[3];
+    Spans(target.x, target.width, spriteRect.x, spriteRect.width, l, r, tx, sx);
+    Spans(target.y, target.height, spriteRect.y, spriteRect.height, b, t, ty, sy);
+    std::vector<Piece> pieces;
+    std::vector<std::pair<Span, Span>> columns, rows;
+    for (int row = 0; row < 3; ++row) {
+        Repeat(ty[row], sy[row], tiled && row == 1, rows);
+        for (int col = 0; col < 3; ++col) {
+            Repeat(tx[col], sx[col], tiled && col == 1, columns);
+            for (const auto &[rowTarget, rowSource] : rows)
+                for (const auto &[colTarget, colSource] : columns) {
+                    if (pieces.size() >= kMaxPieces)
+                        return pieces;
+                    pieces.push_back({Rect(colTarget.at, rowTarget.at, colTarget.size, rowTarget.size),
+                                      Rect(colSource.at, rowSource.at, colSource.size, rowSource.size)});
+                }
+        }
+    }
+    return pieces;
+}
 
 struct Image::Shape {
     std::shared_ptr<Sprite> sprite;
@@ -120,6 +186,19 @@ void Image::Draw(UIDrawContext &ctx) {
         DrawMesh(mesh, ctx);
         return;
     }
+    if (shape.tex && (type == ImageType::Sliced || type == ImageType::Tiled)) {
+        Color c = shape.color;
+        c.a *= ctx.alpha;
+        for (const Piece &piece : SlicePieces(shape.r, shape.sprite->rect(), border, type == ImageType::Tiled)) {
+            // Source rows run top-down in the texture.
+            Rect pieceSource(piece.source.x, static_cast<float>(shape.texH) - (piece.source.y + piece.source.height),
+                             piece.source.width, piece.source.height);
+            Vector2 corners[4];
+            ScreenCorners(ctx.canvas, piece.target, corners);
+            ctx.renderer.DrawImage(shape.tex, shape.sprite->texture()->pixels(), &pieceSource, corners, c);
+        }
+        return;
+    }
     const Shader *wave = material().shader() == Shader::kUiWave ? Shader::Find(Shader::kUiWave) : nullptr;
     if (shape.tex && wave && wave->isSupported() && Shader::imageEffectsSupported()) {
         DrawWave(ctx, shape);
@@ -143,14 +222,29 @@ bool Image::PopulateMesh(UIMesh &mesh, UIDrawContext &ctx) {
         BuildFan(shape, mesh);
         return true;
     }
+    float tw = static_cast<float>(shape.texW), th = static_cast<float>(shape.texH);
+    mesh.texture = shape.tex;
+    if (shape.tex && (type == ImageType::Sliced || type == ImageType::Tiled)) {
+        // Piece sources have the lower-left origin, as uv does.
+        for (const Piece &piece : SlicePieces(shape.r, shape.sprite->rect(), border, type == ImageType::Tiled)) {
+            const Rect &t = piece.target;
+            const Rect &p = piece.source;
+            Vector3 corners[4] = {
+                {t.xMin(), t.yMin(), 0}, {t.xMax(), t.yMin(), 0}, {t.xMax(), t.yMax(), 0}, {t.xMin(), t.yMax(), 0}};
+            Vector2 uvs[4] = {{p.xMin() / tw, p.yMin() / th},
+                              {p.xMax() / tw, p.yMin() / th},
+                              {p.xMax() / tw, p.yMax() / th},
+                              {p.xMin() / tw, p.yMax() / th}};
+            mesh.AddQuad(corners, uvs, shape.color);
+        }
+        return true;
+    }
     const Rect &r = shape.r;
     const Rect &src = shape.src;
-    float tw = static_cast<float>(shape.texW), th = static_cast<float>(shape.texH);
     float u0 = src.x / tw, u1 = src.xMax() / tw, v0 = 1.0f - src.yMax() / th, v1 = 1.0f - src.y / th;
     Vector3 corners[4] = {
         {r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMin(), r.yMax(), 0}};
     Vector2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    mesh.texture = shape.tex;
     mesh.AddQuad(corners, uvs, shape.color);
     return true;
 }

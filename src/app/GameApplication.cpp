@@ -20,6 +20,7 @@
 #include "platform/AdsManager.h"
 #include "platform/adsOption.h"
 #include "platform/platformComponents.h"
+#include "ui/framework/Label3DManager.h"
 #include "ui/framework/frameworkComponents.h"
 #include "ui/framework/viewComponents.h"
 
@@ -62,7 +63,7 @@ std::filesystem::path DefaultContentFolder() {
     return QUILLON_DEFAULT_ASSET_DIR;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
     return {
@@ -76,6 +77,7 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
         {"seed", "N", "seed of the random source"},
         {"lang", "NAME", "device language for the first launch (ChineseSimplified, French, Korean...)"},
         {"ads", "MODE", "rewarded videos: off (default), simulated, or script:FILE (a JSON list of outcomes)"},
+        {"debug-labels", "", "show the holder's name over every hit-point bar"},
     };
 }
 
@@ -129,6 +131,7 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
         return 2;
     }
 
+    Label3DManager::debugLabels = cli.Has("debug-labels");
     engine::Engine engine(options);
     engine.AddSystem(std::make_unique<SignalWatch>(stop));
     engine::PresentationOptions presentation;

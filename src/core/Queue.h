@@ -1,13 +1,14 @@
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace Lattice::Collections {
 
 // A list with queue operations on top; the front is the first element, and a dequeue moves the
-// others forward. Peek and Dequeue need a non-empty queue.
+// others forward. Peek and Dequeue on an empty queue log an error and give a default value.
 template <class T>
 class Queue : public std::vector<T> {
 public:
@@ -16,11 +17,18 @@ public:
 
     void Enqueue(T obj) { this->push_back(std::move(obj)); }
     const T &Peek() const {
-        assert(!this->empty() && "Peek on an empty Queue");
+        if (this->empty()) {
+            engine::Log::Error("Queue: Peek on an empty queue");
+            static const T none{};
+            return none;
+        }
         return this->front();
     }
     T Dequeue() {
-        assert(!this->empty() && "Dequeue on an empty Queue");
+        if (this->empty()) {
+            engine::Log::Error("Queue: Dequeue on an empty queue");
+            return T{};
+        }
         T first = std::move(this->front());
         this->erase(this->begin());
         return first;

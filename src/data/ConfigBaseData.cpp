@@ -1,6 +1,7 @@
 #include "data/ConfigBaseData.h"
 
 #include "data/ConfigFields.h"
+#include "data/valuetext.h"
 #include "engine/core/Log.h"
 
 bool ConfigBaseData::setValue(std::string_view key, std::string_view value) {
@@ -10,9 +11,14 @@ bool ConfigBaseData::setValue(std::string_view key, std::string_view value) {
         error = "the row has no field of that name";
     else if ((*setter)(*this, value, error))
         return true;
-    std::string where = sourceLine > 0 ? " (line " + std::to_string(sourceLine) + ")" : std::string();
-    engine::Log::Error(std::string(ClassName()) + ", " + std::string(key) + ", " + std::string(value) + "-------" + error +
-                       where);
+    std::string where;
+    if (!sourceFile.empty())
+        where = " (" + sourceFile + (sourceLine > 0 ? ", line " + std::to_string(sourceLine) : std::string()) + ")";
+    else if (sourceLine > 0)
+        where = " (line " + std::to_string(sourceLine) + ")";
+    // A NUL or control byte in the cell would cut or break the line.
+    engine::Log::Error(std::string(ClassName()) + ", " + valuetext::Printable(key) + ", " +
+                       valuetext::Printable(value) + "-------" + error + where);
     return false;
 }
 

@@ -21,8 +21,10 @@ public:
     // constructor value, and a cell longer than two characters between double quotes loses them.
     virtual void initObject(const std::vector<std::string> &as0, const std::vector<std::string> &as1);
 
-    // The 1-based line of the table the row was read from (0 when not read from a table).
+    // The 1-based line and the file of the table the row was read from (0 and "" when not read
+    // from a table).
     int sourceLine = 0;
+    std::string sourceFile;
 
 protected:
     virtual const ConfigFields &Fields() const = 0;

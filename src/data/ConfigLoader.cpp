@@ -44,21 +44,27 @@ bool ConfigLoader::loadConfigData(engine::AssetStore &store) {
         return false;
     }
     ClearRows();
-    initObjects(asset->text());
+    std::string source = asset->file().empty() ? std::string(AssetPath())
+                                               : asset->file().lexically_relative(store.root()).generic_string();
+    ParseTable(asset->text(), source);
     return true;
 }
 
-void ConfigLoader::Warn(size_t line, std::string_view reason) const {
+void ConfigLoader::Warn(const std::string &source, size_t line, std::string_view reason) const {
     engine::Log::Warning(std::string(TableName()) + " read the configuration file data failed on line " +
-                         std::to_string(line) + std::string(reason));
+                         std::to_string(line) + std::string(reason) + " (" + source + ")");
 }
 
 void ConfigLoader::initObjects(std::string_view s) {
+    ParseTable(s, AssetPath());
+}
+
+void ConfigLoader::ParseTable(std::string_view s, const std::string &source) {
     std::vector<std::string> lines = Split(s, '\n');
     for (std::string &line : lines)
         std::erase(line, '\r');
     if (lines.size() < 2) {
-        Warn(2, ", because the file has no column-name line");
+        Warn(source, 2, ", because the file has no column-name line");
         return;
     }
     std::vector<std::string> names = Split(lines[1], '\t');
@@ -66,20 +72,27 @@ void ConfigLoader::initObjects(std::string_view s) {
         size_t n = i + 1;
         const std::string &line = lines[i];
         if (line.empty() && i + 1 < lines.size()) {
-            Warn(n, ", because the file does not match the number of data and the number of columms");
+            Warn(source, n, ", because the file does not match the number of data and the number of columms");
             continue;
         }
         std::vector<std::string> cells = Split(line, '\t');
         if (cells.empty() || cells.front().empty()) {
-            Warn(n, ", because this line of data or incomplete data length of zero");
+            Warn(source, n, ", because this line of data or incomplete data length of zero");
             continue;
         }
         if (cells.size() > names.size()) {
-            Warn(n, ", because the line has more cells than the column-name line has names");
+            Warn(source, n, ", because the line has more cells than the column-name line has names");
             continue;
         }
+        // Kept: the format allows leaving trailing empty cells out, but an editor that dropped a
+        // column would look the same, so it is said.
+        if (cells.size() < names.size())
+            engine::Log::Warning(std::string(TableName()) + ": the row has " + std::to_string(cells.size()) +
+                                 " cells for " + std::to_string(names.size()) + " column names; " +
+                                 std::string(kShortRowNote) + " (" + source + ", line " + std::to_string(n) + ")");
         std::unique_ptr<ConfigBaseData> row = CreateRow();
         row->sourceLine = static_cast<int>(n);
+        row->sourceFile = source;
         row->initObject(names, cells);
         FileRow(std::move(row));
     }

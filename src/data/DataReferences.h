@@ -14,7 +14,7 @@ public:
     std::vector<int> levelIds;
     // Object templates (effects, missiles, areas, bodies).
     std::vector<std::string> templatePaths;
-    // Kinds whose assets arrive with later work; gathered so the validator can check them then.
+    // Pictures and sounds the record names; the validator requires each.
     std::vector<std::string> audioPaths;
     std::vector<std::string> spritePaths;
 };

@@ -35,8 +35,10 @@ bool StringBuffer::NextToken(std::string_view &token) {
     if (_failed)
         return false;
     size_t comma = _data.find(',', _position);
-    if (comma == std::string::npos)
+    if (comma == std::string::npos) {
+        _ranPastEnd = true;
         return false;
+    }
     token = std::string_view(_data).substr(_position, comma - _position);
     _position = comma + 1;
     return true;

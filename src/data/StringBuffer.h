@@ -9,7 +9,8 @@
 // "]", "}"); readers take values and marks from the front, calling the same operations in the
 // same order as the writer did.
 //
-// Reading never throws. Reading past the end yields empty values (0, 0.0, false, ""). A token
+// Reading never throws. Reading past the end yields empty values (0, 0.0, false, "") and is
+// remembered (ranPastEnd), so a checker can tell a truncated text from a whole one. A token
 // that does not convert, a count that cannot be right, or a missing mark puts the stream into a
 // failed state: every later read yields an empty value and consumes nothing, and the file reader
 // reports the first failure once and returns no record.
@@ -44,6 +45,8 @@ public:
     void ExpectMark(char mark);
 
     bool failed() const { return _failed; }
+    // A read found no token left (the value came out empty).
+    bool ranPastEnd() const { return _ranPastEnd; }
     // What went wrong first, with the offset in the text.
     const std::string &failure() const { return _failure; }
     void Fail(std::string_view why);
@@ -57,5 +60,6 @@ private:
     std::string _data;
     size_t _position = 0;
     bool _failed = false;
+    bool _ranPastEnd = false;
     std::string _failure;
 };

@@ -40,6 +40,9 @@ bool ParseReal(std::string_view text, T &out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || ptr != text.data() + text.size())
         return false;
+    // from_chars spells out "nan" and "inf"; a speed or cooldown of NaN would poison every sum.
+    if (!std::isfinite(value))
+        return false;
     out = value;
     return true;
 }
@@ -84,6 +87,39 @@ bool ParseBool(std::string_view text, bool &out) {
         return true;
     }
     return false;
+}
+
+std::string Printable(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+            continue;
+        }
+        switch (c) {
+        case '\0':
+            shown += "\\0";
+            break;
+        case '\t':
+            shown += "\\t";
+            break;
+        case '\n':
+            shown += "\\n";
+            break;
+        case '\r':
+            shown += "\\r";
+            break;
+        default: {
+            const char *digits = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += digits[byte >> 4];
+            shown += digits[byte & 0xF];
+        }
+        }
+    }
+    return shown;
 }
 
 std::string FormatFloat(float value) {

@@ -6,7 +6,8 @@
 
 // Locale-independent conversions between values and their text, shared by the tables and the
 // comma-token files. Parsing accepts surrounding white space and a leading '+', and refuses
-// anything else that is not part of the number (a decimal comma included).
+// anything else that is not part of the number (a decimal comma included). Real numbers must be
+// finite: "nan", "inf" and "infinity" are refused, as are values beyond the type's range.
 namespace valuetext {
 
 std::string_view Trim(std::string_view text);
@@ -19,6 +20,10 @@ bool ParseFloat(std::string_view text, float &out);
 bool ParseDouble(std::string_view text, double &out);
 // "True" or "False", letter case ignored.
 bool ParseBool(std::string_view text, bool &out);
+
+// The text with control bytes (NUL, tab, line ends, DEL, ...) written as escapes (\0, \t, \x1B),
+// for log lines that quote data: nothing in it can cut or break the line.
+std::string Printable(std::string_view text);
 
 // The general form of a 32-bit float with at most 7 significant digits: 0.5, 1.3, 12, 1E-05.
 std::string FormatFloat(float value);

@@ -1,6 +1,7 @@
 #include "validation/ContentValidator.h"
 
 #include <memory>
+#include <set>
 
 #include "battle/skill/MissileMoveController.h"
 #include "data/DataReferences.h"
@@ -26,7 +27,7 @@ void ContentValidator::Problem(std::string file, int line, std::string message) 
 }
 
 void ContentValidator::Warning(std::string file, int line, std::string message) {
-    _warnings.push_back({std::move(file), line, std::move(message)});
+    _problems.push_back({std::move(file), line, std::move(message), true});
 }
 
 std::string ContentValidator::TextFile(std::string_view path) const {
@@ -58,6 +59,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     _buffQueue.clear();
     SkillDataReadHelper::ClearCache();
 
+    LoadCatalogues();
     Tables tables;
     CheckTables(tables);
     CheckTexts(tables);
@@ -71,6 +73,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckLabelTemplates(*this);
     viewrules::CheckViewTemplates(*this, _engine);
     CheckPathMaps(*this, _engine.assets().root());
+    CheckAssetFiles();
     while (!_skillQueue.empty() || !_buffQueue.empty()) {
         CheckSkills();
         CheckBuffs();
@@ -117,13 +120,25 @@ void ContentValidator::RequireAll(const DataReferences &refs, const std::string 
         RequireLevel(level, file, line);
     for (const std::string &path : refs.templatePaths)
         RequireTemplate(path, file, line);
+    // A path the file names many times (one icon per task) is reported once.
+    for (const std::string &path : std::set<std::string>(refs.audioPaths.begin(), refs.audioPaths.end()))
+        RequireAsset(AssetKind::Sound, path, file, line, "named by this file");
+    for (const std::string &path : std::set<std::string>(refs.spritePaths.begin(), refs.spritePaths.end()))
+        RequireAsset(AssetKind::Sprite, path, file, line, "named by this file");
 }
 
 bool ContentValidator::InstantiateCleanly(const std::string &path) {
     std::string file = TemplateFile(path);
     engine::LogCapture capture;
     engine::GameObject *go = _engine.Instantiate(path);
+    bool clean = go != nullptr;
+    for (const engine::LogEntry &entry : capture.Entries())
+        if (entry.level == engine::LogLevel::Error) {
+            LoadProblem(file, entry.message);
+            clean = false;
+        }
     if (go) {
+        RequireTemplateAssets(go, file);
         for (MissileMoveController *flight : go->GetComponentsInChildren<MissileMoveController>(true))
             if (flight->moveType == MissileMoveType::line)
                 Warning(file, 0,
@@ -132,12 +147,6 @@ bool ContentValidator::InstantiateCleanly(const std::string &path) {
         _engine.scene().Destroy(go);
         _engine.scene().FlushDestroyed();
     }
-    bool clean = go != nullptr;
-    for (const engine::LogEntry &entry : capture.Entries())
-        if (entry.level == engine::LogLevel::Error) {
-            Problem(file, 0, entry.message);
-            clean = false;
-        }
     return clean;
 }
 
@@ -161,7 +170,7 @@ void ContentValidator::RequireTemplate(const std::string &path, const std::strin
         loaded = _engine.assets().Load<engine::Template>(path);
         for (const engine::LogEntry &entry : capture.Entries())
             if (entry.level == engine::LogLevel::Error)
-                Problem(TemplateFile(path), 0, entry.message);
+                LoadProblem(TemplateFile(path), entry.message);
     }
     if (!loaded)
         return;

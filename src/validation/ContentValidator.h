@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,38 +15,52 @@ class DataReferences;
 
 namespace engine {
 class Engine;
+class GameObject;
 class TextAsset;
 } // namespace engine
 
 // Loads every asset of the content the way the game does and reports, by file and line, what is
 // broken: table lines the loaders warn about, text ids missing from "config/translate", skill
-// and buff ids without their files, asset paths that do not resolve, levels without rounds,
-// chapters with fewer than twelve levels, enemy types without a row, template problems and
-// path-finding map files that the loader would refuse.
+// and buff ids without their files, asset paths that do not resolve (templates, sprites,
+// textures, fonts, sounds), levels without rounds, chapters with fewer than twelve levels, enemy
+// types without a row, negative hit points and attacks, token files that end inside a record,
+// JSON syntax errors (with line and column), template problems and path-finding map files that
+// the loader would refuse.
 // Run by tools/validate_content and by the data tests against the shipped assets.
 //
 // It loads the tables into the game's row containers and clears the skill cache first, so it is
 // meant for tools and tests, not for a running game. The checks live by asset family: tables
 // (tableChecks.cpp), levels (levelChecks.cpp), character bodies (characterBodyCheck.cpp), views
 // and world labels (viewTemplateRules.cpp, labelTemplateCheck.cpp), skills, buffs and the other
-// token files (dataFileChecks.cpp), and the path-finding map files (pathMapCheck.cpp). To check a
-// new kind of asset, add a Check function to its family and call it from Run; the Require
-// functions below do the common reference checks.
+// token files (dataFileChecks.cpp), the path-finding map files (pathMapCheck.cpp) and the
+// pictures, sounds and other asset paths they all name (assetChecks.cpp). To check a new kind of
+// asset, add a Check function to its family and call it from Run; the Require functions below do
+// the common reference checks.
 class ContentValidator {
 public:
     // The engine's asset store and component registry are used (register the game's components
     // first: GameApplication::RegisterComponents).
     explicit ContentValidator(engine::Engine &engine);
 
-    // Runs every check; the problems in the order found.
+    // Kinds of asset a path names, each loaded through its own type.
+    enum class AssetKind { Sprite, Texture, BitmapFont, Sound };
+
+    // Runs every check; the problems and warnings in the order found.
     std::vector<ContentProblem> Run();
-    // What the last run found legal but most likely unmeant (a line missile, a skill that never
-    // cools down); they fail nothing.
-    const std::vector<ContentProblem> &Warnings() const { return _warnings; }
 
     // Reference checks for the Check functions; each reports at the referring file and line.
     void Problem(std::string file, int line, std::string message);
     void Warning(std::string file, int line, std::string message);
+    // A log line of a loader that failed; a JSON syntax error is reported at its own file, line
+    // and column.
+    void LoadProblem(const std::string &file, const std::string &message);
+    // The one rule for a named picture, sound, texture or font: a missing one is an error at the
+    // naming file and line (a sprite needs its PNG file, a sound a WAV or Ogg file); one the tools
+    // own must have the size or length its catalogue gives. what names the field, or is empty.
+    void RequireAsset(AssetKind kind, const std::string &path, const std::string &file, int line,
+                      std::string_view what = {});
+    // The sprites, textures, fonts and sounds the components of an instantiated tree name.
+    void RequireTemplateAssets(engine::GameObject *root, const std::string &file);
     void RequireText(int textId, const std::string &file, int line, std::string_view what);
     void RequireEnemy(int enemyType, const std::string &file, int line);
     void RequireLevel(int levelId, const std::string &file, int line);
@@ -90,10 +105,20 @@ private:
     // reported, when it does not load.
     std::shared_ptr<engine::TextAsset> LoadRequiredText(std::string_view path, const std::string &file,
                                                         std::string_view what);
+    // Pictures and sounds: the tools' catalogues (read first, as every check names art), what the
+    // screens and the code name, and every template under the root.
+    void LoadCatalogues();
+    void CheckAssetFiles();
+    bool AssetExists(AssetKind kind, const std::string &path);
+    void CheckCatalogueSize(const std::string &key, const std::string &file, int line);
+    void CheckCatalogueLength(const std::string &key, const std::string &file, int line);
 
     engine::Engine &_engine;
     std::vector<ContentProblem> _problems;
-    std::vector<ContentProblem> _warnings;
+    // Sizes and sample counts by key; none when the catalogue did not load.
+    std::optional<std::map<std::string, std::pair<int, int>>> _spriteSizes;
+    std::optional<std::map<std::string, std::optional<size_t>>> _soundSamples;
+    std::set<std::string> _sizeChecked;
     std::set<int> _textIds;
     std::set<int> _enemyTypes;
     std::set<int> _levelIds;

@@ -17,7 +17,6 @@
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "validation/ContentValidator.h"
@@ -46,23 +45,6 @@ std::string ControllerPath(const engine::Template &prefab) {
         if (c.type == "Animator" && c.fields.contains("controller") && c.fields["controller"].is_string())
             return c.fields["controller"].get<std::string>();
     return {};
-}
-
-void RequireSprites(ContentValidator &v, engine::Engine &engine, engine::GameObject *go, const std::string &file) {
-    std::set<std::string> keys;
-    for (engine::SpriteRenderer *renderer : go->GetComponentsInChildren<engine::SpriteRenderer>(true))
-        if (!renderer->sprite.empty())
-            keys.insert(renderer->sprite);
-    for (engine::Animator *animator : go->GetComponentsInChildren<engine::Animator>(true))
-        if (animator->controller())
-            for (const auto &state : animator->controller()->states())
-                for (const std::string &frame : state.clip->frames)
-                    keys.insert(frame);
-    for (const std::string &key : keys) {
-        engine::LogCapture quiet;
-        if (!engine.assets().Exists<engine::Sprite>(key))
-            v.Problem(file, 0, "sprite \"" + key + "\" does not resolve");
-    }
 }
 
 void CheckBody(ContentValidator &v, engine::Engine &engine, const Body &body) {
@@ -116,7 +98,6 @@ void CheckBody(ContentValidator &v, engine::Engine &engine, const Body &body) {
                               "\" has no idle clip (a clip whose name holds idle, stand or daiji)");
         }
     }
-    RequireSprites(v, engine, go, file);
     engine.scene().Destroy(go);
     engine.scene().FlushDestroyed();
 }
@@ -160,15 +141,8 @@ void CheckCharacterBodies(ContentValidator &validator, engine::Engine &engine) {
     }
     for (const char *path : kCodeEffects) {
         std::string file = validator.TemplateFile(path);
+        // Its sprites are checked with the template's other art.
         validator.RequireTemplate(path, file, 0);
-        engine::LogCapture quiet;
-        if (!engine.assets().Exists<engine::Template>(path))
-            continue;
-        if (engine::GameObject *go = engine.Instantiate(path)) {
-            RequireSprites(validator, engine, go, file);
-            engine.scene().Destroy(go);
-            engine.scene().FlushDestroyed();
-        }
     }
 }
 

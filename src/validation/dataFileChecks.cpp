@@ -1,6 +1,6 @@
 // The skills-and-buffs family of the content validator, with the other token files: every skill and
-// buff named anywhere has a file that reads cleanly and whose own references hold, as do the task
-// list and the string file.
+// buff named anywhere has a file that reads cleanly, ends where its record ends and whose own
+// references hold, as do the task list and the string file.
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@
 #include "data/DataReferences.h"
 #include "data/ReferenceCollector.h"
 #include "data/SkillDataReadHelper.h"
+#include "data/SkillResourceModel.h"
 #include "data/StringBuffer.h"
 #include "data/TaskFileReader.h"
 #include "data/TokenReader.h"
@@ -25,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "validation/ContentValidator.h"
+#include "validation/jsonFault.h"
 #include "validation/progressContentRules.h"
 
 namespace {
@@ -35,6 +37,31 @@ bool HasSkillFinishSlot(const SkillResourceModel &skill) {
             if (event && event->eventType == SkillEventType::SkillFinish)
                 return true;
     return false;
+}
+
+// The runtime readers fill the tokens a truncated file lacks with empty values (a partial record,
+// or phantom tasks up to the count).
+void ReportRanPastEnd(ContentValidator &v, const StringBuffer &sb, const std::string &file) {
+    if (!sb.failed() && sb.ranPastEnd())
+        v.Problem(file, 1,
+                  "the file ends inside its record (truncated?): the game reads the missing tokens as empty values");
+}
+
+// Reading the text again with the file's own layout tells whether the runtime reader ran past its end.
+template <class Layout>
+void CheckFileEnd(ContentValidator &v, engine::AssetStore &store, const std::string &path, const std::string &file,
+                  Layout layout) {
+    std::shared_ptr<engine::TextAsset> asset;
+    {
+        engine::LogCapture quiet;
+        asset = store.Load<engine::TextAsset>(path);
+    }
+    if (!asset)
+        return;
+    StringBuffer sb(asset->text());
+    TokenReader reader(sb);
+    layout(reader);
+    ReportRanPastEnd(v, sb, file);
 }
 
 } // namespace
@@ -67,6 +94,10 @@ void ContentValidator::CheckSkills() {
                     "skill " + std::to_string(id) +
                         " has cd 0 and no SkillFinish event: after its first cast only a cooldown reset "
                         "frees it");
+        CheckFileEnd(*this, _engine.assets(), path, file, [](TokenReader &reader) {
+            SkillResourceModel record;
+            skillfile::Transfer(reader, record);
+        });
         DataReferences refs;
         ReferenceCollector collector(refs);
         skillfile::Transfer(collector, *skill);
@@ -98,6 +129,7 @@ void ContentValidator::CheckBuffs() {
             continue;
         if (buff->id != id)
             Problem(file, 1, "the buff file holds buff id " + std::to_string(buff->id));
+        CheckFileEnd(*this, _engine.assets(), path, file, [](TokenReader &reader) { bufffile::Read(reader); });
         DataReferences refs;
         ReferenceCollector collector(refs);
         bufffile::Transfer(collector, *buff);
@@ -132,6 +164,7 @@ void ContentValidator::CheckTasks() {
         Problem(file, 1, "format failure in " + file + ": " + sb.failure());
         return;
     }
+    ReportRanPastEnd(*this, sb, file);
     progressrules::CheckTasks(*this, file, tasks, dropped);
     DataReferences refs;
     ReferenceCollector collector(refs);
@@ -144,11 +177,12 @@ void ContentValidator::CheckStringFile() {
     std::shared_ptr<engine::TextAsset> asset = LoadRequiredText(datapaths::kStringFile, file, "string file");
     if (!asset)
         return;
-    nlohmann::json json = nlohmann::json::parse(asset->text(), nullptr, false);
-    if (json.is_discarded()) {
-        Problem(file, 0, "the string file is not valid JSON");
+    if (std::optional<JsonFault> fault = FindJsonFault(asset->text())) {
+        Problem(file, fault->line,
+                "the string file is not valid JSON at column " + std::to_string(fault->column) + ": " + fault->reason);
         return;
     }
+    nlohmann::json json = nlohmann::json::parse(asset->text(), nullptr, false);
     engine::LogCapture capture;
     DataLocalStrVO vo = DataLocalStrVO::FromJson(json);
     for (const engine::LogEntry &entry : capture.Entries())

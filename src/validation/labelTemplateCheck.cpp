@@ -9,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/render/BitmapFont.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/Slider.h"
@@ -42,10 +41,8 @@ void CheckParts(ContentValidator &v, std::string_view path, Kind kind) {
     switch (kind) {
     case Kind::Label: {
         require(go->GetComponent<Label3D>() != nullptr, "a Label3D on its root");
-        auto *text = go->GetComponentInChildren<engine::BitmapText>(true);
-        require(text != nullptr, "a BitmapText");
-        if (text && !engine.assets().Exists<engine::BitmapFont>(text->font))
-            v.Problem(file, 0, "bitmap font \"" + text->font + "\" does not load");
+        // Its font is checked with the template's other art.
+        require(go->GetComponentInChildren<engine::BitmapText>(true) != nullptr, "a BitmapText");
         break;
     }
     case Kind::Bar:

@@ -1,5 +1,6 @@
 // The tables family of the content validator: every table loads without warnings and without
-// duplicate keys, and the texts, characters, enemies and shop articles they name exist.
+// duplicate keys, the texts, characters, enemies, shop articles and art they name exist, and no
+// hit points or attack is negative.
 #include <charconv>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "ui/credits.h"
 #include "validation/ContentValidator.h"
 #include "validation/contentTables.h"
 #include "validation/progressContentRules.h"
@@ -25,16 +27,16 @@ namespace {
 
 // Text ids the screens name directly; the other ids come from the tables and data files.
 const int kScreenTextIds[] = {
-    2,    3,    4,    5,    6,    12,   84,   183,  184,  1005, 1006, 1008, 1009, 1010, 1011, 1013, 1014,
-    1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2010,
-    2011, 2012, 2016, 2017, 2018, 2019, 2021, 2022, 4002, 4003, 4004, 4005, 4006, 4007, 4010, 4011, 4012,
-    4013, 4014, 5001, 5002, 5003, 5004, 5005, 5006, 5007, 5008, 5009, 5010, 5011, 5012, 5013, 5014, 5015,
-    7500, 8000, 8001, 8002, 8003, 20001, 20002, 20003,
+    2,    3,    4,    5,    6,    12,   84,   183,  184,  1005, 1006, 1008, 1009, 1010, 1011, 1013, 1014,  1015,  1016,
+    1017, 1018, 1019, 1020, 1021, 1022, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2010, 2011, 2012,  2016,  2017,
+    2018, 2019, 2021, 2022, 4002, 4003, 4004, 4005, 4006, 4007, 4010, 4011, 4012, 4013, 4014, 5001, 5002,  5003,  5004,
+    5005, 5006, 5007, 5008, 5009, 5010, 5011, 5012, 5013, 5014, 5015, 7500, 8000, 8001, 8002, 8003, 20001, 20002, 20003,
 };
 
-// The line number a loader put into its message ("failed on line 7" or "(line 7)"), else 0.
+// The line number a loader put into its message ("failed on line 7", "(line 7)" or
+// "(config/x.txt, line 7)"), else 0.
 int LineIn(const std::string &message) {
-    for (const char *marker : {"on line ", "(line "}) {
+    for (const char *marker : {"on line ", "(line ", ", line "}) {
         size_t at = message.find(marker);
         if (at == std::string::npos)
             continue;
@@ -47,8 +49,7 @@ int LineIn(const std::string &message) {
 }
 
 // A table loader that also keeps every row it files (with its line), duplicates included.
-template <class Loader, class Row>
-class RowCollector : public Loader {
+template <class Loader, class Row> class RowCollector : public Loader {
 public:
     std::vector<std::shared_ptr<Row>> rows;
 
@@ -73,7 +74,17 @@ void ReportDuplicates(ContentValidator &v, const std::string &file, const std::v
     }
 }
 
-}  // namespace
+// A negative hit point count would start a fighter dead, a negative attack would heal its target.
+void ReportNegativeStats(ContentValidator &v, const std::string &file, int line, const std::string &who, int64_t hp,
+                         int atk, int mag) {
+    const std::pair<const char *, int64_t> stats[] = {
+        {"hit points (hp)", hp}, {"attack (atk)", atk}, {"magic attack (mag)", mag}};
+    for (const auto &[what, value] : stats)
+        if (value < 0)
+            v.Problem(file, line, std::string(what) + " of " + who + " is negative: " + std::to_string(value));
+}
+
+} // namespace
 
 void ContentValidator::CheckTables(Tables &tables) {
     engine::AssetStore &store = _engine.assets();
@@ -82,11 +93,19 @@ void ContentValidator::CheckTables(Tables &tables) {
         collector.ClearRows();
         engine::LogCapture capture;
         bool loaded = collector.loadConfigData(store);
+        // A missing table logs only that, said here in the validator's words.
         if (!loaded)
             Problem(file, 0, "the table is missing");
-        for (const engine::LogEntry &entry : capture.Entries())
-            if (entry.level != engine::LogLevel::Info && entry.message.find(collector.AssetPath()) == std::string::npos)
-                Problem(file, LineIn(entry.message), entry.message);
+        else
+            for (const engine::LogEntry &entry : capture.Entries()) {
+                if (entry.level == engine::LogLevel::Info)
+                    continue;
+                // Trailing empty cells may be left out; said, but not a fault.
+                if (entry.message.find(ConfigLoader::kShortRowNote) != std::string::npos)
+                    Warning(file, LineIn(entry.message), entry.message);
+                else
+                    Problem(file, LineIn(entry.message), entry.message);
+            }
         rows = std::move(collector.rows);
         // The game starts with an empty table, but shipping one is a content fault.
         if (loaded && rows.empty())
@@ -111,23 +130,28 @@ void ContentValidator::CheckTables(Tables &tables) {
     load(levels, tables.levels);
 
     if (!tables.property.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kPropertyTable), tables.property,
-                         [](const auto &r) { return std::make_pair(r.type, r.level); }, "character type and level");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kPropertyTable), tables.property,
+            [](const auto &r) { return std::make_pair(r.type, r.level); }, "character type and level");
     if (!tables.levelDrop.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kLevelDropTable), tables.levelDrop, [](const auto &r) { return r.ID; },
-                         "level id");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kLevelDropTable), tables.levelDrop, [](const auto &r) { return r.ID; },
+            "level id");
     if (!tables.characters.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kCharacterInfoTable), tables.characters,
-                         [](const auto &r) { return r.type; }, "character type");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kCharacterInfoTable), tables.characters, [](const auto &r) { return r.type; },
+            "character type");
     if (!tables.enemies.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kEnemyPropertyTable), tables.enemies,
-                         [](const auto &r) { return r.type; }, "enemy type");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kEnemyPropertyTable), tables.enemies, [](const auto &r) { return r.type; },
+            "enemy type");
     if (!tables.texts.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kTranslateTable), tables.texts, [](const auto &r) { return r.ID; },
-                         "text id");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kTranslateTable), tables.texts, [](const auto &r) { return r.ID; }, "text id");
     if (!tables.shop.empty())
-        ReportDuplicates(*this, TextFile(datapaths::kShopArticleTable), tables.shop,
-                         [](const auto &r) { return r.articletype; }, "article slot");
+        ReportDuplicates(
+            *this, TextFile(datapaths::kShopArticleTable), tables.shop, [](const auto &r) { return r.articletype; },
+            "article slot");
 
     for (const auto &row : tables.texts)
         _textIds.insert(row->ID);
@@ -146,9 +170,26 @@ void ContentValidator::CheckTexts(const Tables &tables) {
         if (row->english.empty())
             Problem(file, row->sourceLine, "text id " + std::to_string(row->ID) + " has no english text");
     }
-    for (int id : kScreenTextIds)
+    auto requireScreenText = [&](int id) {
         if (!_textIds.count(id))
             Problem(file, 0, "text id " + std::to_string(id) + ", named by the screens, is missing");
+    };
+    for (int id : kScreenTextIds)
+        requireScreenText(id);
+    requireScreenText(kIconCreditsTextId);
+    // The credits line carries the licence the icons come under, in every language it is written
+    // in (an empty cell shows the English).
+    for (const auto &row : tables.texts)
+        if (row->ID == kIconCreditsTextId)
+            for (const std::string *text :
+                 {&row->chinese, &row->english, &row->fanwen, &row->japanese, &row->germany, &row->korea, &row->italy,
+                  &row->russian, &row->portuguese, &row->france, &row->spanish})
+                if ((text == &row->english || !text->empty()) && text->find(kIconCreditsLicence) == std::string::npos) {
+                    Problem(file, row->sourceLine,
+                            "text id " + std::to_string(kIconCreditsTextId) + " (the icon credits) lacks \"" +
+                                kIconCreditsLicence + "\" in a language");
+                    break;
+                }
 
     std::string tipsFile = TextFile(datapaths::kStrategyTipsTable);
     for (const auto &row : tables.tips)
@@ -159,6 +200,7 @@ void ContentValidator::CheckTexts(const Tables &tables) {
     std::string shopFile = TextFile(datapaths::kShopArticleTable);
     for (const auto &row : tables.shop) {
         RequireText(row->nameTranslateId, shopFile, row->sourceLine, "nameTranslateId");
+        RequireAsset(AssetKind::Sprite, row->icon, shopFile, row->sourceLine, "icon");
         if (row->type != 1 && row->type != 2 && row->type != 4 && row->type != 5)
             Problem(shopFile, row->sourceLine, "article kind " + std::to_string(row->type) + " is not a shop kind");
     }
@@ -183,6 +225,17 @@ void ContentValidator::CheckCharacters(const Tables &tables) {
         RequireSkill(row->skill2, file, line);
         if (!row->path.empty())
             CheckCharacterTemplate(row->path, file, line);
+        const std::pair<const std::string *, const char *> pictures[] = {
+            {&row->fighticon, "fighticon"}, {&row->skillicon, "skillicon"},
+            {&row->icon, "icon"},           {&row->charactericon, "charactericon"},
+            {&row->bigimage, "bigimage"},   {&row->xunzhangicon, "xunzhangicon"},
+        };
+        for (const auto &[key, column] : pictures)
+            RequireAsset(AssetKind::Sprite, *key, file, line, column);
+        // The skill button greys out with the "_Dark" picture.
+        if (!row->skillicon.empty())
+            RequireAsset(AssetKind::Sprite, row->skillicon + "_Dark", file, line, "skillicon, greyed");
+        RequireAsset(AssetKind::Sound, row->dead_audio, file, line, "dead_audio");
         // The upgrade reads the row of every level from 1 to the highest.
         const std::set<int> &own = levels[row->type];
         if (own.empty() || *own.begin() != 1)
@@ -190,10 +243,14 @@ void ContentValidator::CheckCharacters(const Tables &tables) {
         else if (static_cast<int>(own.size()) != *own.rbegin())
             Problem(propertyFile, 0, "the levels of character type " + std::to_string(row->type) + " have a gap");
     }
-    for (const auto &row : tables.property)
+    for (const auto &row : tables.property) {
         if (!types.count(row->type))
             Problem(propertyFile, row->sourceLine,
                     "character type " + std::to_string(row->type) + " has no row in config/character_info");
+        ReportNegativeStats(*this, propertyFile, row->sourceLine,
+                            "character type " + std::to_string(row->type) + " level " + std::to_string(row->level),
+                            row->hp, row->atk, row->mag);
+    }
 }
 
 void ContentValidator::CheckEnemies(const Tables &tables) {
@@ -204,5 +261,10 @@ void ContentValidator::CheckEnemies(const Tables &tables) {
             Problem(file, row->sourceLine, "enemy type " + std::to_string(row->type) + " has no template path");
         else
             CheckCharacterTemplate(row->path, file, row->sourceLine);
+        ReportNegativeStats(*this, file, row->sourceLine, "enemy type " + std::to_string(row->type), row->hp, row->atk,
+                            row->mag);
+        RequireAsset(AssetKind::Sprite, row->icon, file, row->sourceLine, "icon");
+        RequireAsset(AssetKind::Sprite, row->charactericon, file, row->sourceLine, "charactericon");
+        RequireAsset(AssetKind::Sound, row->dead_audio, file, row->sourceLine, "dead_audio");
     }
 }

@@ -3,9 +3,13 @@
 // the registry and the depth order hold throughout, and the frame shows the bodies in that order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Main.h"
 #include "battle/manager/EnemyTeamManager.h"
@@ -28,10 +32,33 @@ using test::TestFighter;
 
 const std::filesystem::path kAssets = test::GameFixture::SourceAssets();
 
-// The colour of a body's sprite at a point (pixels from its lower-left corner) as its PNG holds it.
-engine::Color SpriteColour(const std::string &key, int x, int y) {
+// The sprite's PNG pixel under a world point, for a sprite drawn unrotated at 100 pixels a unit
+// with its centre at centre; with a one-pixel margin, as the screen's sampling rounds.
+std::vector<engine::Color> SpriteColours(const std::string &key, const engine::Vector3 &centre,
+                                         const engine::Vector3 &world) {
+    std::vector<engine::Color> colours;
     std::optional<engine::PixelBuffer> png = engine::PixelBuffer::LoadPng(kAssets / (key + ".png"));
-    return png ? png->GetColor(x, y) : engine::Color::Clear();
+    if (!png)
+        return colours;
+    int x = static_cast<int>(std::floor((world.x - centre.x) * 100.0f + png->width() * 0.5f));
+    int y = static_cast<int>(std::floor((world.y - centre.y) * 100.0f + png->height() * 0.5f));
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (png->GetColor(x + dx, y + dy).a > 0.99f)
+                colours.push_back(png->GetColor(x + dx, y + dy));
+    return colours;
+}
+
+::testing::AssertionResult Near(const engine::Color &got, const engine::Color &want);
+
+// The screen shows one of the sprite's opaque pixels there.
+::testing::AssertionResult ShowsSprite(const engine::Color &got, const std::vector<engine::Color> &sprite) {
+    if (sprite.empty())
+        return ::testing::AssertionFailure() << "the sprite is not opaque at the point";
+    for (const engine::Color &want : sprite)
+        if (Near(got, want))
+            return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Near(got, sprite.front()).message();
 }
 
 ::testing::AssertionResult Near(const engine::Color &got, const engine::Color &want) {
@@ -120,16 +147,19 @@ TEST_F(BattleSceneTest, FourBodiesFightDieAreClearedAndTheHeroRevives) {
     struct Body {
         TestFighter *who;
         const char *frameKey;
-    } bodies[] = {{hero, "Tex/Character/Own/pc/daiji_0"},
-                  {enemy, "Tex/Character/Enemy/goblin_scout/daiji_0"},
-                  {crystal, "Tex/Character/shuijing/shuijing_feng/daiji_0"}};
+    } bodies[] = {{hero, "Tex/Character/Own/pc/daiji_"},
+                  {enemy, "Tex/Character/Enemy/goblin_scout/daiji_"},
+                  {crystal, "Tex/Character/shuijing/shuijing_feng/daiji_"}};
     for (const Body &body : bodies) {
         SCOPED_TRACE(body.frameKey);
+        const std::string key = body.who->spriteRenderer->sprite;
+        ASSERT_EQ(key.rfind(body.frameKey, 0), 0u) << key << " is not an idle frame";
         engine::Vector3 centre = body.who->spriteRenderer->transform()->position();
-        std::optional<engine::PixelBuffer> png =
-            engine::PixelBuffer::LoadPng(kAssets / (std::string(body.frameKey) + ".png"));
-        ASSERT_TRUE(png.has_value());
-        EXPECT_TRUE(Near(ScreenAt(frame, centre), png->GetColor(png->width() / 2, png->height() / 2)));
+        // The middle of the body's covered part: the centre, or a little below it for a hollow icon.
+        engine::Vector3 point = centre;
+        for (float down = 0.0f; down < 0.3f && SpriteColours(key, centre, point).empty(); down += 0.02f)
+            point = centre - engine::Vector3(0, down, 0);
+        EXPECT_TRUE(ShowsSprite(ScreenAt(frame, point), SpriteColours(key, centre, point)));
     }
     // Every body carries its hit-point bar, progressHeight above it; the enemy's is a monster bar.
     for (TestFighter *f : {hero, guard, enemy, crystal}) {
@@ -138,19 +168,40 @@ TEST_F(BattleSceneTest, FourBodiesFightDieAreClearedAndTheHeroRevives) {
         ASSERT_NE(bar, nullptr);
         EXPECT_TRUE(bar->activeInHierarchy());
     }
-    engine::Vector3 enemyBar = enemy->body()->transform()->position() +
-                               engine::Vector3(0, enemy->characterInfo.progressHeight, 0);
+    engine::Vector3 enemyBar =
+        enemy->body()->transform()->position() + engine::Vector3(0, enemy->characterInfo.progressHeight, 0);
     EXPECT_TRUE(Near(ScreenAt(frame, enemyBar), engine::Color(0.9f, 0.15f, 0.12f))) << "the bar's red fill";
 
     // Guard and enemy overlap at the point: the lower one is drawn in front.
-    const engine::Vector3 overlap(-1.43f, -0.25f, 0);
-    engine::Color enemyColour = SpriteColour("Tex/Character/Enemy/goblin_scout/daiji_0", 36, 60);
-    engine::Color guardColour = SpriteColour("Tex/Character/Own/shooter/daiji_0", 52, 55);
-    EXPECT_TRUE(Near(ScreenAt(frame, overlap), enemyColour));
-    enemy->body()->transform()->SetPosition({-1.35f, -0.75f, 0});
+    // A point both bodies cover (the enemy before and after it moves up), where their colours differ.
+    const engine::Vector3 moved(-1.35f, -0.75f, 0);
+    const std::string enemyKey = enemy->spriteRenderer->sprite, guardKey = guard->spriteRenderer->sprite;
+    const engine::Vector3 enemyCentre = enemy->spriteRenderer->transform()->position();
+    const engine::Vector3 movedCentre = enemyCentre + (moved - enemy->body()->transform()->position());
+    const engine::Vector3 guardCentre = guard->spriteRenderer->transform()->position();
+    std::optional<engine::Vector3> overlap;
+    std::vector<engine::Color> enemyColours, guardColours;
+    for (float dy = -0.5f; dy <= 0.5f && !overlap; dy += 0.04f)
+        for (float dx = -0.4f; dx <= 0.4f && !overlap; dx += 0.04f) {
+            engine::Vector3 p = enemyCentre + engine::Vector3(dx, dy, 0);
+            enemyColours = SpriteColours(enemyKey, enemyCentre, p);
+            guardColours = SpriteColours(guardKey, guardCentre, p);
+            // Flat patches, clear of the shaded edges.
+            auto flat = [](const std::vector<engine::Color> &c) {
+                return c.size() == 9 && std::all_of(c.begin(), c.end(), [&](auto &x) { return Near(x, c[0]); });
+            };
+            bool differ = flat(enemyColours) && flat(guardColours) && !SpriteColours(enemyKey, movedCentre, p).empty();
+            for (const engine::Color &c : guardColours)
+                differ = differ && !ShowsSprite(c, enemyColours);
+            if (differ)
+                overlap = p;
+        }
+    ASSERT_TRUE(overlap.has_value()) << "the guard and the enemy overlap";
+    EXPECT_TRUE(ShowsSprite(ScreenAt(frame, *overlap), enemyColours));
+    enemy->body()->transform()->SetPosition(moved);
     b.Seconds(0.25f);
     EXPECT_GT(Order(guard), Order(enemy));
-    EXPECT_TRUE(Near(ScreenAt(Capture(), overlap), guardColour)) << "moved behind the guard";
+    EXPECT_TRUE(ShowsSprite(ScreenAt(Capture(), *overlap), guardColours)) << "moved behind the guard";
     b.SetRendering(false);
 
     // The enemy kills the hero; the hero is revived 2 s later and outlives the clear its death set.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,36 @@ TEST(CollectionsTest, StackAndQueueOrder) {
     EXPECT_EQ(queue.Peek(), "A");
     EXPECT_EQ(queue.Dequeue(), "A");
     EXPECT_EQ(queue[0], "B");
+}
+
+// A release build has no assert: reading an empty collection must fail safely, with a line.
+TEST(CollectionsTest, ReadingAnEmptyStackOrQueueLogsAndGivesTheDefault) {
+    Lattice::Collections::Stack<std::string> stack;
+    Lattice::Collections::Queue<std::string> queue;
+    struct Case {
+        const char *name;
+        std::function<std::string()> read;
+        const char *line;
+    } cases[] = {
+        {"stack peek", [&] { return stack.Peek(); }, "Stack: Peek on an empty stack"},
+        {"stack pop", [&] { return stack.Pop(); }, "Stack: Pop on an empty stack"},
+        {"queue peek", [&] { return queue.Peek(); }, "Queue: Peek on an empty queue"},
+        {"queue dequeue", [&] { return queue.Dequeue(); }, "Queue: Dequeue on an empty queue"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        EXPECT_EQ(c.read(), "");
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.line)) << log.Dump();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        EXPECT_TRUE(stack.empty());
+        EXPECT_TRUE(queue.empty());
+    }
+    // Still usable afterwards.
+    stack.Push("A");
+    queue.Enqueue("B");
+    EXPECT_EQ(stack.Pop(), "A");
+    EXPECT_EQ(queue.Dequeue(), "B");
 }
 
 TEST(CollectionsTest, CircularBufferKeepsTheLatestSizeMinusOne) {

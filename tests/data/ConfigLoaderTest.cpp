@@ -45,19 +45,28 @@ TEST_F(ConfigLoaderTest, BadLinesWarnWithTableNameAndLineNumber) {
     const std::string empty = ", because this line of data or incomplete data length of zero";
     const std::string columns = ", because the file does not match the number of data and the number of columms";
     const std::string prefix = "TranslateConfig read the configuration file data failed on line ";
+    // Read from a text, the lines name the table's asset path as the file.
+    const std::string file = " (config/translate)";
     struct Row {
         const char *name;
         const char *text;
         std::vector<std::string> warnings;
         std::vector<int> ids;
     } rows[] = {
-        {"trailing line feed", "title\nID\tenglish\n1\ta\n", {prefix + "4" + empty}, {1}},
-        {"empty line in the middle", "title\nID\tenglish\n1\ta\n\n2\tb", {prefix + "4" + columns}, {1, 2}},
-        {"first cell empty", "title\nID\tenglish\n\tx\n3\tc", {prefix + "3" + empty}, {3}},
-        {"more cells than columns", "title\nID\tenglish\n4\td\textra\n5\te",
-         {prefix + "3, because the line has more cells than the column-name line has names"}, {5}},
-        {"no column-name line", "only a title", {prefix + "2, because the file has no column-name line"}, {}},
-        {"carriage returns", "title\r\nID\tenglish\r\n6\tf\r\n", {prefix + "4" + empty}, {6}},
+        {"trailing line feed", "title\nID\tenglish\n1\ta\n", {prefix + "4" + empty + file}, {1}},
+        {"empty line in the middle", "title\nID\tenglish\n1\ta\n\n2\tb", {prefix + "4" + columns + file}, {1, 2}},
+        {"first cell empty", "title\nID\tenglish\n\tx\n3\tc", {prefix + "3" + empty + file}, {3}},
+        {"more cells than columns",
+         "title\nID\tenglish\n4\td\textra\n5\te",
+         {prefix + "3, because the line has more cells than the column-name line has names" + file},
+         {5}},
+        {"no column-name line", "only a title", {prefix + "2, because the file has no column-name line" + file}, {}},
+        {"carriage returns", "title\r\nID\tenglish\r\n6\tf\r\n", {prefix + "4" + empty + file}, {6}},
+        {"fewer cells than columns: kept, and said",
+         "title\nID\tenglish\tchinese\n8\th",
+         {"TranslateConfig: the row has 2 cells for 3 column names; the missing cells keep their defaults "
+          "(config/translate, line 3)"},
+         {8}},
         {"clean", "title\nID\tenglish\n7\tg", {}, {7}},
     };
     for (const Row &row : rows) {
@@ -127,8 +136,9 @@ TEST_F(ConfigLoaderTest, OtherTablesKeepSpacesAndRejectPaddedColumnNames) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->name, "  Bob  ");
     EXPECT_EQ(row->icon, "");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "ShopArticleConfig, icon , x-------the row has no field of that name (line 3)"));
+    EXPECT_TRUE(log.Contains(
+        engine::LogLevel::Error,
+        "ShopArticleConfig, icon , x-------the row has no field of that name (config/shop_article, line 3)"));
 }
 
 TEST_F(ConfigLoaderTest, IsDefaultIsTrueOnlyForTheCellOne) {
@@ -186,15 +196,51 @@ TEST_F(ConfigLoaderTest, LevelListsKeepDuplicatesAndLevelRowsEndAtTheTable) {
 TEST_F(ConfigLoaderTest, BadCellsAreLoggedAndTheRowIsStillFiled) {
     engine::LogCapture log;
     CharacterPropertyConfigLoader().initObjects("title\ntype\tlevel\thp\tspeed\tatk\n100\t1\tabc\t0,5\t60\n");
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error,
+                     "CharacterLevelPropertyConfig, hp, abc-------not a 64-bit integer (config/property, line 3)"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "CharacterLevelPropertyConfig, hp, abc-------not a 64-bit integer (line 3)"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
-                             "CharacterLevelPropertyConfig, speed, 0,5-------not a number (line 3)"));
+                             "CharacterLevelPropertyConfig, speed, 0,5-------not a number (config/property, line 3)"));
     const CharacterLevelPropertyConfig *row = CharacterLevelPropertyConfig::GetConfig(100, 1);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->hp, 0);
     EXPECT_EQ(row->atk, 60);
     EXPECT_EQ(row->sourceLine, 3);
+}
+
+// The line must show what the cell holds, whole, on one line: a NUL would end it early.
+TEST_F(ConfigLoaderTest, CellErrorsShowControlBytesEscapedAndNameTheFile) {
+    struct Case {
+        const char *name;
+        std::string cell;
+        std::string shown;
+    } cases[] = {
+        {"NUL",
+         std::string("1\0"
+                     "2",
+                     3),
+         "1\\02"},
+        {"escape", "\x1B[31m7", "\\x1B[31m7"},
+        {"DEL", "9\x7F", "9\\x7F"},
+        {"not a number", "nan", "nan"},
+        {"infinity", "-inf", "-inf"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Reset();
+        test::TestEngine t;
+        t.assetDir().Write("config/property.txt", "title\ntype\tlevel\tspeed\n100\t1\t" + c.cell + "\n100\t2\t1.5");
+        engine::LogCapture log;
+        ASSERT_TRUE(CharacterPropertyConfigLoader().loadConfigData(t.engine().assets()));
+        std::string expected =
+            "CharacterLevelPropertyConfig, speed, " + c.shown + "-------not a number (config/property.txt, line 3)";
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, expected)) << log.Dump();
+        const CharacterLevelPropertyConfig *row = CharacterLevelPropertyConfig::GetConfig(100, 1);
+        ASSERT_NE(row, nullptr) << "the row is still filed";
+        EXPECT_EQ(row->speed, 0.0f);
+        EXPECT_EQ(row->sourceFile, "config/property.txt");
+    }
 }
 
 TEST_F(ConfigLoaderTest, MissingTableLogsItsPathAndKeepsTheRows) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "data/StringBuffer.h"
 #include "data/tokenlists.h"
@@ -73,6 +75,29 @@ TEST(StringBufferTest, FloatsUseSevenSignificantDigitsWithoutLocale) {
     float value = 0.0f;
     EXPECT_FALSE(valuetext::ParseFloat("0,5", value));
     EXPECT_FALSE(valuetext::ParseFloat("1.5x", value));
+}
+
+// NaN or infinity in a speed or cooldown would spread through every sum it enters.
+TEST(StringBufferTest, NonFiniteNumbersAreRefusedAndFailTheStream) {
+    const char *rows[] = {"nan", "NaN", "-nan", "nan(1)", "inf", "+inf", "-INF", "infinity", "-Infinity", "1e39"};
+    for (const char *text : rows) {
+        SCOPED_TRACE(text);
+        float f = 7.0f;
+        double d = 7.0;
+        EXPECT_FALSE(valuetext::ParseFloat(text, f));
+        EXPECT_EQ(f, 7.0f);
+        if (std::string_view(text) != "1e39") {
+            EXPECT_FALSE(valuetext::ParseDouble(text, d));
+            EXPECT_EQ(d, 7.0);
+        }
+        StringBuffer sb(std::string(text) + ",");
+        EXPECT_EQ(sb.GetFloat(), 0.0f);
+        EXPECT_TRUE(sb.failed());
+        EXPECT_NE(sb.failure().find("is not a number"), std::string::npos) << sb.failure();
+    }
+    double big = 0.0;
+    EXPECT_TRUE(valuetext::ParseDouble("1e39", big));
+    EXPECT_EQ(big, 1e39);
 }
 
 TEST(StringBufferTest, MarkedAndPlainListsRoundTrip) {

@@ -13,8 +13,10 @@
 
 namespace test {
 
-BattleFixture::BattleFixture(const std::map<std::string, std::string> &extraAssets) {
+BattleFixture::BattleFixture(const std::map<std::string, std::string> &extraAssets, int width, int height) {
     GameFixture::Options options;
+    options.width = width;
+    options.height = height;
     if (!extraAssets.empty()) {
         _copy = std::make_unique<TempDir>();
         std::filesystem::copy(GameFixture::SourceAssets(), _copy->path(), std::filesystem::copy_options::recursive);

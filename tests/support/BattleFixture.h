@@ -19,7 +19,8 @@ namespace test {
 // copy of them with extra files (relative path -> contents) for bodies a test needs.
 class BattleFixture {
 public:
-    explicit BattleFixture(const std::map<std::string, std::string> &extraAssets = {});
+    explicit BattleFixture(const std::map<std::string, std::string> &extraAssets = {}, int width = 1280,
+                           int height = 720);
     ~BattleFixture();
     BattleFixture(const BattleFixture &) = delete;
     BattleFixture &operator=(const BattleFixture &) = delete;

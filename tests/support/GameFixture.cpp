@@ -8,7 +8,9 @@
 
 namespace test {
 
-std::filesystem::path GameFixture::SourceAssets() { return std::filesystem::path(QUILLON_SOURCE_DIR) / "assets"; }
+std::filesystem::path GameFixture::SourceAssets() {
+    return std::filesystem::path(QUILLON_SOURCE_DIR) / "assets";
+}
 
 GameFixture::GameFixture() : GameFixture(Options{}) {}
 
@@ -21,6 +23,8 @@ GameFixture::GameFixture(Options options) {
     _engine = std::make_unique<engine::Engine>(engineOptions);
     engine::PresentationOptions presentation;
     presentation.renderer.window = false;
+    presentation.renderer.width = options.width;
+    presentation.renderer.height = options.height;
     // Tests read the pixels of whichever frame they stopped at.
     presentation.drawEveryFrame = true;
     _presentation = engine::InstallPresentation(*_engine, presentation);
@@ -40,11 +44,13 @@ GameFixture::~GameFixture() {
     _engine.reset();
 }
 
-engine::GameObject *GameFixture::sceneRoot() const { return _sceneRoot.Get(); }
+engine::GameObject *GameFixture::sceneRoot() const {
+    return _sceneRoot.Get();
+}
 
 Main *GameFixture::main() const {
     engine::GameObject *root = _sceneRoot.Get();
     return root ? root->GetComponentInChildren<Main>() : nullptr;
 }
 
-}  // namespace test
+} // namespace test

@@ -23,10 +23,11 @@ namespace test {
 class GameFixture {
 public:
     struct Options {
-        std::filesystem::path assets;  // empty: the source tree's assets/
-        std::filesystem::path dataDirectory;  // empty: settings in memory
+        std::filesystem::path assets;        // empty: the source tree's assets/
+        std::filesystem::path dataDirectory; // empty: settings in memory
         std::string deviceLanguage = "English";
-        bool boot = true;  // run the first frame (Main's start-up) in the constructor
+        bool boot = true;               // run the first frame (Main's start-up) in the constructor
+        int width = 1280, height = 720; // the offscreen frame
     };
     GameFixture();
     explicit GameFixture(Options options);
@@ -52,4 +53,4 @@ private:
     engine::Handle<engine::GameObject> _sceneRoot;
 };
 
-}  // namespace test
+} // namespace test

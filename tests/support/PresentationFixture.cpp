@@ -32,6 +32,14 @@ PresentationFixture::PresentationFixture(int width, int height) {
     _presentation.input->SetSource(std::move(source));
 }
 
+PresentationFixture::PresentationFixture(int width, int height, const std::filesystem::path &assetRoot)
+    : _engine(assetRoot) {
+    _presentation = engine::InstallPresentation(_engine.engine(), Options(width, height));
+    auto source = std::make_unique<engine::ScriptedInputSource>();
+    _input = source.get();
+    _presentation.input->SetSource(std::move(source));
+}
+
 int64_t PresentationFixture::nextFrame() {
     return engine().time().frameCount() + 1;
 }

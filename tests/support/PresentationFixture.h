@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -21,6 +22,8 @@ namespace test {
 class PresentationFixture {
 public:
     explicit PresentationFixture(int width = 320, int height = 180);
+    // On another asset folder (the shipped assets, say) instead of a fresh temporary one.
+    PresentationFixture(int width, int height, const std::filesystem::path &assetRoot);
 
     engine::Engine &engine() { return _engine.engine(); }
     engine::Scene &scene() { return _engine.scene(); }

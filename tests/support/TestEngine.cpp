@@ -43,4 +43,4 @@ TestEngine::TestEngine(std::filesystem::path assetRoot) {
 
 TestEngine::~TestEngine() = default;
 
-}  // namespace test
+} // namespace test

@@ -43,4 +43,4 @@ private:
     std::unique_ptr<engine::Engine> _engine;
 };
 
-}  // namespace test
+} // namespace test

@@ -67,13 +67,25 @@ protected:
     UIManager::PopupCallback Recorder() {
         return [this](CALLBACK_BUTTON b, const std::any &p) { results.push_back({b, p}); };
     }
-    static HButton *ButtonOf(engine::GameObject *popup, const char *name) {
-        return popup->transform()->Find(name)->gameObject()->GetComponent<HButton>();
+    // The component on the popup's node at path; null, with a failure, when either is missing.
+    template <class T> static T *PartOf(engine::GameObject *popup, const char *path) {
+        T *part = nullptr;
+        [&] {
+            ASSERT_NE(popup, nullptr);
+            engine::Transform *node = popup->transform()->Find(path);
+            ASSERT_NE(node, nullptr) << path;
+            part = node->gameObject()->GetComponent<T>();
+            ASSERT_NE(part, nullptr) << path;
+        }();
+        return part;
     }
+    static HButton *ButtonOf(engine::GameObject *popup, const char *name) { return PartOf<HButton>(popup, name); }
     static std::string TextOf(engine::GameObject *popup, const char *path) {
-        return popup->transform()->Find(path)->gameObject()->GetComponent<engine::Text>()->text;
+        engine::Text *text = PartOf<engine::Text>(popup, path);
+        return text ? text->text : "<no text at " + std::string(path) + ">";
     }
     static void Click(HButton *button) {
+        ASSERT_NE(button, nullptr);
         engine::PointerEventData left;
         button->OnPointerClick(left);
     }
@@ -142,12 +154,15 @@ TEST_F(ConfirmationUITest, TheLayoutPlacesTheButtonsAndTheTextsComeFromTheParame
     EXPECT_EQ(TextOf(popup, "OKBtn/OkText"), "Fine");
     HButton *ok = ButtonOf(popup, "OKBtn");
     HButton *cancel = ButtonOf(popup, "CancelBtn");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
     EXPECT_FALSE(cancel->gameObject()->activeSelf());
     EXPECT_EQ(ok->transform()->localPosition().x, 0.0f);
     EXPECT_EQ(ok->transform()->localPosition().y, -80.0f) << "y and z are kept";
     EXPECT_EQ(popup->transform()->localPosition().y, 25.0f);
 
     auto *confirmation = popup->GetComponent<ConfirmationUI>();
+    ASSERT_NE(confirmation, nullptr);
     confirmation->SetParameters("Again", "Body", PopupView_Type::OK_CANCEL, "Yes", "No", Recorder(), false, 0.0f);
     EXPECT_TRUE(cancel->gameObject()->activeSelf());
     EXPECT_EQ(ok->transform()->localPosition().x, 114.0f);

@@ -19,8 +19,11 @@
 #include "data/StrategyTipsConfig.h"
 #include "data/TranslateConfig.h"
 #include "data/configTables.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/audioFormats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/PixelBuffer.h"
 #include "support/TestEngine.h"
 #include "validation/ContentValidator.h"
 
@@ -32,20 +35,41 @@ namespace {
 const std::filesystem::path kBroken = std::filesystem::path(QUILLON_TEST_FIXTURES) / "content_broken";
 const std::filesystem::path kAssets = std::filesystem::path(QUILLON_SOURCE_DIR) / "assets";
 
-std::vector<std::string> Validate(const std::filesystem::path &root) {
+// Every line the validator reports; the warnings only when asked for.
+std::vector<std::string> Validate(const std::filesystem::path &root, bool withWarnings = false) {
     test::TestEngine t(root);
     GameApplication::RegisterComponents(t.engine());
     std::vector<std::string> lines;
     for (const ContentProblem &p : ContentValidator(t.engine()).Run())
-        lines.push_back(p.ToString());
+        if (withWarnings || !p.warning)
+            lines.push_back(p.ToString());
     return lines;
 }
+
+std::string Joined(const std::vector<std::string> &lines) {
+    std::string all;
+    for (const std::string &line : lines)
+        all += line + "\n";
+    return all;
+}
+
+bool Has(const std::vector<std::string> &lines, const std::string &line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool HasStart(const std::vector<std::string> &lines, const std::string &start) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string &line) { return line.starts_with(start); });
+}
+
+// A skill file of the broken fixture, whole; its last tokens are plain values, no list marks.
+constexpr const char *kSkill5 =
+    "5,0,{}1,{[0.5,1,{[8,1,{[3,1,0,88,]}]}]}False,False,False,False,True,,False,False,0,0,0,0,,,0,0,0,,0,";
 
 // One fault of each kind, each reported at its file and line, and nothing else.
 TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
     std::vector<std::string> expected = {
-        "config/translate.txt:85: TranslateConfig read the configuration file data failed on line 85, because this "
-        "line of data or incomplete data length of zero",
+        "config/translate.txt:86: TranslateConfig read the configuration file data failed on line 86, because this "
+        "line of data or incomplete data length of zero (config/translate.txt)",
         "config/translate.txt:6: duplicate text id; the row on line 5 is the one used",
         "config/translate.txt:7: text id 22 has no english text",
         "Character/grunt.json: the character has 2 sockets; effects need at least the head socket (3)",
@@ -72,7 +96,7 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "Character/hero.json: missTime is 2; the death fade is made for 1",
         "Character/hero.json: the controller \"Anim/hero\" has no idle clip (a clip whose name holds idle, stand or "
         "daiji)",
-        "Character/hero.json: sprite \"Tex/hero/pugong01_0\" does not resolve",
+        "Character/hero.json: sprite \"Tex/hero/pugong01_0\" has no PNG file",
         "Character/grunt.json: the body's first child must hold the visual (SpriteRenderer and Animator) and the "
         "CharacterResource",
         "Character/Enemy/ghost.json: Asset not found: Anim/ghost",
@@ -92,11 +116,15 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "task/task.txt:1: task 5 strengthens the kind 5; only 0 (characters) and 1 (talents) can finish",
         "task/task.txt:1: level 99 is not in config/level_drop",
         "task/task.txt:1: enemy type 77 has no row in config/enemy_property",
+        "task/task.txt:1: sprite \"x\" (named by this file) has no PNG file",
+        // Pictures and sounds: content without the tools' catalogues.
+        "Tex/sprites.json: the catalogue is missing or has no \"sprites\"",
+        "audio/sounds.json: the catalogue is missing or has no \"sounds\"",
     };
     std::vector<std::string> found = Validate(kBroken);
     std::sort(expected.begin(), expected.end());
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(found, expected) << Joined(found);
 }
 
 // Legal but most likely unmeant: warned about, failing nothing.
@@ -119,16 +147,16 @@ TEST(ContentValidatorTest, WarnsOfALineMissileAndOfASkillThatNeverCoolsDown) {
     test::TestEngine t(dir.path());
     GameApplication::RegisterComponents(t.engine());
     ContentValidator validator(t.engine());
-    validator.Run();
     std::vector<std::string> warnings;
-    for (const ContentProblem &p : validator.Warnings())
-        warnings.push_back(p.ToString());
+    for (const ContentProblem &p : validator.Run())
+        if (p.warning)
+            warnings.push_back(p.ToString());
     std::sort(warnings.begin(), warnings.end());
     EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "Go/missile/line.json: a line missile: its controller never moves it, so it arrives only "
-                            "where its target walks into it",
-                            "skill/5.txt:1: skill 5 has cd 0 and no SkillFinish event: after its first cast only a "
-                            "cooldown reset frees it",
+                            "Go/missile/line.json: warning: a line missile: its controller never moves it, so it "
+                            "arrives only where its target walks into it",
+                            "skill/5.txt:1: warning: skill 5 has cd 0 and no SkillFinish event: after its first cast "
+                            "only a cooldown reset frees it",
                         }));
 }
 
@@ -136,22 +164,160 @@ TEST(ContentValidatorTest, MissingAndEmptyTablesAreProblems) {
     test::TempDir dir;
     dir.Write("config/strategy_tips.txt", "tips\ncontentid");
     std::vector<std::string> found = Validate(dir.path());
-    auto has = [&](const std::string &line) { return std::find(found.begin(), found.end(), line) != found.end(); };
-    std::string all;
-    for (const std::string &line : found)
-        all += line + "\n";
+    auto has = [&](const std::string &line) { return Has(found, line); };
+    std::string all = Joined(found);
     EXPECT_TRUE(has("config/strategy_tips.txt: the table has no rows")) << all;
     EXPECT_TRUE(has("config/property: the table is missing")) << all;
     EXPECT_TRUE(has("config/game_level: the table is missing"));
 }
 
+// One small content folder per fault; each must be reported at its file and line (the JSON
+// parser's own words after the position are left out).
+TEST(ContentValidatorTest, ReportsNegativeStatsTruncatedTokenFilesJsonErrorsAndTemplateArt) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<const char *, std::string>> files;
+        std::string line;
+    };
+    const std::string skillTable = "characters\ntype\tname\tskill1\n100\thero\t5";
+    const Case cases[] = {
+        {"negative hit points",
+         {{"config/enemy_property.txt", "enemies\nID\ttype\thp\tatk\n1\t1\t-5\t10"}},
+         "config/enemy_property.txt:3: hit points (hp) of enemy type 1 is negative: -5"},
+        {"negative magic attack",
+         {{"config/enemy_property.txt", "enemies\nID\ttype\thp\tmag\n1\t1\t5\t-2"}},
+         "config/enemy_property.txt:3: magic attack (mag) of enemy type 1 is negative: -2"},
+        {"negative attack",
+         {{"config/property.txt", "levels\ntype\tlevel\thp\tatk\n100\t1\t800\t-1"}},
+         "config/property.txt:3: attack (atk) of character type 100 level 1 is negative: -1"},
+        {"truncated skill file",
+         {{"config/character_info.txt", skillTable},
+          {"skill/5.txt", std::string(kSkill5).substr(0, std::string(kSkill5).find("True,"))}},
+         "skill/5.txt:1: the file ends inside its record (truncated?): the game reads the missing tokens as empty "
+         "values"},
+        {"truncated task list",
+         {{"task/task.txt", "3,40,0,9001,9002,True,0,500,Tex/UI/Task/level,0,12,"}},
+         "task/task.txt:1: the file ends inside its record (truncated?): the game reads the missing tokens as empty "
+         "values"},
+        {"template with a JSON syntax error",
+         {{"Character/Own/bad.json", "{\n  \"name\": \"bad\",\n  oops\n}"}},
+         "Character/Own/bad.json:3: not valid JSON at column 3: syntax error while parsing object key"},
+        {"string file with a JSON syntax error",
+         {{"Localization/LocalizationStrings.json", "{ \"root\": {\n \"en\": [1,, 2] } }"}},
+         "Localization/LocalizationStrings.json:2: the string file is not valid JSON at column 11: syntax error "
+         "while parsing value"},
+        {"template sound",
+         {{"Go/dianji/yingzi.json",
+           R"({"name": "yingzi", "components": [{"type": "AudioController", "fields": {"audioPath": "audio/none"}}]})"}},
+         "Go/dianji/yingzi.json: sound \"audio/none\" has no WAV or Ogg file"},
+        {"one-shot sound",
+         {{"Go/dianji/yingzi.json",
+           R"({"name": "yingzi", "components": [{"type": "PlaySoundCom", "fields": {"soundName": "audio/gone"}}]})"}},
+         "Go/dianji/yingzi.json: sound \"audio/gone\" has no WAV or Ogg file"},
+        {"template picture",
+         {{"Go/dianji/yingzi.json", R"({"name": "yingzi", "transform": "RectTransform",
+              "components": [{"type": "Image", "fields": {"sprite": "Tex/none"}}]})"}},
+         "Go/dianji/yingzi.json: sprite \"Tex/none\" has no PNG file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        for (const auto &[file, text] : c.files)
+            dir.Write(file, text);
+        std::vector<std::string> found = Validate(dir.path());
+        EXPECT_TRUE(HasStart(found, c.line)) << Joined(found);
+    }
+}
+
+// Trailing empty cells may be left out of a row; the validator says so without failing.
+TEST(ContentValidatorTest, AShortTableRowIsAWarning) {
+    test::TempDir dir;
+    dir.Write("config/translate.txt", "texts\nID\tchinese\tenglish\n1\tyi");
+    std::vector<std::string> found = Validate(dir.path(), true);
+    EXPECT_TRUE(Has(found, "config/translate.txt:3: warning: TranslateConfig: the row has 2 cells for 3 column names; "
+                           "the missing cells keep their defaults (config/translate.txt, line 3)"))
+        << Joined(found);
+    EXPECT_FALSE(Has(Validate(dir.path()),
+                     "config/translate.txt:3: TranslateConfig: the row has 2 cells for 3 column "
+                     "names; the missing cells keep their defaults (config/translate.txt, line 3)"));
+}
+
+// The icons, pictures and death sounds the tables name are errors when missing, each at its row;
+// a file that is no PNG does not count as the picture.
+TEST(ContentValidatorTest, MissingTableArtIsAnErrorAtItsRow) {
+    test::TempDir dir;
+    dir.Write("config/character_info.txt",
+              "characters\ntype\tname\tfighticon\tskillicon\tcharactericon\txunzhangicon\tdead_audio\n"
+              "100\thero\tTex/none/fight\tTex/here\tTex/none/show\tTex/fake\taudio/none\n"
+              "101\tmage\tTex/here\t\t\t\taudio/none2");
+    dir.Write("config/shop_article.txt", "articles\narticletype\ttype\ticon\n1\t1\tTex/none/chest");
+    dir.Write("Tex/fake.png", "");
+    engine::PixelBuffer picture(2, 2);
+    ASSERT_TRUE(picture.SavePng(dir.path() / "Tex/here.png"));
+    std::vector<std::string> expected = {
+        "config/character_info.txt:3: sprite \"Tex/none/fight\" (fighticon) has no PNG file",
+        "config/character_info.txt:3: sprite \"Tex/here_Dark\" (skillicon, greyed) has no PNG file",
+        "config/character_info.txt:3: sprite \"Tex/none/show\" (charactericon) has no PNG file",
+        "config/character_info.txt:3: sprite \"Tex/fake\" (xunzhangicon) has no PNG file",
+        "config/character_info.txt:3: sound \"audio/none\" (dead_audio) has no WAV or Ogg file",
+        "config/character_info.txt:4: sound \"audio/none2\" (dead_audio) has no WAV or Ogg file",
+        "config/shop_article.txt:3: sprite \"Tex/none/chest\" (icon) has no PNG file",
+    };
+    // Errors, not warnings: the plain run reports them.
+    std::vector<std::string> found = Validate(dir.path());
+    std::vector<std::string> art;
+    for (const std::string &line : found)
+        if (line.starts_with("config/") &&
+            (line.ends_with(" has no PNG file") || line.ends_with(" has no WAV or Ogg file")))
+            art.push_back(line);
+    std::sort(art.begin(), art.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(art, expected) << Joined(found);
+}
+
 // CI fails here when the shipped content breaks.
 TEST(ContentValidatorTest, TheShippedContentIsSound) {
     std::vector<std::string> found = Validate(kAssets);
-    std::string all;
-    for (const std::string &line : found)
-        all += line + "\n";
-    EXPECT_TRUE(found.empty()) << all;
+    EXPECT_TRUE(found.empty()) << Joined(found);
+}
+
+// Every picture and sound the shipped content names is there, so it warns about nothing either.
+TEST(ContentValidatorTest, TheShippedContentHasNoWarnings) {
+    std::vector<std::string> found = Validate(kAssets, true);
+    EXPECT_TRUE(found.empty()) << Joined(found);
+}
+
+// On a copy of the shipped content: pictures and sounds that a table, a screen or the code names
+// must exist, and the tools' files keep the size their catalogues give.
+TEST(ContentValidatorTest, NamedPicturesAndSoundsExistAtTheirCatalogueSize) {
+    test::TempDir dir;
+    std::filesystem::copy(kAssets, dir.path(), std::filesystem::copy_options::recursive);
+    std::string shop = *engine::AssetStore::ReadFile(dir.path() / "config/shop_article.txt");
+    size_t at = shop.find("Tex/UI/ShopView/jinbi_small");
+    ASSERT_NE(at, std::string::npos);
+    int shopLine = static_cast<int>(std::count(shop.begin(), shop.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+    shop.replace(at, std::string("Tex/UI/ShopView/jinbi_small").size(), "Tex/UI/ShopView/nothing");
+    dir.Write("config/shop_article.txt", shop);
+    engine::PixelBuffer tiny(2, 2);
+    ASSERT_TRUE(tiny.SavePng(dir.path() / "Tex/UI/Character/icon/pc.png"));
+    std::filesystem::remove(dir.path() / "Tex/UI/TaskView/jinbi.png");
+    std::filesystem::remove(dir.path() / "audio/character/enemy/harpy_dead.wav");
+    std::filesystem::remove(dir.path() / "audio/ui/pause.wav");
+    dir.Write("audio/ui/closeview.wav", engine::EncodeWav(std::vector<int16_t>(10, 0), 16000, 1));
+
+    std::vector<std::string> expected = {
+        "config/shop_article.txt:" + std::to_string(shopLine) +
+            ": sprite \"Tex/UI/ShopView/nothing\" (icon) has no PNG file",
+        "Tex/UI/Character/icon/pc.png: is 2x2, not the size Tex/sprites.json gives",
+        "the screens: sprite \"Tex/UI/TaskView/jinbi\" has no PNG file",
+        "config/enemy_property.txt:6: sound \"audio/character/enemy/harpy_dead\" (dead_audio) has no WAV or Ogg file",
+        "the game: sound \"audio/ui/pause\" has no WAV or Ogg file",
+        "audio/ui/closeview.wav: has 10 samples, not the length audio/sounds.json gives",
+    };
+    std::vector<std::string> found = Validate(dir.path());
+    std::sort(expected.begin(), expected.end());
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, expected);
 }
 
 class ContentPackTest : public testing::Test {

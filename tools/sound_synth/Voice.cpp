@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace sound_synth {
 
@@ -44,7 +45,7 @@ double Sine(double phase) {
     return table[i] + (table[i + 1] - table[i]) * f;
 }
 
-}  // namespace
+} // namespace
 
 uint64_t Rng::Next() {
     uint64_t z = (_state += 0x9E3779B97F4A7C15ull);
@@ -77,8 +78,8 @@ double NoteHz(int midi) {
     return hz;
 }
 
-Mix::Mix(double seconds, int frequency)
-    : _samples(static_cast<size_t>(seconds * frequency), 0.0), _frequency(frequency) {}
+Mix::Mix(double seconds, int frequency, bool loop)
+    : _samples(static_cast<size_t>(seconds * frequency), 0.0), _frequency(frequency), _loop(loop) {}
 
 void Mix::Add(const Note &note, Rng &rng) {
     const double f = _frequency;
@@ -88,7 +89,10 @@ void Mix::Add(const Note &note, Rng &rng) {
     double phase = 0.0;
     double smooth = 0.0;
     double level = 1.0;
-    for (size_t i = 0; i < count && first + i < _samples.size(); ++i) {
+    const size_t n = _samples.size();
+    if (n == 0)
+        return;
+    for (size_t i = 0; i < count && (_loop ? i < n : first + i < n); ++i) {
         double t = static_cast<double>(i) / f;
         double hz = note.startHz + (note.endHz - note.startHz) * (static_cast<double>(i) / static_cast<double>(count));
         phase += hz / f;
@@ -114,21 +118,40 @@ void Mix::Add(const Note &note, Rng &rng) {
         }
         double attack = note.attack > 0.0 ? std::min(1.0, t / note.attack) : 1.0;
         double release = note.release > 0.0 ? std::clamp((note.length - t) / note.release, 0.0, 1.0) : 1.0;
-        _samples[first + i] += s * attack * release * level * note.amplitude;
+        _samples[(first + i) % n] += s * attack * release * level * note.amplitude;
         level *= decayFactor;
     }
 }
 
-std::vector<int16_t> Mix::ToPcm(double peak) const {
-    double top = 0.0;
-    for (double s : _samples)
-        top = std::max(top, std::fabs(s));
-    double scale = top > 0.0 ? peak * 32767.0 / top : 0.0;
+Levels Measure(const std::vector<int16_t> &pcm) {
+    double peak = 0.0, sum = 0.0;
+    for (int16_t v : pcm) {
+        double x = static_cast<double>(v) / 32768.0;
+        peak = std::max(peak, std::fabs(x));
+        sum += x * x;
+    }
+    Levels l;
+    double rms = pcm.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(pcm.size()));
+    l.peakDb = peak > 0.0 ? 20.0 * std::log10(peak) : -std::numeric_limits<double>::infinity();
+    l.rmsDb = rms > 0.0 ? 20.0 * std::log10(rms) : -std::numeric_limits<double>::infinity();
+    return l;
+}
+
+std::vector<int16_t> Normalise(const std::vector<double> &samples, double targetRmsDb, double ceilingDb) {
+    double peak = 0.0, sum = 0.0;
+    for (double s : samples) {
+        peak = std::max(peak, std::fabs(s));
+        sum += s * s;
+    }
+    double rms = samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+    double scale = 0.0;
+    if (rms > 0.0 && peak > 0.0)
+        scale = std::min(std::pow(10.0, targetRmsDb / 20.0) / rms, std::pow(10.0, ceilingDb / 20.0) / peak);
     std::vector<int16_t> out;
-    out.reserve(_samples.size());
-    for (double s : _samples)
-        out.push_back(static_cast<int16_t>(std::clamp(std::lround(s * scale), -32767l, 32767l)));
+    out.reserve(samples.size());
+    for (double s : samples)
+        out.push_back(static_cast<int16_t>(std::clamp(std::lround(s * scale * 32767.0), -32767l, 32767l)));
     return out;
 }
 
-}  // namespace sound_synth
+} // namespace sound_synth

@@ -42,18 +42,29 @@ struct Note {
 
 class Mix {
 public:
-    Mix(double seconds, int frequency);
+    // A looping mix wraps what runs past its end round to its start, so the loop has no seam.
+    Mix(double seconds, int frequency, bool loop = false);
     void Add(const Note &note, Rng &rng);
-    // Scales to the peak and rounds to 16-bit; silence stays silent.
-    std::vector<int16_t> ToPcm(double peak = 0.8) const;
+    const std::vector<double> &samples() const { return _samples; }
     double seconds() const { return static_cast<double>(_samples.size()) / _frequency; }
 
 private:
     std::vector<double> _samples;
     int _frequency;
+    bool _loop;
 };
+
+// Peak and loudness (the root mean square) in decibels below full scale; -inf for silence.
+struct Levels {
+    double peakDb = 0.0;
+    double rmsDb = 0.0;
+};
+Levels Measure(const std::vector<int16_t> &pcm);
+// Scales to the loudness target, lowered where the peak would pass the ceiling, and rounds to
+// 16-bit; silence stays silent.
+std::vector<int16_t> Normalise(const std::vector<double> &samples, double targetRmsDb, double ceilingDb);
 
 // The frequency of a MIDI note number (69 = A 440 Hz).
 double NoteHz(int midi);
 
-}  // namespace sound_synth
+} // namespace sound_synth

@@ -1,8 +1,9 @@
 // Checks the game's content: loads every asset the way the game does and prints each broken
-// reference as "file:line: message", after the "warning: " lines of what is legal but likely unmeant.
-// Exits 1 when it found a problem (warnings alone do not fail), 2 on a usage error.
+// reference as "file:line: message" (warnings as "file:line: warning: message"). Exits 1 when it
+// found a problem other than a warning, 2 on a usage error.
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "app/GameApplication.h"
 #include "engine/core/CommandLine.h"
@@ -40,15 +41,19 @@ int main(int argc, char **argv) {
     GameApplication::RegisterComponents(engine);
     ContentValidator validator(engine);
     std::vector<ContentProblem> problems = validator.Run();
-    for (const ContentProblem &p : validator.Warnings())
-        std::printf("warning: %s\n", p.ToString().c_str());
-    for (const ContentProblem &p : problems)
+    size_t warnings = 0;
+    for (const ContentProblem &p : problems) {
         std::printf("%s\n", p.ToString().c_str());
-    if (!problems.empty()) {
-        std::printf("%zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
+        warnings += p.warning ? 1 : 0;
+    }
+    size_t errors = problems.size() - warnings;
+    std::string warned =
+        warnings == 0 ? std::string() : " (" + std::to_string(warnings) + (warnings == 1 ? " warning)" : " warnings)");
+    if (errors > 0) {
+        std::printf("%zu problem%s%s in %s\n", errors, errors == 1 ? "" : "s", warned.c_str(),
                     options.assetRoot.string().c_str());
         return 1;
     }
-    std::printf("content is sound: %s\n", options.assetRoot.string().c_str());
+    std::printf("content is sound%s: %s\n", warned.c_str(), options.assetRoot.string().c_str());
     return 0;
 }

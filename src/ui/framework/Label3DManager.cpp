@@ -261,6 +261,7 @@ engine::GameObject *Label3DManager::ShowProgress(int64_t progressId, EProgress3D
     default:
         break;
     }
+    SetChildActive(bar, "NameLabel", debugLabels);
     if (auto *progress = bar->GetComponentInChildren<Progress3D>(true)) {
         progress->progressId = progressId;
         progress->SetContent(ELabel3DType::bloodLabel, game3DCamera, _uiCamera.Get(),

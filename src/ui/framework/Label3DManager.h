@@ -63,6 +63,10 @@ public:
     // Takes every bar down and empties the registry (the battle ended).
     static void Clear3DProgress();
 
+    // The holders' names over the bars are a debugging aid: the bar templates keep "NameLabel"
+    // (and its text) hidden unless this is set (the --debug-labels option).
+    static inline bool debugLabels = false;
+
     // The registered bar of an id, or null.
     static engine::GameObject *FindProgress(int64_t progressId);
     static size_t progressCount() { return _progressDict.size(); }

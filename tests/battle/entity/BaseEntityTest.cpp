@@ -123,33 +123,42 @@ TEST(BaseEntityTest, PooledStageBodiesComeBackFirstInFirstOutAndTakeNoCacheRefer
         };
         return b.entities().OnSpawn<BaseStageEntity>(model);
     };
-    auto references = [] { return Main::GetResourceManager()->Find(kEffect)->count; };
+    // The cache entry of the effect holds this many references.
+    auto expectReferences = [](int count, const char *why) {
+        const auto *entry = Main::GetResourceManager()->Find(kEffect);
+        ASSERT_NE(entry, nullptr) << why;
+        EXPECT_EQ(entry->count, count) << why;
+    };
     BaseStageEntity *a = spawn();
     BaseStageEntity *c = spawn();
-    EXPECT_EQ(references(), 3);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(c, nullptr);
+    expectReferences(3, "two bodies loaded through the cache");
     engine::GameObject *bodyA = a->body();
     engine::GameObject *bodyC = c->body();
     a->Clear();
     c->Clear();
-    EXPECT_EQ(references(), 1);
+    expectReferences(1, "both given back");
     EXPECT_EQ(b.entities().count(), 0u);
     b.Frame();
 
     BaseStageEntity *first = spawn();
     BaseStageEntity *second = spawn();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
     EXPECT_TRUE(first->IsLoadFinish && second->IsLoadFinish) << "a pooled body loads at once";
     EXPECT_EQ(first->body(), bodyA);
     EXPECT_EQ(second->body(), bodyC);
     EXPECT_EQ(first->body()->transform()->parent(), first->transform());
     EXPECT_TRUE(first->body()->activeInHierarchy());
-    EXPECT_EQ(references(), 1);
+    expectReferences(1, "pooled bodies take none");
     EXPECT_EQ(callbacksUnderTheHolder, 4) << "the callback finds the holder as the body's parent";
     size_t pooled = Lattice::Mgr::PoolMgr::GetInstance().Count(kEffect);
     engine::LogCapture log;
     first->Clear();
     first->Clear();
     second->OnLeaveScene();
-    EXPECT_EQ(references(), 1) << "bodies from the pool give back no reference";
+    expectReferences(1, "bodies from the pool give back no reference");
     EXPECT_EQ(Lattice::Mgr::PoolMgr::GetInstance().Count(kEffect), pooled + 2) << "a second clear does nothing";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
 }

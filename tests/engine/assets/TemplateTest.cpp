@@ -13,6 +13,8 @@ class Target : public engine::Component {
 public:
     float speed = 1.0f;
     int count = 0;
+    uint8_t level = 0;
+    int64_t big = 0;
     std::string label;
     bool flag = false;
     Mode mode = Mode::Idle;
@@ -46,6 +48,8 @@ protected:
             .Register<Target>("Target")
             .Field("speed", &Target::speed)
             .Field("count", &Target::count)
+            .Field("level", &Target::level)
+            .Field("big", &Target::big)
             .Field("label", &Target::label)
             .Field("flag", &Target::flag)
             .Field("mode", &Target::mode)
@@ -169,6 +173,60 @@ TEST_F(TemplateTest, BadTemplatesAreReportedAndSkipped) {
     t.assetDir().Write("Go/broken.json", "{ not json");
     EXPECT_EQ(t.engine().Instantiate("Go/broken"), nullptr);
     EXPECT_TRUE(log.Contains("not valid JSON"));
+}
+
+// A fraction or an out-of-range number would truncate, wrap or be undefined in an integer field.
+TEST_F(TemplateTest, IntegerFieldsTakeOnlyWholeNumbersInTheirRange) {
+    struct Case {
+        const char *name;
+        const char *field;
+        const char *value;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"int above 32 bits", "count", "4294967297", false},
+        {"int fraction", "count", "2.9", false},
+        {"int just above the range", "count", "2147483648", false},
+        {"int just below the range", "count", "-2147483649", false},
+        {"int huge float", "count", "1e300", false},
+        {"int whole float", "count", "2.0", true},
+        {"int lowest", "count", "-2147483648", true},
+        {"byte too large", "level", "256", false},
+        {"byte negative", "level", "-1", false},
+        {"byte highest", "level", "255", true},
+        {"int64 beyond", "big", "9223372036854775808", false},
+        {"int64 float at the edge", "big", "9.2233720368547758e18", false},
+        {"int64 highest", "big", "9223372036854775807", true},
+        {"enum above 32 bits", "mode", "4294967298", false},
+        {"enum fraction", "mode", "2.5", false},
+        {"list item fraction", "numbers", "[1, 2.5]", false},
+        {"bool above 32 bits", "flag", "4294967296", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        t.assetDir().Write("Go/int.json",
+                           std::string(R"({"name": "A", "components": [{"type": "Target", "fields": {")") + c.field +
+                               "\": " + c.value + "}}]}");
+        t.engine().assets().UnloadUnused();
+        engine::LogCapture log;
+        engine::GameObject *go = t.engine().Instantiate("Go/int");
+        ASSERT_NE(go, nullptr);
+        auto *target = go->GetComponent<Target>();
+        ASSERT_NE(target, nullptr);
+        std::string line = std::string("value does not fit the field of Target in field ") + c.field;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, line), !c.fits) << log.Dump();
+        if (!c.fits) {
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+            EXPECT_EQ(target->count, 0);
+            EXPECT_EQ(target->level, 0);
+            EXPECT_EQ(target->big, 0);
+            EXPECT_EQ(target->mode, Mode::Idle);
+            EXPECT_TRUE(target->numbers.empty());
+        }
+        if (std::string_view(c.field) == "flag") {
+            EXPECT_TRUE(target->flag) << "any non-zero number is true";
+        }
+    }
 }
 
 TEST_F(TemplateTest, ValidateNamesUnknownTypesAndFields) {

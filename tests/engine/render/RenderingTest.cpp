@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -388,6 +389,45 @@ TEST(ImageLoadTest, ImagesAreDecodedAsPngsWithinBoundsOrRefusedWithOneLine) {
     std::shared_ptr<engine::Texture> widest = t.engine().assets().Load<engine::Texture>("Tex/widest");
     ASSERT_NE(widest, nullptr);
     EXPECT_EQ(widest->width(), 16384);
+}
+
+// PNG bytes in memory (the art tool's rasterised icons) go through the same checks as files.
+TEST(ImageLoadTest, PngBytesAreDecodedByTheSameRules) {
+    std::optional<PixelBuffer> back = PixelBuffer::DecodePng(PixelBuffer(4, 3, 0xff112233u).EncodePng());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->width(), 4);
+    EXPECT_EQ(back->GetPixel(3, 2), 0xff112233u);
+
+    std::string bitmap;
+    {
+        SDL_Surface *bmp = PixelBuffer(4, 4, 0xffffffffu).ToSurface();
+        ASSERT_NE(bmp, nullptr);
+        char buffer[512] = {};
+        SDL_RWops *mem = SDL_RWFromMem(buffer, sizeof buffer);
+        ASSERT_NE(mem, nullptr);
+        ASSERT_EQ(SDL_SaveBMP_RW(bmp, mem, 0), 0);
+        bitmap.assign(buffer, static_cast<size_t>(SDL_RWtell(mem)));
+        SDL_RWclose(mem);
+        SDL_FreeSurface(bmp);
+    }
+    struct Case {
+        const char *name;
+        std::string bytes;
+        const char *message;
+    };
+    const Case refused[] = {
+        {"another format", bitmap, "is not a PNG file"},
+        {"too many bytes", PngHeader(16384, 4097), "16384x4097, outside"},
+        {"no pixel data", PngHeader(8, 8), "could not be decoded"},
+        {"shorter than a header", "\x89PNG", "is not a PNG file"},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        EXPECT_FALSE(PixelBuffer::DecodePng(c.bytes).has_value());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message)) << log.Dump();
+    }
 }
 
 } // namespace

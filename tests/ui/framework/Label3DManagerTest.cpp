@@ -107,6 +107,25 @@ TEST_F(Label3DManagerTest, RecycledHeroBarsStartWithTheirTemplateNameLabel) {
     EXPECT_FLOAT_EQ(name->localPosition().y, templateY);
 }
 
+// The holder's name is a debugging aid: hidden with its text kept, shown with --debug-labels.
+TEST_F(Label3DManagerTest, HolderNamesAreHiddenUnlessDebugLabelsAreOn) {
+    engine::GameObject *anchor = MakeAnchor({0, 0, 0});
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug labels" : "the game");
+        Label3DManager::debugLabels = debug;
+        for (EProgress3DType kind : {EProgress3DType::Player, EProgress3DType::Monster, EProgress3DType::NPC}) {
+            engine::GameObject *bar = Bar(1, anchor, 1.0f, kind, "zhujue");
+            ASSERT_NE(bar, nullptr);
+            engine::Transform *name = bar->transform()->Find("NameLabel");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->gameObject()->activeSelf(), debug);
+            EXPECT_EQ(name->gameObject()->GetComponent<engine::Text>()->text, "zhujue");
+            Label3DManager::RemoveProgress(1);
+        }
+    }
+    Label3DManager::debugLabels = false;
+}
+
 TEST_F(Label3DManagerTest, LabelKindsMapDigitsOntoTheirGlyphs) {
     struct Row {
         ELabel3DType kind;
