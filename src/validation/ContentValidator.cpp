@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "battle/skill/MissileMoveController.h"
 #include "data/DataReferences.h"
 #include "data/SkillDataReadHelper.h"
 #include "engine/assets/AssetStore.h"
@@ -45,6 +46,7 @@ std::string ContentValidator::TemplateFile(std::string_view path) const {
 
 std::vector<ContentProblem> ContentValidator::Run() {
     _problems.clear();
+    _warnings.clear();
     _textIds.clear();
     _enemyTypes.clear();
     _levelIds.clear();
@@ -137,6 +139,11 @@ bool ContentValidator::InstantiateCleanly(const std::string &path) {
         }
     if (go) {
         RequireTemplateAssets(go, file);
+        for (MissileMoveController *flight : go->GetComponentsInChildren<MissileMoveController>(true))
+            if (flight->moveType == MissileMoveType::line)
+                Warning(file, 0,
+                        "a line missile: its controller never moves it, so it arrives only where its "
+                        "target walks into it");
         _engine.scene().Destroy(go);
         _engine.scene().FlushDestroyed();
     }

@@ -31,6 +31,14 @@
 
 namespace {
 
+bool HasSkillFinishSlot(const SkillResourceModel &skill) {
+    for (const SkillEventContainerModel &slot : skill.eventListModel.skillEventContainerListModel)
+        for (const auto &event : slot.skillEventList)
+            if (event && event->eventType == SkillEventType::SkillFinish)
+                return true;
+    return false;
+}
+
 // The runtime readers fill the tokens a truncated file lacks with empty values (a partial record,
 // or phantom tasks up to the count).
 void ReportRanPastEnd(ContentValidator &v, const StringBuffer &sb, const std::string &file) {
@@ -81,6 +89,11 @@ void ContentValidator::CheckSkills() {
         }
         if (!skill)
             continue;
+        if (skill->propertyModel.cd <= 0.0f && !HasSkillFinishSlot(*skill))
+            Warning(file, 1,
+                    "skill " + std::to_string(id) +
+                        " has cd 0 and no SkillFinish event: after its first cast only a cooldown reset "
+                        "frees it");
         CheckFileEnd(*this, _engine.assets(), path, file, [](TokenReader &reader) {
             SkillResourceModel record;
             skillfile::Transfer(reader, record);

@@ -170,6 +170,9 @@ void CharacterEntity::Dead() {
     ++_lifeGeneration;
     if (state == StateType::SkillState)
         StopCurrentSkill();
+    // A tap skill still waiting for its aim goes with its caster.
+    if (skillController)
+        skillController->CancelTapWait();
     if (aiController)
         aiController->StopAI();
     if (buffController)
@@ -195,6 +198,8 @@ void CharacterEntity::Clear() {
     if (characterInfo.isDead)
         return;
     characterInfo.isDead = true;
+    if (skillController)
+        skillController->CancelTapWait();
     BaseEntity::Clear();
     if (engine::GameObject *body = go.Get(); body && body->childCount() > 0)
         body->child(0)->transform()->SetLocalScale(_originalScale);
@@ -214,6 +219,8 @@ void CharacterEntity::ClearAttackChildren() {
 }
 
 void CharacterEntity::OnLeaveScene() {
+    if (skillController)
+        skillController->CancelTapWait();
     BaseEntity::Clear();
     ClearYingzi();
     SetMoveEffectDisable();
