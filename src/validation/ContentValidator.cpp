@@ -46,7 +46,6 @@ std::string ContentValidator::TemplateFile(std::string_view path) const {
 
 std::vector<ContentProblem> ContentValidator::Run() {
     _problems.clear();
-    _warnings.clear();
     _textIds.clear();
     _enemyTypes.clear();
     _levelIds.clear();
