@@ -1,0 +1,11 @@
+#pragma once
+
+#include "battle/talent/BaseTalentNode.h"
+
+// Battle start: the buff a flying enemy gets when the kind-201 hero hits it.
+class ControlFlyTalent : public BaseTalentNode {
+public:
+    ControlFlyTalent() : BaseTalentNode(TalentType::ControlFlyTalent) {}
+
+    bool Deal(const TalentModel &model) override;
+};
