@@ -65,6 +65,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckLabelTemplates(*this);
     viewrules::CheckViewTemplates(*this, _engine);
     CheckPathMaps(*this, _engine.assets().root());
+    CheckTalentBuffs();
     while (!_skillQueue.empty() || !_buffQueue.empty()) {
         CheckSkills();
         CheckBuffs();

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/talent/TalentManager.h"
 #include "data/BaseBuffModel.h"
 #include "data/BuffFileReader.h"
 #include "data/DataLocalStrVO.h"
@@ -86,6 +87,11 @@ void ContentValidator::CheckBuffs() {
         bufffile::Transfer(collector, *buff);
         RequireAll(refs, file, 1);
     }
+}
+
+void ContentValidator::CheckTalentBuffs() {
+    for (int id : TalentManager::TalentBuffIds())
+        RequireBuff(id, TextFile(datapaths::kBuffFolder + std::to_string(id)), 0);
 }
 
 std::shared_ptr<engine::TextAsset> ContentValidator::LoadRequiredText(std::string_view path, const std::string &file,

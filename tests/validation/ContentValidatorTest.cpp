@@ -52,6 +52,8 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "GameLevel/easylevel.json:15: level 9 needs at least two rounds for its tutorial",
         "config/character_info.txt:3: skill 77 has no file skill/77",
         "skill/5.txt:1: buff 88 has no file buff/88",
+        // A buff a talent gives.
+        "buff/10025: buff 10025 has no file buff/10025",
         "UI/CameraLabel/3DHeadLabelTemplate.json: world-label template \"UI/CameraLabel/3DHeadLabelTemplate\" lacks a "
         "Label3D on its root",
         "UI/BrokenView.json: the root object is named \"BrokenPanel\"; a view's root is named after the view "
@@ -180,7 +182,8 @@ TEST_F(ContentPackTest, BossesCloseTheChaptersAndTheStorySpeakersExist) {
         const LevelModel *level = model->FindLevel(row.level);
         ASSERT_NE(level, nullptr);
         const auto &last = level->roundList.back().enemyList;
-        EXPECT_TRUE(std::any_of(last.begin(), last.end(), [&](const EnemyModel &e) { return e.enemyType == row.boss; }));
+        EXPECT_TRUE(
+            std::any_of(last.begin(), last.end(), [&](const EnemyModel &e) { return e.enemyType == row.boss; }));
     }
     for (const LevelModel &level : model->levelModelList) {
         SCOPED_TRACE(level.levelID);
@@ -201,4 +204,4 @@ TEST_F(ContentPackTest, TheShopSellsEveryKindAndEveryTextIsInChineseAndEnglish) 
     }
 }
 
-}  // namespace
+} // namespace

@@ -4,7 +4,7 @@
 
 bool ControlFlyTalent::Deal(const TalentModel &model) {
     (void)model;
-    std::optional<int> buff = ByLevel<int>({20110, 20111, 20112, 20113});
+    std::optional<int> buff = ByLevel<int>(kBuffIds);
     if (buff && manager)
         manager->controlFlyBuffId = *buff;
     return true;

@@ -7,7 +7,7 @@ bool ControlShieldTalent::Deal(const TalentModel &model) {
     std::optional<int> percent = ByLevel<int>({30, 35, 40, 45});
     if (percent && manager) {
         manager->controlShieldPercent = *percent;
-        manager->controlShieldBuffId = 10025;
+        manager->controlShieldBuffId = TalentManager::kControlShieldBuffId;
     }
     return true;
 }

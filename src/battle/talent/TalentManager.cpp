@@ -3,6 +3,8 @@
 #include "app/SubTypeHelper.h"
 #include "battle/manager/MyGameManager.h"
 #include "battle/talent/BaseTalentNode.h"
+#include "battle/talent/BuffTalentNode.h"
+#include "battle/talent/ControlFlyTalent.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "progress/CoinManager.h"
@@ -152,6 +154,16 @@ std::vector<DropTalentItem> TalentManager::DropItemList() {
     if (!tx.Commit("a chest of talent stones"))
         return {};
     return items;
+}
+
+std::vector<int> TalentManager::TalentBuffIds() {
+    std::vector<int> ids{kDefaultControlFlyBuffId, kControlShieldBuffId};
+    ids.insert(ids.end(), ControlFlyTalent::kBuffIds.begin(), ControlFlyTalent::kBuffIds.end());
+    for (const auto &entry : SubTypeHelper::GetAllSubTypes<BaseTalentNode>().Entries())
+        if (std::unique_ptr<BaseTalentNode> node = entry.create())
+            if (auto *gives = dynamic_cast<BuffTalentNode *>(node.get()))
+                ids.insert(ids.end(), {gives->buff1, gives->buff2, gives->buff3, gives->buff4});
+    return ids;
 }
 
 int TalentManager::Drop() {

@@ -18,6 +18,9 @@ class BaseTalentNode;
 // tally (paid with the other drops at the end), a shop chest's stones are credited at once.
 class TalentManager {
 public:
+    static constexpr int kDefaultControlFlyBuffId = 20114;
+    static constexpr int kControlShieldBuffId = 10025;
+
     TalentManager();
     ~TalentManager();
     TalentManager(const TalentManager &) = delete;
@@ -48,6 +51,9 @@ public:
     // A random level of the buckets, -1 without one (no caller).
     int Drop();
 
+    // Every buff id the talents may give (the content must hold their files).
+    static std::vector<int> TalentBuffIds();
+
     // The nodes in registration order.
     const std::vector<std::unique_ptr<BaseTalentNode>> &nodes() const { return _nodes; }
 
@@ -57,8 +63,8 @@ public:
     // Every node not yet upgraded since start-up, in registration order.
     std::vector<BaseTalentNode *> originalTalentMap;
     // Battle values the enemies' hit handling and the taming roll read.
-    int controlFlyBuffId = 20114;
-    int controlShieldBuffId = 10025;
+    int controlFlyBuffId = kDefaultControlFlyBuffId;
+    int controlShieldBuffId = kControlShieldBuffId;
     int controlShieldPercent = 0;
     int xunhuaPercent = 10;
 
