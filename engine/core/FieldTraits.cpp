@@ -92,4 +92,43 @@ bool FieldTraits<AnimationCurve>::Read(const nlohmann::json &j, AnimationCurve &
     return true;
 }
 
+bool FieldTraits<Gradient>::Read(const nlohmann::json &j, Gradient &out, const FieldReadContext &ctx) {
+    if (!j.is_object())
+        return false;
+    auto list = [&j](const char *name) -> const nlohmann::json * {
+        auto it = j.find(name);
+        if (it == j.end())
+            return nullptr;
+        return &*it;
+    };
+    std::vector<GradientColorKey> colors;
+    std::vector<GradientAlphaKey> alphas;
+    if (const nlohmann::json *keys = list("colorKeys")) {
+        if (!keys->is_array() || keys->size() > static_cast<size_t>(Gradient::kMaxKeys))
+            return false;
+        for (const auto &k : *keys) {
+            GradientColorKey key;
+            if (!k.is_object() || !k.contains("color") || !FieldTraits<Color>::Read(k["color"], key.color, ctx))
+                return false;
+            if (k.contains("time") && !FieldTraits<float>::Read(k["time"], key.time, ctx))
+                return false;
+            colors.push_back(key);
+        }
+    }
+    if (const nlohmann::json *keys = list("alphaKeys")) {
+        if (!keys->is_array() || keys->size() > static_cast<size_t>(Gradient::kMaxKeys))
+            return false;
+        for (const auto &k : *keys) {
+            GradientAlphaKey key;
+            if (!k.is_object() || !k.contains("alpha") || !FieldTraits<float>::Read(k["alpha"], key.alpha, ctx))
+                return false;
+            if (k.contains("time") && !FieldTraits<float>::Read(k["time"], key.time, ctx))
+                return false;
+            alphas.push_back(key);
+        }
+    }
+    out = Gradient(std::move(colors), std::move(alphas));
+    return true;
+}
+
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Gradient.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Rect.h"
@@ -181,6 +182,14 @@ template <>
 struct FieldTraits<AnimationCurve> {
     static bool Read(const nlohmann::json &j, AnimationCurve &out, const FieldReadContext &);
     static void Copy(const AnimationCurve &src, AnimationCurve &dst, const FieldCopyContext &) { dst = src; }
+};
+
+// {"colorKeys": [{"time": t, "color": [r, g, b]}, ...], "alphaKeys": [{"time": t, "alpha": a}, ...]},
+// each list optional (at most Gradient::kMaxKeys keys).
+template <>
+struct FieldTraits<Gradient> {
+    static bool Read(const nlohmann::json &j, Gradient &out, const FieldReadContext &);
+    static void Copy(const Gradient &src, Gradient &dst, const FieldCopyContext &) { dst = src; }
 };
 
 // {"ref": "Child/Path"} (relative to the template root), optionally with "component": "TypeName".

@@ -288,7 +288,9 @@ std::pair<int, int> FontLibrary::Measure(const std::string &text, const TextStyl
     return {w, h};
 }
 
-PixelBuffer FontLibrary::Render(const std::string &text, const TextStyle &style) {
+PixelBuffer FontLibrary::Render(const std::string &text, const TextStyle &style, std::vector<Rect> *glyphBoxes) {
+    if (glyphBoxes)
+        glyphBoxes->clear();
     if (text.empty())
         return {};
     int width = 0, height = 0;
@@ -319,8 +321,12 @@ PixelBuffer FontLibrary::Render(const std::string &text, const TextStyle &style)
             size_t end = k;
             while (end < line.glyphs.size() && line.glyphs[end].font == first.font &&
                    line.glyphs[end].style == first.style && line.glyphs[end].color == first.color) {
-                utf8::Append(run, line.glyphs[end].c);
-                runWidth += line.glyphs[end].advance;
+                const Glyph &g = line.glyphs[end];
+                utf8::Append(run, g.c);
+                if (glyphBoxes && g.c != ' ' && g.advance > 0)
+                    glyphBoxes->push_back(Rect(static_cast<float>(x + runWidth), static_cast<float>(y),
+                                               static_cast<float>(g.advance), static_cast<float>(lineHeight)));
+                runWidth += g.advance;
                 ++end;
             }
             bool blank = std::all_of(run.begin(), run.end(), [](char c) { return c == ' '; });

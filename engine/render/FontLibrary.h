@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/TextAnchor.h"
 
@@ -45,8 +47,10 @@ public:
     bool hasCjk() const { return !_cjkFile.empty(); }
 
     // The text as an image of its own size (lines aligned with each other as the style says);
-    // empty for empty text or when no font can be opened (logged once).
-    PixelBuffer Render(const std::string &text, const TextStyle &style);
+    // empty for empty text or when no font can be opened (logged once). glyphBoxes, when given,
+    // gets the cell of each visible glyph in the image (pixels, top-left origin): its advance by
+    // its line's height, so the cells tile the lines.
+    PixelBuffer Render(const std::string &text, const TextStyle &style, std::vector<Rect> *glyphBoxes = nullptr);
     // Width and height in pixels the text would take.
     std::pair<int, int> Measure(const std::string &text, const TextStyle &style);
 

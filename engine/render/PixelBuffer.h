@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/render/ImageView.h"
 
 struct SDL_Surface;
 
@@ -25,6 +26,8 @@ public:
     // Row-major ARGB8888, top row first.
     std::vector<uint32_t> &pixels() { return _pixels; }
     const std::vector<uint32_t> &pixels() const { return _pixels; }
+    // The pixels as a view (empty for an empty buffer); valid until the buffer is resized.
+    ImageView view() { return {_pixels.data(), _width, _height, _width}; }
 
     // Bottom-left origin; out-of-range reads give transparent black, writes are ignored.
     uint32_t GetPixel(int x, int y) const;

@@ -20,6 +20,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/imageOperations.h"
 
 namespace engine {
 
@@ -389,25 +390,34 @@ void RenderSystem::DrawParticles(const Camera &camera, const ParticleSystem &ps)
 void RenderSystem::RunPostEffects(Camera &camera) {
     std::vector<PostEffect *> effects;
     for (PostEffect *e : camera.gameObject()->GetComponents<PostEffect>())
-        if (e->isActiveAndEnabled())
+        if (e->isActiveAndEnabled() && !e->PassesThrough())
             effects.push_back(e);
     if (effects.empty())
         return;
     Rect view = camera.pixelRect();
-    PixelBuffer source = _renderer->ReadPixels(&view);
-    if (source.empty())
-        return;
-    for (PostEffect *e : effects) {
-        PixelBuffer destination = source;
-        e->OnRenderImage(source, destination);
-        if (destination.width() != source.width() || destination.height() != source.height()) {
-            Log::Error("Post effect on " + camera.name() + " returned an image of another size; it is ignored");
-            continue;
-        }
-        source = std::move(destination);
+    // The frame is the software renderer's own surface: effects write into it directly and only
+    // the source is a copy. A render texture goes through a read-back and an upload instead.
+    bool inPlace = !camera.targetTexture;
+    PixelBuffer targetCopy;
+    ImageView destination;
+    if (inPlace) {
+        destination = _renderer->FrameView(view);
+    } else {
+        targetCopy = _renderer->ReadPixels(&view);
+        destination = targetCopy.view();
     }
-    _renderer->WritePixels(
-        source, Rect(view.x, view.y, static_cast<float>(source.width()), static_cast<float>(source.height())));
+    if (destination.empty())
+        return;
+    if (_postSource.width() != destination.width || _postSource.height() != destination.height)
+        _postSource = PixelBuffer(destination.width, destination.height, 0);
+    ImageView source = _postSource.view();
+    for (PostEffect *e : effects) {
+        imageops::CopyImage(destination, source);
+        e->OnRenderImage(source, destination);
+    }
+    if (!inPlace)
+        _renderer->WritePixels(targetCopy, Rect(view.x, view.y, static_cast<float>(targetCopy.width()),
+                                                static_cast<float>(targetCopy.height())));
 }
 
 void RenderSystem::DrawDebugOverlay() {

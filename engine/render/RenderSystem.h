@@ -52,6 +52,9 @@ public:
     PixelBuffer CaptureFrame();
     PixelBuffer ReadPixels(RenderTexture &texture);
     int64_t framesDrawn() const { return _framesDrawn; }
+    // The post-render hook of one camera: its enabled effects over what it drew (public for the
+    // benchmark; Render calls it after each camera).
+    void RunPostEffects(Camera &camera);
 
 private:
     struct DrawItem;
@@ -60,7 +63,6 @@ private:
     void DrawSprite(const Camera &camera, SpriteRenderer &sprite);
     void DrawLine(const Camera &camera, const LineRenderer &line);
     void DrawParticles(const Camera &camera, const ParticleSystem &particles);
-    void RunPostEffects(Camera &camera);
     void DrawDebugOverlay();
     void DrawPlaceholder(const std::string &key, const Vector2 corners[4]);
 
@@ -70,6 +72,8 @@ private:
     std::unique_ptr<FontLibrary> _fonts;
     std::vector<std::unique_ptr<RenderPass>> _passes;
     std::unordered_map<std::string, std::pair<GpuTexture, std::pair<int, int>>> _placeholderLabels;
+    // The picture the post effects read, kept between frames to spare the allocation.
+    PixelBuffer _postSource;
     std::filesystem::path _screenshotFile;
     int64_t _screenshotFrame = -1;
     bool _quitAfterScreenshot = false;

@@ -387,6 +387,22 @@ void Renderer::WritePixels(const PixelBuffer &image, const Rect &rect) {
     SDL_RenderCopyF(_renderer, t, nullptr, &dst);
 }
 
+ImageView Renderer::FrameView(const Rect &rect) {
+    if (!_renderer || !_frame || !_targetIsFrame)
+        return {};
+    FlushBlits();
+    SDL_RenderFlush(_renderer);
+    int x0 = std::clamp(static_cast<int>(rect.x), 0, _width);
+    int y0 = std::clamp(static_cast<int>(rect.y), 0, _height);
+    int x1 = std::clamp(static_cast<int>(std::ceil(rect.xMax())), 0, _width);
+    int y1 = std::clamp(static_cast<int>(std::ceil(rect.yMax())), 0, _height);
+    if (x1 <= x0 || y1 <= y0 || SDL_MUSTLOCK(_frame))
+        return {};
+    int stride = _frame->pitch / 4;
+    uint32_t *top = static_cast<uint32_t *>(_frame->pixels) + static_cast<ptrdiff_t>(_height - y1) * stride + x0;
+    return {top, x1 - x0, y1 - y0, stride};
+}
+
 void Renderer::Present() {
     FlushBlits();
     if (!_window || !_frame)

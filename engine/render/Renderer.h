@@ -81,6 +81,9 @@ public:
     PixelBuffer ReadPixels(const Rect *rect = nullptr);
     // Replaces the pixels under rect (y up) with the image, no blending.
     void WritePixels(const PixelBuffer &image, const Rect &rect);
+    // The frame's own pixels under rect (y up, clamped to the frame), with everything queued
+    // drawn first: changed in place, they are the frame. Empty while a texture is the target.
+    ImageView FrameView(const Rect &rect);
 
     // Runs the copies the engine's blitter has queued (every other operation does this first).
     void FlushBlits();

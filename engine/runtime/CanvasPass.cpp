@@ -50,7 +50,7 @@ void CanvasPass::DrawCanvas(RenderSystem &render, Canvas &canvas, const Rect *ba
             clipped = false;
         }
         ctx.alpha = item.alpha;
-        item.graphic->Draw(ctx);
+        item.graphic->Render(ctx);
     }
     if (clipped)
         render.renderer().SetClip(baseClip);

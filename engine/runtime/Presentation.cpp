@@ -12,6 +12,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/render/materialFields.h"
 #include "engine/runtime/CanvasPass.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SdlInputSource.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RaycastNull.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -105,7 +107,11 @@ void RegisterCanvas(ComponentRegistry &r) {
         .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
         .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
     r.Register<RectMask2D>("RectMask2D");
-    r.Register<Graphic>("Graphic").Field("color", &Graphic::color).Field("raycastTarget", &Graphic::raycastTarget);
+    r.Register<Graphic>("Graphic")
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Field("material", Graphic::MaterialField());
+    r.Register<RaycastNull, Graphic>("RaycastNull");
     r.Register<Image, Graphic>("Image")
         .Field("sprite", &Image::sprite)
         .Field("type", &Image::type)

@@ -34,7 +34,16 @@ public:
     bool preserveAspect = false;
 
     void SetFillAmount(float amount) { fillAmount = amount < 0.0f ? 0.0f : (amount > 1.0f ? 1.0f : amount); }
+    // With the material's shader "UI/Wave" the picture is drawn in horizontal strips, each slid
+    // sideways by the wave ("_Frequency", "_Magnitude" and the clock's time).
     void Draw(UIDrawContext &context) override;
+    bool PopulateMesh(UIMesh &mesh, UIDrawContext &context) override;
+
+private:
+    struct Shape;
+    bool Resolve(UIDrawContext &context, Shape &shape);
+    void BuildFan(const Shape &shape, UIMesh &mesh) const;
+    void DrawWave(UIDrawContext &context, const Shape &shape);
 };
 
 } // namespace engine

@@ -25,8 +25,15 @@ public:
     const std::shared_ptr<RenderTexture> &renderTexture() const { return _renderTexture; }
 
     void Draw(UIDrawContext &context) override;
+    bool PopulateMesh(UIMesh &mesh, UIDrawContext &context) override;
 
 private:
+    struct Source;
+    Source Resolve(UIDrawContext &context);
+    // Each texture repeat the uv rectangle touches: its local rectangle and source rectangle
+    // (texture pixels, top-left origin); false when there is nothing to draw.
+    template <class F> bool ForEachCell(int textureWidth, int textureHeight, F &&visit) const;
+
     std::shared_ptr<Texture> _texture;
     std::shared_ptr<RenderTexture> _renderTexture;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/FieldTraits.h"
 #include "engine/render/FontLibrary.h"
@@ -19,7 +20,8 @@ template <> struct EnumNames<HorizontalWrapMode> {
 // A TrueType text over the rectangle: size in canvas units, colour, alignment, wrapping at the
 // rectangle's width, line spacing and rich-text colour tags. Latin and Cyrillic come from the
 // Latin font, Chinese, Japanese and Korean from the CJK font (see FontLibrary). The picture is
-// rebuilt only when the text, its size or its colour change; alpha changes cost nothing.
+// rebuilt only when the text, its size or its colour change; alpha changes cost nothing. Its mesh
+// is one quad per glyph, so mesh effects can bend and colour each glyph.
 class Text : public Graphic {
 public:
     std::string text;
@@ -32,12 +34,18 @@ public:
 
     void SetText(std::string value) { text = std::move(value); }
     void Draw(UIDrawContext &context) override;
+    bool PopulateMesh(UIMesh &mesh, UIDrawContext &context) override;
 
 private:
+    // Brings the picture up to date; false when there is nothing to draw. placed is the picture's
+    // rectangle in local space.
+    bool Build(UIDrawContext &context, Rect &placed, float &alpha);
+
     TextStyle _builtStyle;
     std::string _builtText;
     bool _built = false;
     PixelBuffer _pixels;
+    std::vector<Rect> _glyphBoxes;
     GpuTexture _texture;
 };
 

@@ -11,6 +11,7 @@
 #include "app/appComponents.h"
 #include "battle/skill/skillComponents.h"
 #include "data/dataComponents.h"
+#include "effects/effectComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -82,6 +83,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterAppComponents(engine.components());
     RegisterDataComponents(engine.components());
     RegisterSkillComponents(engine.components());
+    RegisterEffectComponents(engine);
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
     RegisterPathFindingComponents(engine.components());

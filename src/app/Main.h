@@ -68,6 +68,7 @@ public:
     static StoryManager *GetStoryManager() { return _storyManager.get(); }
 
     // The UI camera's bloom on or off; a missing bloom component is logged once.
+    // Kept: nothing calls OpenBloom, so once the top bar closes the bloom it stays off.
     void OpenBloom();
     void CloseBloom();
 

@@ -4,6 +4,6 @@ namespace engine {
 class ComponentRegistry;
 }
 
-// Registers the application shell's component types (Main, the bloom switch) with their
-// template fields, so the scene template can name them.
+// Registers the application shell's component type (Main) with its template fields, so the
+// scene template can name it.
 void RegisterAppComponents(engine::ComponentRegistry &registry);

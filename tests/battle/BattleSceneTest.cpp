@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/Main.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "data/BeatenEffectModel.h"
@@ -47,6 +48,8 @@ class BattleSceneTest : public testing::Test {
 protected:
     void SetUp() override {
         b.SetRendering(true);
+        // The colours compared are the sprites' own: the UI camera's grade stays off.
+        b.game().main()->CloseBloom();
         hero = b.Spawn<TestFighter>("Character/Own/pc", {-3.5f, -1.8f, 0}, [](TestFighter &t) {
             t.type = 100;
             t.hitPoints = 60;

@@ -32,11 +32,28 @@ uint32_t Rgb(uint32_t p) {
 class Invert : public engine::PostEffect {
 public:
     int calls = 0;
-    void OnRenderImage(const PixelBuffer &source, PixelBuffer &destination) override {
+    void OnRenderImage(const engine::ImageView &source, const engine::ImageView &destination) override {
         ++calls;
-        for (size_t i = 0; i < source.pixels().size(); ++i)
-            destination.pixels()[i] = source.pixels()[i] ^ 0x00ffffffu;
+        for (int y = 0; y < source.height; ++y)
+            for (int x = 0; x < source.width; ++x)
+                destination.At(x, y) = source.At(x, y) ^ 0x00ffffffu;
     }
+};
+
+// Halves the red channel, or does nothing while idle says so.
+class HalveRed : public engine::PostEffect {
+public:
+    bool idle = false;
+    int calls = 0;
+    void OnRenderImage(const engine::ImageView &source, const engine::ImageView &destination) override {
+        ++calls;
+        for (int y = 0; y < source.height; ++y)
+            for (int x = 0; x < source.width; ++x) {
+                uint32_t p = source.At(x, y);
+                destination.At(x, y) = (p & 0xff00ffffu) | ((((p >> 16) & 255u) / 2) << 16);
+            }
+    }
+    bool PassesThrough() const override { return idle; }
 };
 
 class RenderingTest : public ::testing::Test {
@@ -185,6 +202,24 @@ TEST_F(RenderingTest, PostEffectsRunOnlyWhenEnabled) {
     effect->SetEnabled(true);
     EXPECT_EQ(Rgb(Draw().GetPixel(10, 10)), 0x00ffffu);
     EXPECT_EQ(effect->calls, 1);
+}
+
+TEST_F(RenderingTest, ChainedPostEffectsSeeEachOthersResultOnScreensAndTextures) {
+    engine::GameObject *screenCamera = f.MakeCamera(5.0f, Color(1, 0, 0, 1));
+    auto *first = screenCamera->AddComponent<HalveRed>();
+    auto *second = screenCamera->AddComponent<HalveRed>();
+    EXPECT_EQ(Rgb(Draw().GetPixel(10, 10)), 0x3f0000u) << "a quarter: the second halves the first's result";
+    second->idle = true;
+    EXPECT_EQ(Rgb(Draw().GetPixel(10, 10)), 0x7f0000u);
+    EXPECT_EQ(second->calls, 1) << "an effect that passes through is not called";
+    EXPECT_EQ(first->calls, 2);
+
+    auto target = std::make_shared<engine::RenderTexture>(16, 8);
+    screenCamera->GetComponent<engine::Camera>()->targetTexture = target;
+    Draw();
+    PixelBuffer pixels = f.presentation().render->ReadPixels(*target);
+    ASSERT_EQ(pixels.width(), 16);
+    EXPECT_EQ(Rgb(pixels.GetPixel(3, 3)), 0x7f0000u) << "a render texture goes through the same effects";
 }
 
 TEST_F(RenderingTest, ParticlesEmitLiveAndRestartWhenReEnabled) {
