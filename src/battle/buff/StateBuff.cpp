@@ -88,11 +88,11 @@ void StateBuff::ControlEnd(CharacterEntity &carrier) {
     if (carrier.state == StateType::DeadState)
         return;
     carrier.StartAnimationWitoutIsStop();
-    // A death ends its buffs before it sets DeadState: the death clip needs the animation back,
-    // the state is the death's.
+    carrier.state = StateType::IdleState;
+    // A death ends its buffs before it sets DeadState: the released state lets its death skill
+    // cast, and the clip is the death's.
     if (carrier.IsDying())
         return;
-    carrier.state = StateType::IdleState;
     carrier.PlayIdleAnimation(true);
 }
 

@@ -287,6 +287,31 @@ TEST(BuffControllerTest, UndoingAHitPointChangeTakesBackWhatWasAppliedAndCanKill
     EXPECT_EQ(battle.b().entities().Find(id), nullptr) << "cleared as any death is";
 }
 
+TEST(BuffControllerTest, RemoveBuffEndsTheFirstRunningBuffOfTheIdAttributeListFirst) {
+    auto rally = test::AttributeRecord(501, AttributeType::PHYSICS_AP, 10, 5);
+    rally->buffItemList.front().recover = true;
+    BuffBattle battle({rally});
+    TestFighter *f = battle.Own({0, 0, 0});
+    ASSERT_NE(f, nullptr);
+    f->AddBuff(501, nullptr, false);
+    // A state buff under the same id, admitted directly (files give one kind per id).
+    auto silence = std::make_unique<StateBuff>();
+    silence->model = test::StateRecord(501, StateBuffType::Silence, 5);
+    silence->buffController = f->buffController.get();
+    silence->target = f;
+    f->buffController->AddBuff(std::move(silence));
+    ASSERT_TRUE(f->characterInfo.silence);
+    f->RemoveBuff(501);
+    EXPECT_EQ(Attack(*f), 30) << "the attribute buff ended";
+    EXPECT_TRUE(f->characterInfo.silence) << "the state buff still runs";
+    f->RemoveBuff(501);
+    EXPECT_FALSE(f->characterInfo.silence) << "an ended buff is skipped: the next one of the id ends";
+    f->RemoveBuff(501);
+    EXPECT_EQ(Attack(*f), 30) << "nothing left to end, nothing undone twice";
+    BuffBattle::Tick(*f, 0.1f);
+    EXPECT_EQ(f->buffController->BuffCount(), 0);
+}
+
 TEST(BuffControllerTest, AClearBuffStartsAndEndsWithinItsAdmission) {
     auto cleanse = test::ClearRecord(601, {602, 609});
     cleanse->endBuffList = {603};

@@ -68,6 +68,27 @@ TEST(HaloBuffTest, EachCharacterGetsTheBuffsOncePerRunAndLosesThemAtTheHalosEnd)
     EXPECT_EQ(BuffBattle::Running(*second), 0);
 }
 
+TEST(HaloBuffTest, TwoHalosOfOneIdBothRun) {
+    auto round = std::make_unique<RoundShape>();
+    round->radius = 2;
+    auto halo = HaloRecord(971, std::move(round), {Item(TargetType::Friend, 972)});
+    auto rally = test::AttributeRecord(972, AttributeType::PHYSICS_AP, 10, 100);
+    rally->max = 5;
+    rally->buffAddType = BuffAddType::AddValue;
+    BuffBattle battle({halo, rally});
+    TestFighter *holder = battle.Own({0, 0, 0});
+    ASSERT_NE(holder, nullptr);
+    holder->AddBuff(971, nullptr, false);
+    holder->AddBuff(971, nullptr, false);
+    ASSERT_EQ(holder->buffController->haloBuffList.size(), 2u);
+    BuffBattle::Tick(*holder, 0.1f);
+    // Each halo gives the holder (its own side) the buff once: the start, then one merge that
+    // applies both items.
+    EXPECT_EQ(holder->fightData.getAttr(AttributeType::PHYSICS_AP), 60);
+    BuffBattle::Tick(*holder, 0.5f);
+    EXPECT_EQ(holder->fightData.getAttr(AttributeType::PHYSICS_AP), 60) << "once per halo run";
+}
+
 TEST(HaloBuffTest, FriendItemsOfAHalfHalfAreaSearchTheHalfRectangle) {
     auto area = std::make_unique<HalfHalfRectangleShape>();
     area->width = 1;
