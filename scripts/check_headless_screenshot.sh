@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs the game headless on a fresh store for 120 frames with the scene's bloom grade on and writes
+# the last frame: it must exit cleanly, write a PNG, and log no error besides the first-launch
+# device-language line.
+# Usage: check_headless_screenshot.sh GAME ASSETS_DIR
+set -euo pipefail
+game="$1"
+assets="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+set +e
+log="$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --frames 120 --lang English \
+  --assets "$assets" --data-dir "$work/data" --screenshot "$work/out.png" 2>&1)"
+code=$?
+set -e
+errors="$(grep '^\[error\]' <<<"$log" | grep -vx '\[error\] English' || true)"
+if [[ $code -ne 0 || -n "$errors" ]]; then
+  echo "FAIL: the game exited $code or logged errors:"
+  echo "$log"
+  exit 1
+fi
+# A PNG starts with its eight-byte signature.
+if [[ "$(head -c 8 "$work/out.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]]; then
+  echo "FAIL: no PNG written at $work/out.png"
+  exit 1
+fi
