@@ -13,8 +13,12 @@
 
 namespace test {
 
-BattleFixture::BattleFixture(const std::map<std::string, std::string> &extraAssets) {
+BattleFixture::BattleFixture(const std::map<std::string, std::string> &extraAssets)
+    : BattleFixture(StoreIn{}, extraAssets) {}
+
+BattleFixture::BattleFixture(StoreIn store, const std::map<std::string, std::string> &extraAssets) {
     GameFixture::Options options;
+    options.dataDirectory = store.folder;
     if (!extraAssets.empty()) {
         _copy = std::make_unique<TempDir>();
         std::filesystem::copy(GameFixture::SourceAssets(), _copy->path(), std::filesystem::copy_options::recursive);

@@ -78,10 +78,11 @@ std::map<std::string, std::string> BuffFiles(const BuffRecords &records) {
     return files;
 }
 
-BuffBattle::BuffBattle(const BuffRecords &records, std::map<std::string, std::string> extraAssets) {
+BuffBattle::BuffBattle(const BuffRecords &records, std::map<std::string, std::string> extraAssets,
+                       const std::filesystem::path &dataDirectory) {
     std::map<std::string, std::string> files = BuffFiles(records);
     files.merge(extraAssets);
-    _b = std::make_unique<BattleFixture>(files);
+    _b = std::make_unique<BattleFixture>(BattleFixture::StoreIn{dataDirectory}, files);
     _b->Cache(kOwnBody);
     _b->Cache(kEnemyBody);
 }

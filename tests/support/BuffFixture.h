@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,7 +32,8 @@ std::map<std::string, std::string> BuffFiles(const BuffRecords &records);
 // files), with the shipped character bodies cached so fighters load inside their spawn.
 class BuffBattle {
 public:
-    explicit BuffBattle(const BuffRecords &records, std::map<std::string, std::string> extraAssets = {});
+    explicit BuffBattle(const BuffRecords &records, std::map<std::string, std::string> extraAssets = {},
+                        const std::filesystem::path &dataDirectory = {});
 
     BattleFixture &b() { return *_b; }
     // A fighter of the own team / the enemy list at a position (its body's feet).
