@@ -2,28 +2,11 @@
 // component running a timed sequence.
 #include <benchmark/benchmark.h>
 
+#include "benchComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 
 namespace {
-
-class Spinner : public engine::Component {
-public:
-    void Update() override { angle += 1.0f; }
-    float angle = 0.0f;
-};
-
-class Ticker : public engine::Component {
-public:
-    void Start() override { StartSequence(Tick()); }
-    engine::Sequence Tick() {
-        while (true) {
-            ++ticks;
-            co_await engine::NextFrame{};
-        }
-    }
-    int ticks = 0;
-};
 
 void BM_Frame10kObjects(benchmark::State &state) {
     engine::EngineOptions options;
@@ -31,8 +14,8 @@ void BM_Frame10kObjects(benchmark::State &state) {
     engine::Engine engine(options);
     for (int i = 0; i < 10000; ++i) {
         engine::GameObject *go = engine.scene().CreateObject("obj" + std::to_string(i));
-        go->AddComponent<Spinner>();
-        go->AddComponent<Ticker>();
+        go->AddComponent<bench::Spinner>();
+        go->AddComponent<bench::Ticker>();
     }
     engine.Step(1.0f / 60.0f);
     for (auto _ : state)

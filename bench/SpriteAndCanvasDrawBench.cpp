@@ -86,6 +86,7 @@ void BM_PresentationFrame(benchmark::State &state) {
     engine::PresentationOptions p;
     p.renderer.width = 1280;
     p.renderer.height = 720;
+    p.drawEveryFrame = true;
     engine::InstallPresentation(engine, p);
     BuildScene(engine, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     engine.Step(1.0f / 60.0f);

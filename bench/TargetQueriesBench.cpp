@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/GameApplication.h"
 #include "app/Main.h"
 #include "battle/entity/BaseAttackEntity.h"
 #include "battle/entity/CharacterEntity.h"
@@ -16,6 +15,7 @@
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "battle/manager/TargetFindManager.h"
+#include "benchGame.h"
 #include "core/ResourceManager.h"
 #include "data/HalfHalfRectangleShape.h"
 #include "data/HalfRectangleShape.h"
@@ -61,15 +61,7 @@ public:
 class Field {
 public:
     Field() {
-        engine::Log::SetStderrEnabled(false);
-        engine::EngineOptions options;
-        options.assetRoot = QUILLON_DEFAULT_ASSET_DIR;
-        options.inMemorySettings = true;
-        options.seed = 7;
-        _engine = std::make_unique<engine::Engine>(options);
-        GameApplication::RegisterComponents(*_engine);
-        Main::CreateManagers(*_engine);
-        Main::GetResourceManager()->AddAsset(kBody, _engine->assets().Load<engine::Template>(kBody));
+        Main::GetResourceManager()->AddAsset(kBody, _game.engine().assets().Load<engine::Template>(kBody));
         engine::Random random(11);
         EntityManager &entities = *Main::GetEntityManager();
         for (int i = 0; i < 2 * kPerSide; ++i) {
@@ -92,18 +84,12 @@ public:
         attack = entities.OnSpawn<BenchAttack>(std::move(attackModel), [this](BenchAttack &a) { a.Arm(fighters[0]); });
         attack->transform()->SetPosition({2, 0, 0});
     }
-    ~Field() {
-        _engine->scene().Clear();
-        Main::DestroyManagers();
-        _engine.reset();
-        engine::Log::SetStderrEnabled(true);
-    }
 
     std::vector<BenchFighter *> fighters;
     BenchAttack *attack = nullptr;
 
 private:
-    std::unique_ptr<engine::Engine> _engine;
+    bench::Game _game;
 };
 
 void BM_AttackQueries200(benchmark::State &state) {

@@ -69,6 +69,10 @@ void BehaviorTree::EnsureBuilt() const {
 
 void BehaviorTree::Build() {
     Abort();
+    // The old tasks' sequences would resume into freed tasks.
+    for (const auto &task : _tasks)
+        if (task)
+            task->StopSequences();
     _tasks.clear();
     _slots.clear();
     _states.clear();

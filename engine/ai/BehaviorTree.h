@@ -37,7 +37,8 @@ public:
                                      Transform *parent = nullptr);
 
     const std::shared_ptr<const BehaviorTreeAsset> &asset() const { return _asset; }
-    // Replaces the instance: running tasks of the old one end, the new one awakes on its next tick.
+    // Replaces the instance (null drops it): running tasks of the old one end, the sequences its
+    // tasks started stop, then its tasks go; the new one awakes on its next tick.
     void SetTree(std::shared_ptr<const BehaviorTreeAsset> asset);
 
     // Shared variables of this instance (T: float, int, bool or Handle<Object>); a missing name or

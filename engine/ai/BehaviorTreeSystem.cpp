@@ -4,6 +4,7 @@
 #include "engine/ai/IdleTask.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/EngineContext.h"
+#include "engine/assets/jsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,14 +24,9 @@ void BehaviorTreeSystem::RegisterAssetType(AssetStore &store) {
                 Log::Error("Behaviour tree " + path + " cannot load: no behaviour-tree system");
                 return nullptr;
             }
-            std::optional<std::string> data = AssetStore::ReadFile(file);
-            if (!data)
+            nlohmann::json json = ReadJsonFile(file, "Behaviour tree", path);
+            if (json.is_discarded())
                 return nullptr;
-            nlohmann::json json = nlohmann::json::parse(*data, nullptr, false);
-            if (json.is_discarded()) {
-                Log::Error("Behaviour tree is not valid JSON: " + path);
-                return nullptr;
-            }
             return BehaviorTreeAsset::Parse(json, path, system->tasks());
         });
 }

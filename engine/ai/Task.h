@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
@@ -38,15 +39,19 @@ public:
     Handle<Component> owner() const;
     // The scaled frame delta.
     float deltaTime() const;
-    // A timed sequence hosted by the tree's object; it ends with that object.
+    // A timed sequence hosted by the tree's object; it ends with that object, and when the tree
+    // replaces or drops this task's instance (SetTree), before the task object goes.
     SequenceHandle StartSequence(Sequence sequence);
     // The node's name in the asset, else the registered task name.
     const std::string &name() const { return *_name; }
 
 private:
     friend class BehaviorTree;
+    void StopSequences();
+
     BehaviorTree *_tree = nullptr;
     const std::string *_name = nullptr;
+    std::vector<SequenceHandle> _sequences;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/EngineContext.h"
+#include "engine/assets/jsonText.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -20,14 +21,9 @@ AnimationSystem *AnimationSystem::Current() {
 void AnimationSystem::RegisterAssetType(AssetStore &store) {
     store.RegisterType<AnimatorController>(
         {".json"}, [](AssetStore &, const std::string &path, const std::filesystem::path &file) -> std::shared_ptr<Asset> {
-            std::optional<std::string> data = AssetStore::ReadFile(file);
-            if (!data)
+            nlohmann::json json = ReadJsonFile(file, "Animator controller", path);
+            if (json.is_discarded())
                 return nullptr;
-            nlohmann::json json = nlohmann::json::parse(*data, nullptr, false);
-            if (json.is_discarded()) {
-                Log::Error("Animator controller is not valid JSON: " + path);
-                return nullptr;
-            }
             return AnimatorController::Parse(json, path);
         });
 }

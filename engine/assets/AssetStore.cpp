@@ -7,6 +7,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/jsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -43,28 +44,20 @@ AssetStore::AssetStore(fs::path root) {
                                     return nullptr;
                                 return std::make_shared<TextAsset>(std::move(*data));
                             });
-    RegisterType<JsonAsset>({".json"}, [](AssetStore &, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
-        std::optional<std::string> data = ReadFile(file);
-        if (!data)
-            return nullptr;
-        nlohmann::json json = nlohmann::json::parse(*data, nullptr, false);
-        if (json.is_discarded()) {
-            Log::Error("Asset is not valid JSON: " + path);
-            return nullptr;
-        }
-        return std::make_shared<JsonAsset>(std::move(json));
-    });
-    RegisterType<Template>({".json"}, [](AssetStore &, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
-        std::optional<std::string> data = ReadFile(file);
-        if (!data)
-            return nullptr;
-        nlohmann::json json = nlohmann::json::parse(*data, nullptr, false);
-        if (json.is_discarded()) {
-            Log::Error("Template is not valid JSON: " + path);
-            return nullptr;
-        }
-        return Template::Parse(json, path);
-    });
+    RegisterType<JsonAsset>({".json"},
+                            [](AssetStore &, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
+                                nlohmann::json json = ReadJsonFile(file, "Asset", path);
+                                if (json.is_discarded())
+                                    return nullptr;
+                                return std::make_shared<JsonAsset>(std::move(json));
+                            });
+    RegisterType<Template>({".json"},
+                           [](AssetStore &, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
+                               nlohmann::json json = ReadJsonFile(file, "Template", path);
+                               if (json.is_discarded())
+                                   return nullptr;
+                               return Template::Parse(json, path);
+                           });
 }
 
 std::optional<std::string> AssetStore::ReadFile(const fs::path &file) {

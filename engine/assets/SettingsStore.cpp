@@ -1,9 +1,13 @@
 #include "engine/assets/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <system_error>
 
@@ -81,27 +85,56 @@ bool SettingsStore::Exec(const char *sql) {
 
 bool SettingsStore::Open() {
     std::string name = _file.empty() ? ":memory:" : _file.string();
+    bool fresh = false;
     if (!_file.empty()) {
         std::error_code ec;
         fs::create_directories(_file.parent_path(), ec);
+        fresh = !fs::exists(_file, ec) || fs::file_size(_file, ec) == 0;
     }
     if (sqlite3_open_v2(name.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         Log::Error("Settings store could not be opened: " + name + ": " + (_db ? sqlite3_errmsg(_db) : "?"));
         return false;
     }
     sqlite3_busy_timeout(_db, 2000);
-    // WAL with full sync: a set survives a crash of the process and of the machine.
-    if (!Exec("PRAGMA journal_mode=WAL;") || !Exec("PRAGMA synchronous=FULL;"))
+    // A new file is set up without a sync per step (seven of them) and synced once when it is
+    // complete; until then it holds nothing to lose, and a torn one is moved aside next time.
+    if (fresh && !Exec("PRAGMA synchronous=OFF;"))
+        return false;
+    if (!Exec("PRAGMA journal_mode=WAL;"))
         return false;
     if (!Exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
               "value NOT NULL);"))
         return false;
-    if (sqlite3_prepare_v2(_db, "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
-                                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;",
+    // WAL with full sync: a set survives a crash of the process and of the machine.
+    if (!Exec("PRAGMA synchronous=FULL;"))
+        return false;
+    if (fresh && !SyncFiles())
+        return false;
+    if (sqlite3_prepare_v2(_db,
+                           "INSERT INTO settings(key, type, value) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value;",
                            -1, &_upsert, nullptr) != SQLITE_OK)
         return false;
     if (sqlite3_prepare_v2(_db, "DELETE FROM settings WHERE key = ?1;", -1, &_delete, nullptr) != SQLITE_OK)
         return false;
+    return true;
+}
+
+bool SettingsStore::SyncFiles() {
+    fs::path wal = _file;
+    wal += "-wal";
+    for (const fs::path &path : {_file, wal, _file.parent_path()}) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && path == wal && errno == ENOENT)
+            continue;
+        if (fd < 0 || ::fsync(fd) != 0) {
+            Log::Error("Settings store could not be synced: " + path.string() + ": " + std::strerror(errno));
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+        ::close(fd);
+    }
     return true;
 }
 
@@ -110,7 +143,7 @@ bool SettingsStore::OpenAndCheck() {
         return false;
     sqlite3_stmt *check = nullptr;
     bool ok = sqlite3_prepare_v2(_db, "PRAGMA quick_check;", -1, &check, nullptr) == SQLITE_OK &&
-              sqlite3_step(check) == SQLITE_ROW &&
+              sqlite3_step(check) == SQLITE_ROW && sqlite3_column_type(check, 0) == SQLITE_TEXT &&
               std::string(reinterpret_cast<const char *>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
     if (!ok) {
@@ -127,19 +160,40 @@ bool SettingsStore::ReloadMirror() {
         Log::Error(std::string("Settings store could not be read: ") + sqlite3_errmsg(_db));
         return false;
     }
-    int rc;
+    // A row this store could not have written (a hand-edited or foreign file) makes the whole
+    // store unreadable: reading it half would drop settings silently.
+    std::string bad;
+    int rc = SQLITE_DONE;
+    int64_t row = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char *>(sqlite3_column_text(select, 0)));
-        switch (sqlite3_column_int(select, 1)) {
-        case kInt: _mirror[key] = static_cast<int64_t>(sqlite3_column_int64(select, 2)); break;
-        case kFloat: _mirror[key] = sqlite3_column_double(select, 2); break;
-        default: {
-            const unsigned char *text = sqlite3_column_text(select, 2);
-            _mirror[key] = std::string(text ? reinterpret_cast<const char *>(text) : "");
+        ++row;
+        if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
+            bad = "row " + std::to_string(row) + " has no text key";
+            break;
         }
+        const auto *keyText = reinterpret_cast<const char *>(sqlite3_column_text(select, 0));
+        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        int valueType = sqlite3_column_type(select, 2);
+        bool typed = sqlite3_column_type(select, 1) == SQLITE_INTEGER;
+        int64_t type = typed ? sqlite3_column_int64(select, 1) : -1;
+        if (type == kInt && valueType == SQLITE_INTEGER) {
+            _mirror[key] = static_cast<int64_t>(sqlite3_column_int64(select, 2));
+        } else if (type == kFloat && (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
+            _mirror[key] = sqlite3_column_double(select, 2);
+        } else if (type == kString && valueType == SQLITE_TEXT) {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(select, 2));
+            _mirror[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)));
+        } else {
+            bad = "the value of \"" + key + "\" is not of its stated type";
+            break;
         }
     }
     sqlite3_finalize(select);
+    if (!bad.empty()) {
+        _mirror.clear();
+        Log::Error("Settings store holds a row it cannot read (" + bad + "): " + _file.string());
+        return false;
+    }
     if (rc != SQLITE_DONE) {
         Log::Error(std::string("Settings store could not be read: ") + sqlite3_errmsg(_db));
         return false;

@@ -66,6 +66,8 @@ public:
 private:
     bool Open();
     bool OpenAndCheck();
+    // fsync of the store, its write-ahead log and their folder.
+    bool SyncFiles();
     void MoveAside();
     bool Exec(const char *sql);
     bool Write(std::string_view key, const Value &value);

@@ -71,10 +71,12 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class Instantiator;
+    friend class SequenceScheduler;
     GameObject *_gameObject = nullptr;
     const std::string *_typeName = nullptr;
     uint64_t _creationIndex = 0;
     size_t _updateIndex = 0;
+    size_t _startIndex = 0;
     int _executionOrder = 0;
     uint32_t _callbacks = 0;
     bool _enabled = true;
@@ -83,6 +85,9 @@ private:
     bool _started = false;
     bool _inStartQueue = false;
     bool _inUpdateList = false;
+    // The unfinished sequences hosted here (the scheduler keeps it), so that stopping them costs
+    // what this component owns.
+    std::vector<SequenceState *> _sequenceStates;
 };
 
 // The callbacks that T overrides, computed from its member function types.

@@ -19,6 +19,9 @@ struct Quaternion {
     static Quaternion Euler(float xDeg, float yDeg, float zDeg);
     static Quaternion Euler(const Vector3 &degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
     static Quaternion AngleAxis(float degrees, const Vector3 &axis);
+    // The rotation that turns +z to forward with +y as close to up as it can; identity for a zero
+    // forward. A forward along up takes another perpendicular for its up.
+    static Quaternion LookRotation(const Vector3 &forward, const Vector3 &up = Vector3::Up());
     // Angles in degrees, each in [0, 360).
     Vector3 EulerAngles() const;
 
@@ -36,4 +39,4 @@ struct Quaternion {
 // Rotates v about axis by degrees.
 Vector3 RotateAround(const Vector3 &v, const Vector3 &axis, float degrees);
 
-}  // namespace engine
+} // namespace engine

@@ -26,7 +26,19 @@ namespace {
 // Callbacks can destroy or deactivate what the loops walk; bound every retry loop.
 constexpr int kMaxDestroyPasses = 64;
 
-}  // namespace
+// Counts the scene's own callback steps on the stack.
+class BusyScope {
+public:
+    explicit BusyScope(int &depth) : _depth(depth) { ++_depth; }
+    ~BusyScope() { --_depth; }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    int &_depth;
+};
+
+} // namespace
 
 Scene::Scene(Time &time) : _time(time), _sequences(time) {}
 
@@ -49,7 +61,7 @@ GameObject *Scene::NewObject(std::string name, Transform *parent, std::unique_pt
     _objects.push_back(std::move(go));
     if (parent) {
         t->_parent = parent;
-        parent->_children.push_back(t);
+        parent->_children.PushBack(t);
         Transform::PoseChanged();
         raw->_activeInHierarchy = parent->gameObject()->activeInHierarchy();
     } else {
@@ -59,17 +71,31 @@ GameObject *Scene::NewObject(std::string name, Transform *parent, std::unique_pt
     return raw;
 }
 
-void Scene::AddRoot(Transform *t) { _roots.push_back(t); }
-
-void Scene::RemoveRoot(Transform *t) { std::erase(_roots, t); }
+void Scene::AddRoot(Transform *t) {
+    _roots.PushBack(t);
+}
 
 void Scene::RegisterComponent(Component *c) {
     c->_creationIndex = _nextCreationIndex++;
     c->_executionOrder = c->ExecutionOrder();
     if (c->_callbacks & (kCallbackStart | kCallbackUpdate | kCallbackLateUpdate)) {
         c->_inStartQueue = true;
-        _startQueue.push_back(c);
+        QueueStart(c);
     }
+}
+
+void Scene::QueueStart(Component *c) {
+    c->_startIndex = _startQueue.size();
+    _startQueue.push_back(c);
+}
+
+void Scene::UnqueueStart(Component *c) {
+    if (!c->_inStartQueue)
+        return;
+    // A component taken out for this frame's starts is in the queue no more.
+    if (c->_startIndex < _startQueue.size() && _startQueue[c->_startIndex] == c)
+        _startQueue[c->_startIndex] = nullptr;
+    c->_inStartQueue = false;
 }
 
 void Scene::CallEnable(Component *c) {
@@ -117,7 +143,7 @@ void Scene::UpdateActiveInHierarchy(GameObject *go) {
             _sequences.StopAll(*c);
         }
     }
-    std::vector<Transform *> children = go->_transform->_children;
+    std::vector<Transform *> children = go->_transform->_children.items();
     for (Transform *child : children) {
         if (go->_activeInHierarchy != should)
             return;
@@ -129,23 +155,24 @@ void Scene::UpdateActiveInHierarchy(GameObject *go) {
 void Scene::RunStarts() {
     if (_startQueue.empty())
         return;
+    BusyScope busy(_busyDepth);
     std::vector<Component *> ready;
-    std::vector<Component *> waiting;
-    for (Component *c : _startQueue) {
+    std::vector<Component *> queue = std::move(_startQueue);
+    _startQueue.clear();
+    for (Component *c : queue) {
         if (!c)
             continue;
         if (c->isActiveAndEnabled() && !c->isDestroying())
             ready.push_back(c);
         else
-            waiting.push_back(c);
+            QueueStart(c);
     }
-    _startQueue = std::move(waiting);
     std::stable_sort(ready.begin(), ready.end(), RunsBefore);
     std::vector<Component *> started;
     for (Component *c : ready) {
         if (!c->isActiveAndEnabled() || c->isDestroying()) {
             // Deactivated by an earlier Start: wait for the next activation.
-            _startQueue.push_back(c);
+            QueueStart(c);
             continue;
         }
         c->_inStartQueue = false;
@@ -172,6 +199,7 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
+    BusyScope busy(_busyDepth);
     const size_t n = _updateList.size();
     for (size_t i = 0; i < n; ++i) {
         Component *c = _updateList[i];
@@ -181,6 +209,7 @@ void Scene::RunUpdates() {
 }
 
 void Scene::RunLateUpdates() {
+    BusyScope busy(_busyDepth);
     const size_t n = _updateList.size();
     for (size_t i = 0; i < n; ++i) {
         Component *c = _updateList[i];
@@ -213,13 +242,16 @@ void Scene::Destroy(Object *object, float delaySeconds) {
         return;
     }
     if (auto *go = dynamic_cast<GameObject *>(object)) {
-        std::vector<GameObject *> subtree;
+        // Borrowed, so a flush of many objects allocates no list per object.
+        std::vector<GameObject *> subtree = std::move(_subtreeScratch);
+        subtree.clear();
         CollectSubtree(go, subtree);
         for (GameObject *o : subtree) {
             o->_destroying = true;
             for (const auto &c : o->_components)
                 c->_destroying = true;
         }
+        _subtreeScratch = std::move(subtree);
     } else {
         object->_destroying = true;
     }
@@ -228,11 +260,20 @@ void Scene::Destroy(Object *object, float delaySeconds) {
 
 void Scene::CollectSubtree(GameObject *go, std::vector<GameObject *> &out) {
     out.push_back(go);
-    for (Transform *child : go->_transform->_children)
+    for (Transform *child : go->_transform->_children.items())
         CollectSubtree(child->gameObject(), out);
 }
 
 void Scene::FlushDestroyed() {
+    {
+        BusyScope busy(_busyDepth);
+        FlushQueues();
+    }
+    if (_clearPending && !_clearing && _busyDepth == 0 && !_sequences.resuming())
+        Clear();
+}
+
+void Scene::FlushQueues() {
     if (!_delayedDestroys.empty()) {
         double now = _time.timeAsDouble();
         std::vector<Object *> due;
@@ -270,7 +311,8 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::DestroyNow(GameObject *go) {
-    std::vector<GameObject *> subtree;
+    std::vector<GameObject *> subtree = std::move(_subtreeScratch);
+    subtree.clear();
     CollectSubtree(go, subtree);
     for (GameObject *o : subtree)
         for (size_t i = 1; i < o->_components.size(); ++i)
@@ -287,17 +329,14 @@ void Scene::DestroyNow(GameObject *go) {
     // Callbacks may have added children to the dying objects; they go with them.
     subtree.clear();
     CollectSubtree(go, subtree);
-    go->_transform->DetachFromParent();
+    go->_transform->DetachFromParent(true);
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject *o = *it;
         for (size_t i = 1; i < o->_components.size(); ++i)
             _sequences.StopAll(*o->_components[i]);
         while (!o->_components.empty()) {
             Component *c = o->_components.back().get();
-            if (c->_inStartQueue) {
-                std::replace(_startQueue.begin(), _startQueue.end(), c, static_cast<Component *>(nullptr));
-                c->_inStartQueue = false;
-            }
+            UnqueueStart(c);
             if (c->_inUpdateList) {
                 _updateList[c->_updateIndex] = nullptr;
                 _updateListHasHoles = true;
@@ -312,6 +351,7 @@ void Scene::DestroyNow(GameObject *go) {
         }
         _objects.pop_back();
     }
+    _subtreeScratch = std::move(subtree);
 }
 
 void Scene::RemoveComponentNow(Component *c) {
@@ -321,8 +361,7 @@ void Scene::RemoveComponentNow(Component *c) {
     if (c->_awoken)
         c->OnDestroy();
     _sequences.StopAll(*c);
-    if (c->_inStartQueue)
-        std::replace(_startQueue.begin(), _startQueue.end(), c, static_cast<Component *>(nullptr));
+    UnqueueStart(c);
     if (c->_inUpdateList) {
         _updateList[c->_updateIndex] = nullptr;
         _updateListHasHoles = true;
@@ -336,9 +375,18 @@ void Scene::RemoveComponentNow(Component *c) {
 }
 
 void Scene::Clear() {
+    // Called from a sequence body or a callback, the objects it would free are still running:
+    // they are marked now and freed at the frame's flush point.
+    if (_busyDepth > 0 || _sequences.resuming()) {
+        _clearPending = true;
+        std::vector<Transform *> roots = _roots.items();
+        for (Transform *t : roots)
+            Destroy(t->gameObject());
+        return;
+    }
     _clearing = true;
     for (int pass = 0; pass < kMaxDestroyPasses && !_roots.empty(); ++pass) {
-        std::vector<Transform *> roots = _roots;
+        std::vector<Transform *> roots = _roots.items();
         for (Transform *t : roots)
             Destroy(t->gameObject());
         FlushDestroyed();
@@ -346,6 +394,7 @@ void Scene::Clear() {
     _sequences.StopEverything();
     _delayedDestroys.clear();
     _clearing = false;
+    _clearPending = false;
 }
 
 GameObject *Scene::Find(std::string_view name) const { return FindImpl(name, false); }
@@ -356,7 +405,7 @@ GameObject *Scene::FindImpl(std::string_view name, bool includeInactive) const {
     size_t slash = name.find('/');
     std::string_view first = name.substr(0, slash);
     GameObject *found = nullptr;
-    for (Transform *root : _roots) {
+    for (Transform *root : _roots.items()) {
         root->gameObject()->Walk(includeInactive, [&](const GameObject *go) {
             if (go->name() == first && !go->isDestroying()) {
                 found = const_cast<GameObject *>(go);

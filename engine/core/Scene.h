@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SequenceScheduler.h"
+#include "engine/core/TransformList.h"
 
 namespace engine {
 
@@ -38,14 +39,16 @@ public:
     void Destroy(Object *object, float delaySeconds = 0.0f);
     // Frees what was requested, now. Called by the engine at the end of each frame.
     void FlushDestroyed();
-    // Destroys every object now (shutdown and tests).
+    // Destroys every object now (shutdown and tests). Called from a sequence body or from a
+    // component callback (Start, Update, LateUpdate, OnDestroy...), it marks every object as
+    // destroying at once and frees them all at the next FlushDestroyed, the frame's end.
     void Clear();
 
     // The first active object with this name, searching root objects depth-first in order;
     // a name with slashes finds its first segment anywhere, then walks child names.
     GameObject *Find(std::string_view name) const;
     GameObject *FindIncludingInactive(std::string_view name) const;
-    const std::vector<Transform *> &rootObjects() const { return _roots; }
+    const std::vector<Transform *> &rootObjects() const { return _roots.items(); }
     size_t objectCount() const { return _objects.size(); }
 
     // Frame steps, in the order the engine calls them.
@@ -64,11 +67,13 @@ private:
     friend class Instantiator;
     GameObject *NewObject(std::string name, Transform *parent, std::unique_ptr<Transform> transform);
     void RegisterComponent(Component *component);
+    void QueueStart(Component *component);
+    void UnqueueStart(Component *component);
     void AddRoot(Transform *t);
-    void RemoveRoot(Transform *t);
     void UpdateActiveInHierarchy(GameObject *go);
     void CallEnable(Component *c);
     void CallDisable(Component *c);
+    void FlushQueues();
     void DestroyNow(GameObject *go);
     void CollectSubtree(GameObject *go, std::vector<GameObject *> &out);
     void RemoveComponentNow(Component *c);
@@ -83,16 +88,20 @@ private:
     Time &_time;
     SequenceScheduler _sequences;
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Transform *> _roots;
+    TransformList _roots;
     // Components waiting for their first Start (kept while inactive).
     std::vector<Component *> _startQueue;
     // Components with Update or LateUpdate, sorted by (ExecutionOrder, creation); null = removed.
     std::vector<Component *> _updateList;
     bool _updateListHasHoles = false;
     std::vector<Handle<Object>> _destroyQueue;
+    std::vector<GameObject *> _subtreeScratch;
     std::vector<DelayedDestroy> _delayedDestroys;
     uint64_t _nextCreationIndex = 1;
     bool _clearing = false;
+    bool _clearPending = false;
+    // Depth of the scene's callback steps (starts, updates, late updates, the flush) on the stack.
+    int _busyDepth = 0;
 };
 
 template <class T>

@@ -31,9 +31,15 @@ void SequenceHandle::Stop() {
         _state->scheduler->Stop(_state);
 }
 
-void SequenceHandle::await_suspend(Sequence::Handle h) const {
+bool SequenceHandle::await_suspend(Sequence::Handle h) const {
+    // Suspending hands control back to the scheduler, which ends a stopped sequence there.
+    if (h.promise().state && h.promise().state->stopRequested)
+        return true;
+    if (!IsRunning())
+        return false;
     SequenceWait &wait = SequenceScheduler::BeginWait(h, SequenceWait::Kind::Sequence);
     wait.other = _state;
+    return true;
 }
 
 void NextFrame::await_suspend(Sequence::Handle h) const {

@@ -24,8 +24,9 @@ struct SequenceWait {
 };
 
 // A timed sequence: a coroutine started on a host component with Component::StartSequence.
-// Write the body as a member function or a free function that takes its inputs by value:
-// a coroutine lambda's captures do not live in the coroutine frame.
+// Write the body as a member function of the host component, or as a static or free function
+// that takes handles and values: its frame must not hold a pointer to anything that can go while
+// it waits. A coroutine lambda's captures do not live in the coroutine frame.
 class [[nodiscard]] Sequence {
 public:
     struct promise_type {
@@ -63,6 +64,9 @@ struct SequenceState {
     Sequence::Handle coroutine;
     uint32_t hostSlot = 0;
     uint32_t hostGeneration = 0;
+    // Place in the scheduler's list of the host's sequences while indexed there.
+    uint32_t hostIndex = 0;
+    bool indexed = false;
     bool running = false;
     bool finished = false;
     bool stopRequested = false;
@@ -81,9 +85,11 @@ public:
     explicit operator bool() const { return IsRunning(); }
     const std::shared_ptr<SequenceState> &state() const { return _state; }
 
-    // Awaiting a handle waits until that sequence ends (finished or stopped).
-    bool await_ready() const noexcept { return !IsRunning(); }
-    void await_suspend(Sequence::Handle h) const;
+    // Awaiting a handle waits until that sequence ends (finished or stopped). A sequence already
+    // over goes on at once, unless the awaiting one was stopped meanwhile: that one suspends, so
+    // its body never runs past the await.
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Sequence::Handle h) const;
     void await_resume() const noexcept {}
 
 private:

@@ -49,6 +49,9 @@ SequenceHandle SequenceScheduler::Start(Component &host, Sequence sequence) {
         return SequenceHandle(state);
     }
     _sequences.push_back(state);
+    state->hostIndex = static_cast<uint32_t>(host._sequenceStates.size());
+    state->indexed = true;
+    host._sequenceStates.push_back(state.get());
     // Eager start: the body runs up to its first wait before this call returns.
     Resume(state);
     return SequenceHandle(state);
@@ -65,12 +68,26 @@ void SequenceScheduler::Stop(const std::shared_ptr<SequenceState> &state) {
     Finish(*state);
 }
 
-void SequenceScheduler::StopAll(const Component &host) {
-    for (size_t i = 0; i < _sequences.size(); ++i) {
-        std::shared_ptr<SequenceState> state = _sequences[i];
-        if (!state->finished && state->hostSlot == host.slot() && state->hostGeneration == host.generation())
-            Stop(state);
+void SequenceScheduler::StopAll(Component &host) {
+    if (host._sequenceStates.empty())
+        return;
+    // The host's list is taken whole: a stopped body's destructors may start sequences on this
+    // host (they go into a new list) or stop others of it. Compact, which frees states, waits
+    // until this walk is over.
+    std::vector<SequenceState *> owned = std::move(host._sequenceStates);
+    host._sequenceStates.clear();
+    for (SequenceState *state : owned)
+        state->indexed = false;
+    ++_stopping;
+    for (SequenceState *state : owned) {
+        if (state->finished)
+            continue;
+        if (state->running)
+            state->stopRequested = true;
+        else
+            Finish(*state);
     }
+    --_stopping;
 }
 
 void SequenceScheduler::StopEverything() {
@@ -79,7 +96,23 @@ void SequenceScheduler::StopEverything() {
     Compact();
 }
 
+void SequenceScheduler::Unindex(SequenceState &state) {
+    if (!state.indexed)
+        return;
+    state.indexed = false;
+    // Only components host sequences; a host already freed took its list with it.
+    auto *host = static_cast<Component *>(Object::Resolve(state.hostSlot, state.hostGeneration));
+    if (!host)
+        return;
+    std::vector<SequenceState *> &owned = host->_sequenceStates;
+    assert(state.hostIndex < owned.size() && owned[state.hostIndex] == &state);
+    owned[state.hostIndex] = owned.back();
+    owned[state.hostIndex]->hostIndex = state.hostIndex;
+    owned.pop_back();
+}
+
 void SequenceScheduler::Finish(SequenceState &state) {
+    Unindex(state);
     state.finished = true;
     if (state.coroutine) {
         Sequence::Handle h = state.coroutine;
@@ -109,7 +142,9 @@ bool SequenceScheduler::Ready(const SequenceState &state) const {
 void SequenceScheduler::Resume(const std::shared_ptr<SequenceState> &state) {
     Sequence::Handle h = state->coroutine;
     state->running = true;
+    ++_resumeDepth;
     h.resume();
+    --_resumeDepth;
     state->running = false;
     std::exception_ptr error = h.promise().exception;
     if (h.done() || state->stopRequested || error)
@@ -163,7 +198,7 @@ void SequenceScheduler::ResumeEndOfFrame() {
 }
 
 void SequenceScheduler::Compact() {
-    if (!_hasFinished)
+    if (!_hasFinished || _stopping > 0)
         return;
     std::erase_if(_sequences, [](const std::shared_ptr<SequenceState> &s) { return s->finished; });
     _hasFinished = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,7 +12,8 @@ class Component;
 class Time;
 
 // Runs the timed sequences of one scene. Each sequence belongs to a host component: when the host
-// is deactivated or destroyed its coroutine frame is destroyed and its body never resumes.
+// is deactivated or destroyed its coroutine frame is destroyed and its body never resumes. Each
+// host also lists its own unfinished sequences, so stopping them costs what that host owns.
 class SequenceScheduler {
 public:
     explicit SequenceScheduler(Time &time) : _time(time) {}
@@ -21,7 +23,7 @@ public:
 
     SequenceHandle Start(Component &host, Sequence sequence);
     void Stop(const std::shared_ptr<SequenceState> &state);
-    void StopAll(const Component &host);
+    void StopAll(Component &host);
     void StopEverything();
 
     // The sequence step of the frame, and the end-of-frame step.
@@ -29,6 +31,8 @@ public:
     void ResumeEndOfFrame();
 
     size_t runningCount() const;
+    // True while a sequence body runs (its eager start included).
+    bool resuming() const { return _resumeDepth > 0; }
     // Tests rethrow exceptions escaping a sequence; the game logs them.
     static void SetRethrowExceptions(bool rethrow);
 
@@ -41,9 +45,13 @@ private:
     void Resume(const std::shared_ptr<SequenceState> &state);
     void Finish(SequenceState &state);
     void Compact();
+    void Unindex(SequenceState &state);
 
     Time &_time;
     std::vector<std::shared_ptr<SequenceState>> _sequences;
+    int _resumeDepth = 0;
+    // Inside StopAll, whose snapshot must not be freed under it.
+    int _stopping = 0;
     bool _hasFinished = false;
 };
 

@@ -22,7 +22,7 @@ Transform *Transform::GetChild(int index) const {
         Log::Error("Transform child out of bounds on " + name() + ": " + std::to_string(index));
         return nullptr;
     }
-    return _children[static_cast<size_t>(index)];
+    return _children.items()[static_cast<size_t>(index)];
 }
 
 Transform *Transform::Find(std::string_view path) const {
@@ -36,7 +36,7 @@ Transform *Transform::Find(std::string_view path) const {
         if (segment.empty())
             return nullptr;
         const Transform *next = nullptr;
-        for (Transform *child : current->_children)
+        for (Transform *child : current->_children.items())
             if (child->gameObject()->name() == segment && !child->gameObject()->isDestroying()) {
                 next = child;
                 break;
@@ -64,19 +64,14 @@ bool Transform::IsChildOf(const Transform *ancestor) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    const std::vector<Transform *> &list = _parent ? _parent->_children : scene()._roots;
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+    const TransformList &list = _parent ? _parent->_children : scene()._roots;
+    size_t index = list.IndexOf(this);
+    return index >= list.size() ? 0 : static_cast<int>(index);
 }
 
 void Transform::SetSiblingIndex(int index) {
-    std::vector<Transform *> &list = _parent ? _parent->_children : scene()._roots;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    index = std::clamp(index, 0, static_cast<int>(list.size()));
-    list.insert(list.begin() + index, this);
+    TransformList &list = _parent ? _parent->_children : scene()._roots;
+    list.Move(this, static_cast<size_t>(std::max(index, 0)));
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -97,7 +92,7 @@ void Transform::SetParent(Transform *parent, bool worldPositionStays) {
     _parent = parent;
     PoseChanged();
     if (parent)
-        parent->_children.push_back(this);
+        parent->_children.PushBack(this);
     else
         scene().AddRoot(this);
     if (worldPositionStays) {
@@ -121,14 +116,14 @@ void Transform::SetParent(Transform *parent, bool worldPositionStays) {
     OnParentChanged();
 }
 
-void Transform::DetachFromParent() {
+void Transform::DetachFromParent(bool later) {
     PoseChanged();
-    if (_parent) {
-        std::erase(_parent->_children, this);
-        _parent = nullptr;
-    } else {
-        scene().RemoveRoot(this);
-    }
+    TransformList &list = _parent ? _parent->_children : scene()._roots;
+    if (later)
+        list.RemoveLater(this);
+    else
+        list.Remove(this);
+    _parent = nullptr;
 }
 
 void Transform::SetLocalPosition(const Vector3 &p) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/TransformList.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ public:
     void SetParent(Transform *parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(_children.size()); }
     Transform *GetChild(int index) const;
-    const std::vector<Transform *> &children() const { return _children; }
+    const std::vector<Transform *> &children() const { return _children.items(); }
     // A direct child by name, or a slash path of child names such as "MainCanvas/Root".
     Transform *Find(std::string_view path) const;
     Transform *root();
@@ -76,13 +77,15 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class TransformList;
     struct Pose {
         Vector3 position;
         Quaternion rotation;
         Vector3 scale = Vector3::One();
     };
     Pose WorldPose() const;
-    void DetachFromParent();
+    // With later, the parent's list closes the gap on its next read (destruction does that).
+    void DetachFromParent(bool later = false);
     // Any change of a local pose or of the hierarchy makes every cached world pose stale.
     static void PoseChanged() { ++s_poseEpoch; }
 
@@ -91,7 +94,9 @@ private:
     static inline uint64_t s_poseEpoch = 1;
 
     Transform *_parent = nullptr;
-    std::vector<Transform *> _children;
+    TransformList _children;
+    // Place in the parent's children or the scene's roots (kept by that list).
+    uint32_t _listIndex = 0;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();

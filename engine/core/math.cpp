@@ -14,7 +14,9 @@ Vector3 Vector3::Normalized() const {
     return m > 1e-5f ? *this / m : Zero();
 }
 
-Vector3 Vector3::Lerp(const Vector3 &a, const Vector3 &b, float t) { return LerpUnclamped(a, b, mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(const Vector3 &a, const Vector3 &b, float t) {
+    return LerpUnclamped(a, b, mathf::Clamp01(t));
+}
 
 Vector3 Vector3::MoveTowards(const Vector3 &current, const Vector3 &target, float maxDelta) {
     Vector3 d = target - current;
@@ -33,14 +35,18 @@ float Vector3::Angle(const Vector3 &from, const Vector3 &to) {
     return std::acos(c) * mathf::Rad2Deg;
 }
 
-bool Vector3::Approximately(const Vector3 &a, const Vector3 &b) { return (a - b).SqrMagnitude() < 1e-10f; }
+bool Vector3::Approximately(const Vector3 &a, const Vector3 &b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
 
 Vector2 Vector2::Normalized() const {
     float m = Magnitude();
     return m > 1e-5f ? *this / m : Zero();
 }
 
-Vector2 Vector2::Lerp(const Vector2 &a, const Vector2 &b, float t) { return LerpUnclamped(a, b, mathf::Clamp01(t)); }
+Vector2 Vector2::Lerp(const Vector2 &a, const Vector2 &b, float t) {
+    return LerpUnclamped(a, b, mathf::Clamp01(t));
+}
 
 Vector2 Vector2::MoveTowards(const Vector2 &current, const Vector2 &target, float maxDelta) {
     Vector2 d = target - current;
@@ -72,6 +78,37 @@ Quaternion Quaternion::AngleAxis(float degrees, const Vector3 &axis) {
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
 
+Quaternion Quaternion::LookRotation(const Vector3 &forward, const Vector3 &up) {
+    Vector3 f = forward.Normalized();
+    if (f.SqrMagnitude() == 0.0f)
+        return Identity();
+    // Gram-Schmidt: up without its share along forward, or another axis when they are parallel.
+    Vector3 u = up - f * Vector3::Dot(up, f);
+    if (u.SqrMagnitude() < 1e-10f) {
+        Vector3 other = std::fabs(f.z) < 0.9f ? Vector3::Forward() : Vector3::Right();
+        u = other - f * Vector3::Dot(other, f);
+    }
+    u = u.Normalized();
+    Vector3 r = Vector3::Cross(u, f);
+    // The matrix with columns r, u, f as a quaternion.
+    float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0.0f) {
+        float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2.0f;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2.0f;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2.0f;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q.Normalized();
+}
+
 namespace {
 
 float WrapDegrees(float d) {
@@ -82,7 +119,7 @@ float WrapDegrees(float d) {
     return d >= 360.0f ? 0.0f : d;
 }
 
-}  // namespace
+} // namespace
 
 Vector3 Quaternion::EulerAngles() const {
     // Inverse of Euler() for the y * x * z order.
@@ -102,10 +139,8 @@ Vector3 Quaternion::EulerAngles() const {
 }
 
 Quaternion Quaternion::operator*(const Quaternion &o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y,
-            w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x,
-            w * o.w - x * o.x - y * o.y - z * o.z};
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
 Vector3 Quaternion::operator*(const Vector3 &v) const {
@@ -164,4 +199,4 @@ uint8_t Color::ToByte(float channel) {
     return static_cast<uint8_t>(v);
 }
 
-}  // namespace engine
+} // namespace engine

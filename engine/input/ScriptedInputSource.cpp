@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/jsonText.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -10,6 +11,10 @@ namespace {
 
 constexpr size_t kMaxScriptEntries = 100000;
 constexpr int kMaxDragFrames = 100000;
+// About 19 days at 60 frames a second; far beyond any run, far below any overflow.
+constexpr int64_t kMaxFrame = 100000000;
+// What a whole file may expand to (a drag is one event per frame).
+constexpr int64_t kMaxScriptEvents = 1000000;
 
 std::optional<KeyCode> KeyByName(const std::string &name) {
     static const std::pair<const char *, KeyCode> kKeys[] = {{"Escape", KeyCode::Escape},
@@ -90,8 +95,10 @@ void ScriptedInputSource::Poll(int64_t frame, std::vector<InputEvent> &events) {
 }
 
 std::optional<ScriptedInputSource> ScriptedInputSource::FromJson(const std::string &text, const std::string &source) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_array()) {
+    nlohmann::json j = ParseJsonText(text, "Input script", source, "is not a JSON list");
+    if (j.is_discarded())
+        return std::nullopt;
+    if (!j.is_array()) {
         Log::Error("Input script is not a JSON list: " + source);
         return std::nullopt;
     }
@@ -101,6 +108,7 @@ std::optional<ScriptedInputSource> ScriptedInputSource::FromJson(const std::stri
     }
     ScriptedInputSource script;
     size_t index = 0;
+    int64_t events = 0;
     for (const auto &e : j) {
         ++index;
         auto bad = [&](const std::string &why) {
@@ -109,6 +117,10 @@ std::optional<ScriptedInputSource> ScriptedInputSource::FromJson(const std::stri
         };
         if (!e.is_object() || !e.contains("frame") || !e["frame"].is_number_integer())
             return bad("needs an integer \"frame\"");
+        // Read unsigned first: a value past the signed range must not wrap into the range.
+        if (e["frame"].is_number_unsigned() ? e["frame"].get<uint64_t>() > static_cast<uint64_t>(kMaxFrame)
+                                            : (e["frame"].get<int64_t>() < 0 || e["frame"].get<int64_t>() > kMaxFrame))
+            return bad("\"frame\" must be from 0 to " + std::to_string(kMaxFrame));
         int64_t frame = e["frame"].get<int64_t>();
         auto floats = [&](const char *key, size_t n, float *out) {
             if (!e.contains(key) || !e[key].is_array() || e[key].size() != n)
@@ -121,19 +133,41 @@ std::optional<ScriptedInputSource> ScriptedInputSource::FromJson(const std::stri
             return true;
         };
         float v[4];
+        // Counted before expanding, so a file cannot make the script huge.
+        auto expand = [&](int64_t count) {
+            events += count;
+            if (events <= kMaxScriptEvents)
+                return true;
+            Log::Error("Input script " + source + " expands to more than " + std::to_string(kMaxScriptEvents) +
+                       " events (at entry " + std::to_string(index) + ")");
+            return false;
+        };
         if (e.contains("tap")) {
             if (!floats("tap", 2, v))
                 return bad("\"tap\" needs [x, y]");
+            if (!expand(4))
+                return std::nullopt;
             script.Tap(frame, {v[0], v[1]});
         } else if (e.contains("drag")) {
             if (!floats("drag", 4, v))
                 return bad("\"drag\" needs [x0, y0, x1, y1]");
-            int frames = e.contains("frames") && e["frames"].is_number_integer() ? e["frames"].get<int>() : 1;
-            script.Drag(frame, {v[0], v[1]}, {v[2], v[3]}, frames);
+            int64_t frames = 1;
+            if (e.contains("frames")) {
+                const nlohmann::json &n = e["frames"];
+                if (!n.is_number_integer() || (n.is_number_unsigned() && n.get<uint64_t>() > kMaxDragFrames) ||
+                    n.get<int64_t>() < 1 || n.get<int64_t>() > kMaxDragFrames)
+                    return bad("\"frames\" must be from 1 to " + std::to_string(kMaxDragFrames));
+                frames = n.get<int64_t>();
+            }
+            if (!expand(frames + 4))
+                return std::nullopt;
+            script.Drag(frame, {v[0], v[1]}, {v[2], v[3]}, static_cast<int>(frames));
         } else if (e.contains("key")) {
             std::optional<KeyCode> key = e["key"].is_string() ? KeyByName(e["key"].get<std::string>()) : std::nullopt;
             if (!key)
                 return bad("unknown \"key\"");
+            if (!expand(2))
+                return std::nullopt;
             script.KeyPress(frame, *key);
         } else {
             return bad("needs \"tap\", \"drag\" or \"key\"");

@@ -32,7 +32,8 @@ public:
     ScriptedInputSource &Add(int64_t frame, const InputEvent &event);
 
     // Reads [{"frame": 5, "tap": [x, y]}, {"frame": 9, "drag": [x0, y0, x1, y1], "frames": 6},
-    // {"frame": 20, "key": "Escape"}]; nullopt (logged) when malformed. At most 100000 entries.
+    // {"frame": 20, "key": "Escape"}]; nullopt (logged) when malformed. At most 100000 entries,
+    // frames from 0 to 100000000, drags of 1 to 100000 frames and 1000000 events in all.
     static std::optional<ScriptedInputSource> FromJson(const std::string &json, const std::string &source);
 
     void Poll(int64_t frame, std::vector<InputEvent> &events) override;

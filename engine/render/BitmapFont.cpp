@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/jsonText.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -14,8 +15,10 @@ const BitmapFont::Glyph *BitmapFont::Find(char32_t c) const {
 }
 
 std::shared_ptr<BitmapFont> BitmapFont::Load(AssetStore &store, const std::string &path, const std::string &text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    nlohmann::json j = ParseJsonText(text, "Bitmap font", path, "is not a JSON object");
+    if (j.is_discarded())
+        return nullptr;
+    if (!j.is_object()) {
         Log::Error("Bitmap font is not a JSON object: " + path);
         return nullptr;
     }

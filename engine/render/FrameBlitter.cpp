@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -16,9 +19,90 @@ constexpr size_t kParallelArea = 150000;
 constexpr unsigned kMaxBands = 8;
 } // namespace
 
+// Threads that each draw one band of rows of every large batch; band 0 is the caller's.
+class FrameBlitter::Workers {
+public:
+    using Job = std::function<void(unsigned band)>;
+
+    // Throws std::system_error when a thread cannot be made.
+    explicit Workers(unsigned bands) {
+        try {
+            for (unsigned band = 1; band < bands; ++band)
+                _threads.emplace_back([this, band] { Loop(band); });
+        } catch (...) {
+            Stop();
+            throw;
+        }
+    }
+    ~Workers() { Stop(); }
+    unsigned bands() const { return static_cast<unsigned>(_threads.size()) + 1; }
+
+    void Run(const Job &job) {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _job = &job;
+            _pending = static_cast<unsigned>(_threads.size());
+            ++_generation;
+        }
+        _wake.notify_all();
+        job(0);
+        std::unique_lock<std::mutex> lock(_mutex);
+        _done.wait(lock, [this] { return _pending == 0; });
+        _job = nullptr;
+    }
+
+private:
+    void Loop(unsigned band) {
+        uint64_t seen = 0;
+        std::unique_lock<std::mutex> lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [&] { return _stop || _generation != seen; });
+            if (_stop)
+                return;
+            seen = _generation;
+            const Job *job = _job;
+            lock.unlock();
+            (*job)(band);
+            lock.lock();
+            if (--_pending == 0)
+                _done.notify_one();
+        }
+    }
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _stop = true;
+        }
+        _wake.notify_all();
+        for (std::thread &t : _threads)
+            t.join();
+        _threads.clear();
+    }
+
+    std::vector<std::thread> _threads;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _done;
+    const Job *_job = nullptr;
+    uint64_t _generation = 0;
+    unsigned _pending = 0;
+    bool _stop = false;
+};
+
+FrameBlitter::FrameBlitter() = default;
+
+FrameBlitter::~FrameBlitter() = default;
+
 void FrameBlitter::Queue(const BlitCommand &command) {
     _commands.push_back(command);
     _area += static_cast<size_t>(command.dx1 - command.dx0) * static_cast<size_t>(command.dy1 - command.dy0);
+}
+
+void FrameBlitter::RunBand(uint8_t *base, int pitch, int height, unsigned band, unsigned bands) const {
+    int begin = static_cast<int>(static_cast<int64_t>(height) * band / bands);
+    int end = static_cast<int>(static_cast<int64_t>(height) * (band + 1) / bands);
+    for (const BlitCommand &c : _commands)
+        Run(c, base, pitch, begin, end);
 }
 
 void FrameBlitter::Flush(SDL_Surface *frame) {
@@ -26,29 +110,23 @@ void FrameBlitter::Flush(SDL_Surface *frame) {
         return;
     auto *base = static_cast<uint8_t *>(frame->pixels);
     int pitch = frame->pitch;
+    int height = frame->h;
     unsigned bands = std::min(kMaxBands, std::max(1u, std::thread::hardware_concurrency()));
-    if (_area < kParallelArea || bands < 2) {
-        for (const BlitCommand &c : _commands)
-            Run(c, base, pitch, 0, frame->h);
-    } else {
-        std::vector<std::thread> workers;
-        workers.reserve(bands);
-        auto band = [this, base, pitch](int begin, int end) {
-            for (const BlitCommand &c : _commands)
-                Run(c, base, pitch, begin, end);
-        };
-        for (unsigned b = 0; b < bands; ++b) {
-            int begin = static_cast<int>(static_cast<int64_t>(frame->h) * b / bands);
-            int end = static_cast<int>(static_cast<int64_t>(frame->h) * (b + 1) / bands);
-            try {
-                workers.emplace_back(band, begin, end);
-            } catch (const std::system_error &) {
-                // No thread to be had: this band is drawn here instead.
-                band(begin, end);
-            }
+    if (_area >= kParallelArea && bands >= 2 && !_workers && !_workersFailed) {
+        try {
+            _workers = std::make_unique<Workers>(bands);
+        } catch (const std::system_error &) {
+            // No threads to be had: every batch is drawn here.
+            _workersFailed = true;
         }
-        for (std::thread &w : workers)
-            w.join();
+    }
+    if (_area < kParallelArea || !_workers) {
+        for (const BlitCommand &c : _commands)
+            Run(c, base, pitch, 0, height);
+    } else {
+        unsigned n = _workers->bands();
+        Workers::Job job = [this, base, pitch, height, n](unsigned band) { RunBand(base, pitch, height, band, n); };
+        _workers->Run(job);
     }
     _commands.clear();
     _area = 0;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct SDL_Surface;
@@ -26,19 +27,29 @@ struct BlitCommand {
 // The renderer's own blitter for axis-aligned sprite and UI copies: nearest sampling, alpha or
 // additive blending, colour factors above 1. Queued copies run when something else needs the
 // frame; a large batch is split into bands of rows drawn on several threads, each band in queue
-// order, so the result is the same as drawing one by one.
+// order, so the result is the same as drawing one by one. The threads are made at the first
+// large batch and wait, asleep, for the next one.
 class FrameBlitter {
 public:
+    FrameBlitter();
+    ~FrameBlitter();
+    FrameBlitter(const FrameBlitter &) = delete;
+    FrameBlitter &operator=(const FrameBlitter &) = delete;
+
     void Queue(const BlitCommand &command);
     bool empty() const { return _commands.empty(); }
     // Draws what is queued into the surface (ARGB8888) and empties the queue.
     void Flush(SDL_Surface *frame);
 
 private:
+    class Workers;
     static void Run(const BlitCommand &c, uint8_t *base, int pitch, int rowBegin, int rowEnd);
+    void RunBand(uint8_t *base, int pitch, int height, unsigned band, unsigned bands) const;
 
     std::vector<BlitCommand> _commands;
     size_t _area = 0;
+    std::unique_ptr<Workers> _workers;
+    bool _workersFailed = false;
 };
 
 } // namespace engine

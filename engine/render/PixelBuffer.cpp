@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -81,9 +82,44 @@ bool PixelBuffer::SavePng(const std::filesystem::path &file) const {
 }
 
 std::optional<PixelBuffer> PixelBuffer::LoadPng(const std::filesystem::path &file) {
-    SDL_Surface *surface = IMG_Load(file.string().c_str());
-    if (!surface)
+    // The size comes from the header, checked before anything is decoded, and only the PNG
+    // decoder runs: a guessing loader once took a small file for another format 22 GB wide.
+    unsigned char header[24] = {};
+    {
+        std::ifstream in(file, std::ios::binary);
+        in.read(reinterpret_cast<char *>(header), sizeof header);
+        if (in.gcount() != static_cast<std::streamsize>(sizeof header)) {
+            Log::Error("Image is not a PNG file (too short): " + file.string());
+            return std::nullopt;
+        }
+    }
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) {
+        Log::Error("Image is not a PNG file: " + file.string());
         return std::nullopt;
+    }
+    auto big32 = [](const unsigned char *p) {
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    };
+    uint32_t width = big32(header + 16), height = big32(header + 20);
+    if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide ||
+        uint64_t(width) * height * 4 > kMaxImageBytes) {
+        Log::Error("Image is " + std::to_string(width) + "x" + std::to_string(height) + ", outside 1 to " +
+                   std::to_string(kMaxImageSide) + " a side and " + std::to_string(kMaxImageBytes >> 20) +
+                   " MB: " + file.string());
+        return std::nullopt;
+    }
+    SDL_RWops *rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    SDL_Surface *surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw)
+        SDL_RWclose(rw);
+    if (!surface || surface->w != static_cast<int>(width) || surface->h != static_cast<int>(height)) {
+        Log::Error("Image could not be decoded: " + file.string() +
+                   (surface ? "" : std::string(": ") + IMG_GetError()));
+        if (surface)
+            SDL_FreeSurface(surface);
+        return std::nullopt;
+    }
     PixelBuffer out = FromSurface(surface);
     SDL_FreeSurface(surface);
     if (out.empty())

@@ -48,7 +48,12 @@ public:
     SDL_Surface *ToSurface() const;
     // Writes a PNG; false (logged) when it cannot.
     bool SavePng(const std::filesystem::path &file) const;
+    // Reads a PNG file with the PNG decoder alone; a file of another format, one whose header
+    // gives a size beyond the bounds below, or one that does not decode is refused with one
+    // logged line naming the file.
     static std::optional<PixelBuffer> LoadPng(const std::filesystem::path &file);
+    static constexpr uint32_t kMaxImageSide = 16384;
+    static constexpr uint64_t kMaxImageBytes = 256ull << 20;
 
 private:
     int _width = 0;

@@ -95,11 +95,13 @@ void RenderSystem::RequestScreenshot(std::filesystem::path file, int64_t frame, 
 }
 
 PixelBuffer RenderSystem::CaptureFrame() {
+    EnsureDrawn();
     _renderer->SetTarget(nullptr, 0, 0);
     return _renderer->ReadPixels();
 }
 
 PixelBuffer RenderSystem::ReadPixels(RenderTexture &texture) {
+    EnsureDrawn();
     SDL_Texture *t = texture.Target(*_renderer);
     if (!t)
         return {};
@@ -113,20 +115,18 @@ void RenderSystem::Render() {
     if (!_renderer->ok())
         return;
     Screen::SetSize(_renderer->width(), _renderer->height());
-    for (size_t i = 0; i < _passes.size(); ++i)
-        _passes[i]->BeginFrame(*this);
-    _renderer->SetTarget(nullptr, 0, 0);
-    _renderer->SetClip(nullptr);
-    _renderer->Clear(Color::Black());
-    for (Camera *cam : Camera::allCameras())
-        DrawCamera(*cam);
-    _renderer->SetTarget(nullptr, 0, 0);
-    for (size_t i = 0; i < _passes.size(); ++i)
-        _passes[i]->DrawOverScreen(*this);
-    DrawDebugOverlay();
-    ++_framesDrawn;
     int64_t frame = _engine.time().frameCount();
-    if (_screenshotFrame >= 0 && frame >= _screenshotFrame && !_screenshotWritten) {
+    bool screenshotDue = _screenshotFrame >= 0 && frame >= _screenshotFrame && !_screenshotWritten;
+    if (!drawsEveryFrame() && !screenshotDue) {
+        // Nobody sees this frame. The passes still lay out, so game code reads the same
+        // rectangles as when it is drawn; the debug lines of the frame are dropped.
+        for (size_t i = 0; i < _passes.size(); ++i)
+            _passes[i]->BeginFrame(*this);
+        DebugOverlay::Clear();
+        return;
+    }
+    DrawFrame();
+    if (screenshotDue) {
         _screenshotWritten = true;
         PixelBuffer pixels = CaptureFrame();
         if (pixels.SavePng(_screenshotFile))
@@ -135,6 +135,37 @@ void RenderSystem::Render() {
             _engine.RequestQuit();
     }
     _renderer->Present();
+}
+
+void RenderSystem::EnsureDrawn() {
+    if (_renderer->ok() && _drawnFrame != _engine.time().frameCount())
+        DrawFrame();
+}
+
+void RenderSystem::DrawFrame() {
+    for (size_t i = 0; i < _passes.size(); ++i)
+        _passes[i]->BeginFrame(*this);
+    _renderer->SetTarget(nullptr, 0, 0);
+    _renderer->SetClip(nullptr);
+    std::vector<Camera *> cameras = Camera::allCameras();
+    // The first camera drawing into the frame fills it anyway when its background covers it all.
+    auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(), [](Camera *c) { return !c->targetTexture; });
+    bool covered = false;
+    if (firstOnScreen != cameras.end() && (*firstOnScreen)->clearFlags == CameraClearFlags::SolidColor) {
+        Rect view = (*firstOnScreen)->pixelRect();
+        covered = view.x <= 0.0f && view.y <= 0.0f && view.xMax() >= static_cast<float>(_renderer->width()) &&
+                  view.yMax() >= static_cast<float>(_renderer->height());
+    }
+    if (!covered)
+        _renderer->Clear(Color::Black());
+    for (Camera *cam : cameras)
+        DrawCamera(*cam);
+    _renderer->SetTarget(nullptr, 0, 0);
+    for (size_t i = 0; i < _passes.size(); ++i)
+        _passes[i]->DrawOverScreen(*this);
+    DrawDebugOverlay();
+    ++_framesDrawn;
+    _drawnFrame = _engine.time().frameCount();
 }
 
 void RenderSystem::DrawCamera(Camera &camera) {

@@ -28,7 +28,9 @@ class SpriteRenderer;
 // then its sprites, lines and particles sorted by layer, order and y, then what the passes draw
 // over it (the canvases bound to it), then its post effects), then what the passes draw over the
 // screen (the overlay canvases), then the debug overlay. Writes the requested screenshot, and
-// shows the frame in the window when there is one.
+// shows the frame in the window when there is one. Only frames someone looks at are drawn: every
+// frame with a window or with SetDrawEveryFrame, else the screenshot frame alone; a read of the
+// pixels after a frame that was not drawn draws the scene as it stands then.
 class RenderSystem : public EngineSystem {
 public:
     RenderSystem(EngineContext &engine, const RendererOptions &options);
@@ -43,6 +45,8 @@ public:
     void AddPass(std::unique_ptr<RenderPass> pass);
 
     void Render() override;
+    void SetDrawEveryFrame(bool every) { _drawEveryFrame = every; }
+    bool drawsEveryFrame() const { return _drawEveryFrame || _renderer->hasWindow(); }
 
     // Writes the frame drawn at that frame count (Time::frameCount) to a PNG; with quitAfter the
     // engine is asked to quit once it is written.
@@ -58,6 +62,9 @@ public:
 
 private:
     struct DrawItem;
+    void DrawFrame();
+    // Draws now when the current frame was not drawn, so that its pixels can be read.
+    void EnsureDrawn();
     void DrawCamera(Camera &camera);
     void DrawWorld(Camera &camera);
     void DrawSprite(const Camera &camera, SpriteRenderer &sprite);
@@ -79,6 +86,8 @@ private:
     bool _quitAfterScreenshot = false;
     bool _screenshotWritten = false;
     int64_t _framesDrawn = 0;
+    int64_t _drawnFrame = -1;
+    bool _drawEveryFrame = false;
 };
 
 } // namespace engine

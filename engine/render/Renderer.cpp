@@ -86,6 +86,11 @@ void Renderer::OpenWindow(const RendererOptions &options) {
         return;
     }
     _videoInitialised = true;
+    // The frame is drawn in memory; on X11 SDL would otherwise show it through an OpenGL texture,
+    // and a software OpenGL (no GPU driver) keeps a core busy and a hundred MB resident for that.
+    // The X shared-memory surface is a plain copy.
+    if (const char *driver = SDL_GetCurrentVideoDriver(); driver && std::string(driver) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_SHOWN;
     if (options.resizable)
         flags |= SDL_WINDOW_RESIZABLE;
@@ -417,7 +422,15 @@ void Renderer::Present() {
     int w = static_cast<int>(static_cast<float>(_width) * scale);
     int h = static_cast<int>(static_cast<float>(_height) * scale);
     SDL_Rect dst{(surface->w - w) / 2, (surface->h - h) / 2, w, h};
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    // Only the bars: the frame covers the rest.
+    Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {{0, 0, surface->w, dst.y},
+                              {0, dst.y + h, surface->w, surface->h - (dst.y + h)},
+                              {0, dst.y, dst.x, h},
+                              {dst.x + w, dst.y, surface->w - (dst.x + w), h}};
+    for (const SDL_Rect &bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            SDL_FillRect(surface, &bar, black);
     SDL_SetSurfaceBlendMode(_frame, SDL_BLENDMODE_NONE);
     if (w == _width && h == _height)
         SDL_BlitSurface(_frame, nullptr, surface, &dst);

@@ -37,12 +37,11 @@ SDL_Texture *Texture::UploadSilhouette(Renderer &renderer) {
     return t;
 }
 
-std::shared_ptr<Texture> Texture::LoadPng(const std::string &path, const std::string &file) {
+std::shared_ptr<Texture> Texture::LoadPng(const std::string &file) {
+    // The reader logged why, naming the file.
     std::optional<PixelBuffer> pixels = PixelBuffer::LoadPng(file);
-    if (!pixels) {
-        Log::Error("Image could not be decoded: " + path);
+    if (!pixels)
         return nullptr;
-    }
     return std::make_shared<Texture>(std::move(*pixels));
 }
 

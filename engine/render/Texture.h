@@ -33,7 +33,7 @@ public:
     SDL_Texture *UploadSilhouette(Renderer &renderer);
     const PixelBuffer &silhouettePixels() const { return _silhouettePixels; }
 
-    static std::shared_ptr<Texture> LoadPng(const std::string &path, const std::string &file);
+    static std::shared_ptr<Texture> LoadPng(const std::string &file);
 
 private:
     PixelBuffer _pixels;

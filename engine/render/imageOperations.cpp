@@ -16,7 +16,8 @@ constexpr uint32_t kLanes = 0x00ff00ffu;
 
 // The loops below are written so that the compiler can turn them into vector code; on x86-64 each
 // is also built for AVX2 (gathers, eight pixels a step) and picked at load time when the CPU has it.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+// Not under ThreadSanitizer: the loader runs the instrumented pickers before the sanitizer is up.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && !defined(__SANITIZE_THREAD__)
 #define QUILLON_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define QUILLON_VECTOR_CLONES

@@ -206,10 +206,10 @@ void RegisterPresentationTypes(ComponentRegistry &components, AssetStore &assets
     RegisterCanvas(components);
     RegisterControls(components);
     namespace fs = std::filesystem;
-    assets.RegisterType<Texture>(
-        {".png"}, [](AssetStore &, const std::string &path, const fs::path &file) -> std::shared_ptr<Asset> {
-            return Texture::LoadPng(path, file.string());
-        });
+    assets.RegisterType<Texture>({".png"},
+                                 [](AssetStore &, const std::string &, const fs::path &file) -> std::shared_ptr<Asset> {
+                                     return Texture::LoadPng(file.string());
+                                 });
     assets.RegisterType<Sprite>(
         {".png"}, [](AssetStore &store, const std::string &path, const fs::path &) -> std::shared_ptr<Asset> {
             // The sprite shares the texture asset, so a raw image of the same key reuses its pixels.
@@ -233,6 +233,7 @@ Presentation InstallPresentation(Engine &engine, const PresentationOptions &opti
     p.tweens = engine.AddSystem(std::make_unique<TweenManager>(engine.time()));
     p.render = engine.AddSystem(std::make_unique<RenderSystem>(engine, options.renderer));
     p.render->AddPass(std::make_unique<CanvasPass>());
+    p.render->SetDrawEveryFrame(options.drawEveryFrame);
     if (p.render->renderer().hasWindow()) {
         p.input->SetSource(std::make_unique<SdlInputSource>(p.render->renderer()));
     } else {

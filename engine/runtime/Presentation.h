@@ -25,6 +25,9 @@ struct PresentationOptions {
     bool quitAfterScreenshot = true;
     // A ScriptedInputSource JSON file; used when there is no window.
     std::filesystem::path inputScript;
+    // Offscreen, only the frames something captures are drawn (the screenshot frame); this draws
+    // every frame, for code that reads pixels after any frame (tests). A window draws every frame.
+    bool drawEveryFrame = false;
 };
 
 // The presentation systems added to an engine, in frame order of their hooks.

@@ -38,11 +38,14 @@ void TweenSequence::GoTo(float time) {
     if (local < 0.0f && !isStarted())
         return;
     _started = true;
-    for (Piece &p : _pieces) {
-        Tween &t = *p.tween;
+    // By index, re-reading the size, and holding the piece: a callback may insert pieces.
+    for (size_t i = 0; i < _pieces.size(); ++i) {
+        const float at = _pieces[i].at;
+        std::shared_ptr<Tween> piece = _pieces[i].tween;
+        Tween &t = *piece;
         if (t._killed || !t.TargetAlive())
             continue;
-        float pieceTime = local - p.at;
+        float pieceTime = local - at;
         if (pieceTime < 0.0f && !t._started)
             continue;
         t.FireStart();
@@ -55,8 +58,9 @@ void TweenSequence::GoTo(float time) {
 }
 
 void TweenSequence::RewindToStart() {
-    for (auto it = _pieces.rbegin(); it != _pieces.rend(); ++it) {
-        Tween &t = *it->tween;
+    for (size_t i = _pieces.size(); i-- > 0;) {
+        std::shared_ptr<Tween> piece = _pieces[i].tween;
+        Tween &t = *piece;
         if (t._killed)
             continue;
         t.RewindToStart();

@@ -32,6 +32,7 @@
 #include "platform/IOSGameCenterManager.h"
 #include "platform/LocalGameCenter.h"
 #include "progress/CoinManager.h"
+#include "progress/StoreTransaction.h"
 #include "ui/framework/UIManager.h"
 
 std::unique_ptr<EntityManager> Main::_entityManager;
@@ -129,10 +130,14 @@ void Main::Start() {
     engine::Engine &engine = engine::Engine::Current();
     engine::SettingsStore &settings = engine.settings();
     auto step = [](const char *name) { _steps.emplace_back(name); };
+    // A first launch writes a default for each of some two dozen keys: one durable commit for all
+    // of them instead of one each (the managers' own transactions join this one).
+    StoreTransaction defaults(settings);
 
     // 1. First launch: the display language from the device language.
     if (!settings.HasKey(SettingsKeys::firstEnter)) {
         std::string name = deviceLanguageOverride.empty() ? DeviceLanguage::FromEnvironment() : deviceLanguageOverride;
+        // Kept: the first launch logs the device language at error level, as designed.
         engine::Log::Error(name);
         LanguageType language = DeviceLanguage::ToLanguageType(name);
         LanguageManager::Language = language;
@@ -166,6 +171,7 @@ void Main::Start() {
     step("AdsManager.OnInit");
     _audioManager->OnInit();
     step("AudioManager.OnInit");
+    defaults.Commit("the start-up's defaults");
 
     // 5 and 6. The view manager on the UI root, and the main canvas.
     engine::GameObject *root = scene().Find("UIMainRoot");

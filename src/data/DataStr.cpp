@@ -2,6 +2,7 @@
 #include "data/dataPaths.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/jsonText.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 
@@ -43,8 +44,10 @@ std::string DataStr::LocalString(std::string_view key) {
             engine::Log::Info(std::string("fuck, I can not get local string files: ") + datapaths::kStringFile);
             return std::string(key);
         }
-        nlohmann::json json = nlohmann::json::parse(asset->text(), nullptr, false);
-        if (json.is_discarded() || json.is_null()) {
+        nlohmann::json json = engine::ParseJsonText(asset->text(), "Localization strings", datapaths::kStringFile);
+        if (json.is_discarded())
+            return Missing(key);
+        if (json.is_null()) {
             engine::Log::Error(std::string("Localization strings are not valid JSON: ") + datapaths::kStringFile);
             return Missing(key);
         }

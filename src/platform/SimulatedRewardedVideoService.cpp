@@ -25,6 +25,8 @@ void SimulatedRewardedVideoService::LoadRewardVideoAd(const AdSlot &slot,
         listener->OnRewardVideoAdLoad();
         listener->OnRewardVideoCached();
     });
+    if (_fillDelay.count() <= 0)
+        WaitIdle();
 }
 
 void SimulatedRewardedVideoService::ShowRewardVideoAd() {

@@ -9,7 +9,8 @@
 #include "platform/RewardedVideoService.h"
 
 // The advertisement service of "--ads simulated": no network, but the shape of a real one. A
-// request fills after a delay, reported from a worker thread; showing the video puts an overlay
+// request fills after a delay, reported from a worker thread (with no delay, before the request
+// returns, so a headless run gets it on a known frame); showing the video puts an overlay
 // with a countdown on "FrontCanvas" (SimulatedVideoOverlay), which completes after videoFrames
 // frames; in a window the overlay also offers to close it early.
 class SimulatedRewardedVideoService : public RewardedVideoService {

@@ -13,9 +13,12 @@ std::optional<AdsManager::ServiceFactory> FactoryFor(std::string_view value, boo
     constexpr std::string_view kScript = "script:";
     if (value == "off")
         return AdsManager::ServiceFactory([] { return std::make_unique<OfflineRewardedVideoService>(); });
+    // Headless frames take microseconds, so a fill after a wall-clock delay would land on whichever
+    // frame the machine allows: there it fills at once, before the request returns.
     if (value == "simulated")
         return AdsManager::ServiceFactory([window] {
-            return std::make_unique<SimulatedRewardedVideoService>(std::chrono::milliseconds(50), 180, window);
+            return std::make_unique<SimulatedRewardedVideoService>(std::chrono::milliseconds(window ? 50 : 0), 180,
+                                                                   window);
         });
     if (value.substr(0, kScript.size()) != kScript || value.size() == kScript.size())
         return std::nullopt;

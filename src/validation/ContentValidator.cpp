@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/skill/MissileMoveController.h"
 #include "data/DataReferences.h"
 #include "data/SkillDataReadHelper.h"
 #include "engine/assets/AssetStore.h"
@@ -24,6 +25,10 @@ void ContentValidator::Problem(std::string file, int line, std::string message) 
     _problems.push_back({std::move(file), line, std::move(message)});
 }
 
+void ContentValidator::Warning(std::string file, int line, std::string message) {
+    _warnings.push_back({std::move(file), line, std::move(message)});
+}
+
 std::string ContentValidator::TextFile(std::string_view path) const {
     auto file = _engine.assets().Resolve(path, kTextExtensions, false);
     if (!file)
@@ -40,6 +45,7 @@ std::string ContentValidator::TemplateFile(std::string_view path) const {
 
 std::vector<ContentProblem> ContentValidator::Run() {
     _problems.clear();
+    _warnings.clear();
     _textIds.clear();
     _enemyTypes.clear();
     _levelIds.clear();
@@ -119,6 +125,11 @@ bool ContentValidator::InstantiateCleanly(const std::string &path) {
     engine::LogCapture capture;
     engine::GameObject *go = _engine.Instantiate(path);
     if (go) {
+        for (MissileMoveController *flight : go->GetComponentsInChildren<MissileMoveController>(true))
+            if (flight->moveType == MissileMoveType::line)
+                Warning(file, 0,
+                        "a line missile: its controller never moves it, so it arrives only where its "
+                        "target walks into it");
         _engine.scene().Destroy(go);
         _engine.scene().FlushDestroyed();
     }

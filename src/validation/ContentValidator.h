@@ -39,9 +39,13 @@ public:
 
     // Runs every check; the problems in the order found.
     std::vector<ContentProblem> Run();
+    // What the last run found legal but most likely unmeant (a line missile, a skill that never
+    // cools down); they fail nothing.
+    const std::vector<ContentProblem> &Warnings() const { return _warnings; }
 
     // Reference checks for the Check functions; each reports at the referring file and line.
     void Problem(std::string file, int line, std::string message);
+    void Warning(std::string file, int line, std::string message);
     void RequireText(int textId, const std::string &file, int line, std::string_view what);
     void RequireEnemy(int enemyType, const std::string &file, int line);
     void RequireLevel(int levelId, const std::string &file, int line);
@@ -91,6 +95,7 @@ private:
 
     engine::Engine &_engine;
     std::vector<ContentProblem> _problems;
+    std::vector<ContentProblem> _warnings;
     std::set<int> _textIds;
     std::set<int> _enemyTypes;
     std::set<int> _levelIds;

@@ -28,6 +28,18 @@
 #include "validation/ContentValidator.h"
 #include "validation/progressContentRules.h"
 
+namespace {
+
+bool HasSkillFinishSlot(const SkillResourceModel &skill) {
+    for (const SkillEventContainerModel &slot : skill.eventListModel.skillEventContainerListModel)
+        for (const auto &event : slot.skillEventList)
+            if (event && event->eventType == SkillEventType::SkillFinish)
+                return true;
+    return false;
+}
+
+} // namespace
+
 void ContentValidator::CheckSkills() {
     std::vector<std::pair<int, Origin>> queue = std::move(_skillQueue);
     _skillQueue.clear();
@@ -51,6 +63,11 @@ void ContentValidator::CheckSkills() {
         }
         if (!skill)
             continue;
+        if (skill->propertyModel.cd <= 0.0f && !HasSkillFinishSlot(*skill))
+            Warning(file, 1,
+                    "skill " + std::to_string(id) +
+                        " has cd 0 and no SkillFinish event: after its first cast only a cooldown reset "
+                        "frees it");
         DataReferences refs;
         ReferenceCollector collector(refs);
         skillfile::Transfer(collector, *skill);

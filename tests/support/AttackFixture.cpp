@@ -18,8 +18,6 @@
 
 namespace test {
 
-namespace {
-
 nlohmann::json Ring(float radius, int points) {
     nlohmann::json positions = nlohmann::json::array();
     for (int i = 0; i < points; ++i) {
@@ -32,6 +30,8 @@ nlohmann::json Ring(float radius, int points) {
 void CacheTemplate(const std::string &path, const nlohmann::json &json) {
     Main::GetResourceManager()->AddAsset(path, engine::Template::Parse(json, path));
 }
+
+namespace {
 
 void CacheAttackBodies() {
     nlohmann::json area = nlohmann::json::parse(R"({"name": "area", "components": [{"type": "LineRenderer",

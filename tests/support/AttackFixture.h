@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "battle/entity/AOEEntity.h"
 #include "battle/entity/AOEEntityModel.h"
@@ -26,6 +29,11 @@ constexpr const char *kLaserBody = "Test/attacks/laser";     // a beam line
 constexpr const char *kDropBody = "Test/attacks/drop";       // a flight only
 constexpr const char *kOwnBody = "Character/Own/shooter";
 constexpr const char *kEnemyBody = "Character/Enemy/goblin_scout";
+
+// Points of a closed ring of the radius about the origin in x-y, as line positions.
+nlohmann::json Ring(float radius, int points);
+// Parses the template and puts it into the resource cache under path.
+void CacheTemplate(const std::string &path, const nlohmann::json &json);
 
 // The game booted for attack tests: character and attack bodies cached, fighters placed by their
 // bosom socket (the point every search measures) and joined to their side, the records as the

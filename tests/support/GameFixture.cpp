@@ -21,6 +21,8 @@ GameFixture::GameFixture(Options options) {
     _engine = std::make_unique<engine::Engine>(engineOptions);
     engine::PresentationOptions presentation;
     presentation.renderer.window = false;
+    // Tests read the pixels of whichever frame they stopped at.
+    presentation.drawEveryFrame = true;
     _presentation = engine::InstallPresentation(*_engine, presentation);
     auto source = std::make_unique<engine::ScriptedInputSource>();
     _input = source.get();

@@ -18,6 +18,8 @@ engine::PresentationOptions Options(int width, int height) {
     o.renderer.width = width;
     o.renderer.height = height;
     o.renderer.window = false;
+    // Tests read the pixels of whichever frame they stopped at.
+    o.drawEveryFrame = true;
     return o;
 }
 

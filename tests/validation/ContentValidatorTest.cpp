@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 
 #include "app/GameApplication.h"
 #include "data/CharacterInfoConfig.h"
@@ -10,7 +12,10 @@
 #include "data/GameLevelConfig.h"
 #include "data/GameLevelModel.h"
 #include "data/LevelDropConfig.h"
+#include "data/MissileSkillEventModel.h"
 #include "data/ShopArticleConfig.h"
+#include "data/SkillDataSaveHelper.h"
+#include "data/SkillResourceModel.h"
 #include "data/StrategyTipsConfig.h"
 #include "data/TranslateConfig.h"
 #include "data/configTables.h"
@@ -94,6 +99,39 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
     std::sort(expected.begin(), expected.end());
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected);
+}
+
+// Legal but most likely unmeant: warned about, failing nothing.
+TEST(ContentValidatorTest, WarnsOfALineMissileAndOfASkillThatNeverCoolsDown) {
+    test::TempDir dir;
+    std::filesystem::copy(kBroken, dir.path(), std::filesystem::copy_options::recursive);
+    // The hero's special skill, rewritten by the skill writer: cd 0, one slot firing a line missile.
+    SkillResourceModel skill;
+    skill.skillID = 5;
+    SkillEventContainerModel slot;
+    slot.time = 0.5f;
+    auto missile = std::make_unique<MissileSkillEventModel>();
+    missile->missileName = "Go/missile/line";
+    slot.skillEventList.push_back(std::move(missile));
+    skill.eventListModel.skillEventContainerListModel.push_back(std::move(slot));
+    ASSERT_TRUE(SkillDataSaveHelper::SaveSkillData(skill, dir.path()));
+    dir.Write("Go/missile/line.json", R"({"name": "line", "components": [
+        {"type": "MissileMoveController", "fields": {"moveType": "line"}}]})");
+
+    test::TestEngine t(dir.path());
+    GameApplication::RegisterComponents(t.engine());
+    ContentValidator validator(t.engine());
+    validator.Run();
+    std::vector<std::string> warnings;
+    for (const ContentProblem &p : validator.Warnings())
+        warnings.push_back(p.ToString());
+    std::sort(warnings.begin(), warnings.end());
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "Go/missile/line.json: a line missile: its controller never moves it, so it arrives only "
+                            "where its target walks into it",
+                            "skill/5.txt:1: skill 5 has cd 0 and no SkillFinish event: after its first cast only a "
+                            "cooldown reset frees it",
+                        }));
 }
 
 TEST(ContentValidatorTest, MissingAndEmptyTablesAreProblems) {

@@ -1,5 +1,6 @@
 // Checks the game's content: loads every asset the way the game does and prints each broken
-// reference as "file:line: message". Exits 1 when it found anything, 2 on a usage error.
+// reference as "file:line: message", after the "warning: " lines of what is legal but likely unmeant.
+// Exits 1 when it found a problem (warnings alone do not fail), 2 on a usage error.
 #include <cstdio>
 #include <filesystem>
 
@@ -39,6 +40,8 @@ int main(int argc, char **argv) {
     GameApplication::RegisterComponents(engine);
     ContentValidator validator(engine);
     std::vector<ContentProblem> problems = validator.Run();
+    for (const ContentProblem &p : validator.Warnings())
+        std::printf("warning: %s\n", p.ToString().c_str());
     for (const ContentProblem &p : problems)
         std::printf("%s\n", p.ToString().c_str());
     if (!problems.empty()) {

@@ -197,15 +197,14 @@ void StateController::AddMove(bool needSwitch) {
     AddAnimation(moveAnimationName, needSwitch);
 }
 
-engine::Sequence StateController::AddDeadCor(bool needSwitch) {
-    (void)needSwitch;
-    CharacterEntity *entity = _entity.Get();
+engine::Sequence StateController::AddDeadCor(engine::Handle<CharacterEntity> handle, bool needSwitch) {
+    CharacterEntity *entity = handle.Get();
     uint32_t generation = entity ? entity->lifeGeneration() : 0;
     co_await engine::NextFrame{};
-    entity = _entity.Get();
-    if (!entity || entity->lifeGeneration() != generation)
+    entity = handle.Get();
+    if (!entity || entity->lifeGeneration() != generation || !entity->stateController)
         co_return;
-    AddDead(false);
+    entity->stateController->AddDead(needSwitch);
 }
 
 void StateController::AddDead(bool needSwitch) {

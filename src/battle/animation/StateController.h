@@ -48,8 +48,10 @@ public:
     bool AddRuChang(bool needSwitch);
     void AddIdle(bool needSwitch);
     void AddMove(bool needSwitch);
-    // Waits one frame on the character, then AddDead; skipped when the character was revived.
-    engine::Sequence AddDeadCor(bool needSwitch);
+    // Waits one frame on the character, then AddDead on its state controller of that time;
+    // skipped when the character was revived or is gone. Static: the controller may be replaced
+    // while it waits.
+    static engine::Sequence AddDeadCor(engine::Handle<CharacterEntity> entity, bool needSwitch);
     // Starts the delayed clear on Main, then switches to a random death clip when there is one.
     void AddDead(bool needSwitch);
     // A random hit / knock-back / knock-up clip followed by idle, each falling back to the previous.

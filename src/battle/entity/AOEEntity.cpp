@@ -114,7 +114,7 @@ void AOEEntity::StartMove() {
         std::shared_ptr<const SkillObject> skill = skillObject.lock();
         engine::Log::Error("移动信息出错  _moveInfoIndex: " + std::to_string(_moveInfoIndex) +
                            "   list : " + std::to_string(_AOEMoveControllerList.size()) +
-                           "  skillid : " + std::to_string(skill ? skill->skillId : 0));
+                           "  skillid : " + std::to_string(skill ? skill->skillId() : 0));
         // Nothing could end it: it would hit for the rest of the battle.
         Clear();
         return;

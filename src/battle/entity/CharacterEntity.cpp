@@ -177,6 +177,9 @@ void CharacterEntity::Dead() {
     ++_lifeGeneration;
     if (state == StateType::SkillState)
         StopCurrentSkill();
+    // A tap skill still waiting for its aim goes with its caster.
+    if (skillController)
+        skillController->CancelTapWait();
     if (aiController)
         aiController->StopAI();
     if (buffController)
@@ -187,7 +190,7 @@ void CharacterEntity::Dead() {
     if (stateController) {
         // An inactive holder (a guard switched out) cannot host the one-frame wait.
         if (gameObject()->activeInHierarchy())
-            StartSequence(stateController->AddDeadCor(false));
+            StartSequence(StateController::AddDeadCor(this, false));
         else
             stateController->AddDead(false);
     }
@@ -202,6 +205,8 @@ void CharacterEntity::Clear() {
     if (characterInfo.isDead)
         return;
     characterInfo.isDead = true;
+    if (skillController)
+        skillController->CancelTapWait();
     BaseEntity::Clear();
     if (engine::GameObject *body = go.Get(); body && body->childCount() > 0)
         body->child(0)->transform()->SetLocalScale(_originalScale);
@@ -221,6 +226,8 @@ void CharacterEntity::ClearAttackChildren() {
 }
 
 void CharacterEntity::OnLeaveScene() {
+    if (skillController)
+        skillController->CancelTapWait();
     BaseEntity::Clear();
     ClearYingzi();
     SetMoveEffectDisable();

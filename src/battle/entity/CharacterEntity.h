@@ -99,6 +99,8 @@ public:
     void AddYingziEffect();
     void ShowCritLabel(int value);
     void SkillFinishEvent();
+    // Run by a skill's finish event when this character is the hero; empty here.
+    virtual void NormalSkillFinishEvent() {}
     static engine::Sequence PlaySkillCor(engine::Handle<CharacterEntity> entity, int skillID, bool needMove);
     void PlayBeatenAnimationAndEffect(int beatenType, const BeatenModel *beatenModel,
                                       const BeatenEffectModel *beatenEffectModel);

@@ -34,7 +34,9 @@ void EmptyMissileEntity::Update() {
     if (isStop() || !IsLoadFinish || isCleared())
         return;
     CharacterEntity *target = _target.Get();
-    if (!target || (GetHitPosition() - target->GetSocketPosition(SocketID::BosomSocket)).SqrMagnitude() <
-                       projectileflight::kArrivedSquared)
+    if (!target ||
+        (GetHitPosition() - target->GetSocketPosition(SocketID::BosomSocket)).SqrMagnitude() <
+            projectileflight::kArrivedSquared ||
+        projectileflight::EndedAway(_missileMoveController.Get()))
         Clear();
 }

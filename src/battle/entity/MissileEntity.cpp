@@ -76,10 +76,13 @@ void MissileEntity::Update() {
         return;
     }
     engine::Vector3 aim = target->GetSocketPosition(SocketID::BosomSocket);
+    MissileMoveController *flight = _missileMoveController.Get();
     if ((GetHitPosition() - aim).SqrMagnitude() < projectileflight::kArrivedSquared) {
-        if (MissileMoveController *flight = _missileMoveController.Get())
+        if (flight)
             flight->Finish();
         Hit();
+    } else if (projectileflight::EndedAway(flight)) {
+        Clear();
     }
 }
 

@@ -24,6 +24,10 @@ void Start(BaseEntity &projectile, float speed, const engine::Handle<CharacterEn
     controller->StartPlay();
 }
 
+bool EndedAway(const MissileMoveController *flight) {
+    return flight && flight->IsFinish();
+}
+
 engine::Vector3 HitPosition(const BaseEntity &projectile, const engine::Handle<SocketController> &sockets) {
     if (SocketController *list = sockets.Get(); list && !list->socketList.empty())
         if (engine::GameObject *tip = list->socketList.front().Get())

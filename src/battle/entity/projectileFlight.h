@@ -19,6 +19,9 @@ constexpr float kArrivedSquared = 1.0f;
 // target goes).
 void Start(BaseEntity &projectile, float speed, const engine::Handle<CharacterEntity> &target,
            engine::Handle<SocketController> &sockets, engine::Handle<MissileMoveController> &flight);
+// The flight ended before the projectile reached its target (it timed out, or it could not
+// start): the projectile ends too.
+bool EndedAway(const MissileMoveController *flight);
 // The first socket of the socket component, else the body's, else the holder's position.
 engine::Vector3 HitPosition(const BaseEntity &projectile, const engine::Handle<SocketController> &sockets);
 

@@ -20,4 +20,5 @@ void SelfTeamManager::RemoveItem(CharacterEntity *entity) {
 void SelfTeamManager::Clear() {
     teamList.clear();
     target = {};
+    shuijingEntity = {};
 }

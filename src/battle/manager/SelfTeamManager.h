@@ -28,4 +28,6 @@ public:
     std::vector<engine::Handle<CharacterEntity>> teamList;
     // The enemy the player last selected by tapping; empty when none is selected.
     engine::Handle<CharacterEntity> target;
+    // The crystal of the battle; empty while none stands.
+    engine::Handle<CharacterEntity> shuijingEntity;
 };

@@ -20,16 +20,22 @@ template <> struct engine::EnumNames<MissileMoveType> {
 
 // Flies a missile body toward its target character and shows a stop effect on the target when
 // the flight ends. The owning attack (missile, empty missile, the life-steal drop of an area)
-// sets speed and target, calls StartPlay and decides the hit itself. This is the controller's
-// interface: StartPlay arms the flight and Finish ends it; the per-frame flight of the three
-// kinds arrives with the skill runtime, so until then only code moves a body.
+// sets speed and target, calls StartPlay and decides the hit itself. A bessel flight homes on the
+// target's bosom socket along the offset curves; a parabola flies a ballistic arc at the aim it
+// took at launch; a line does not move.
 class MissileMoveController : public engine::Component {
 public:
+    // Squared distance under which a self-ending flight (needToCal) has arrived.
+    static constexpr float kArrivedSquared = 0.1f;
+
     // Arms a flight toward entityTarget: shows the body at scale 1; without a target it stays
-    // where it is, unarmed.
+    // where it is, unarmed. A target where the body already is ends the flight at once; a moving
+    // kind with a speed of 0 or less is logged with its body and ends at once.
     void StartPlay();
+    // One step of the flight.
+    void SetDeltaTime(float deltaTime);
     // Ends the flight: hides the body (scale 0) and shows stopEffect at the target's socket
-    // socketID (skipped, with a line, when the target lacks that socket).
+    // socketID (skipped, with the socket line, when the target lacks that socket).
     void Finish();
     // The first socket of the body's socket component, else the body's own position.
     engine::Vector3 GetHitPosition() const;
@@ -37,6 +43,9 @@ public:
     engine::Vector3 GetTargetPosition() const;
     // False between StartPlay with a target and Finish.
     bool IsFinish() const { return _isFinish; }
+
+    // Steps the flight each frame while neither it nor its target is frozen.
+    void Update() override;
 
     // Template fields.
     MissileMoveType moveType = MissileMoveType::line;
@@ -56,7 +65,19 @@ public:
     bool isStop = false;
 
 private:
+    engine::Vector3 _direction;
+    engine::Vector3 _targetPosition;
+    float _acceY = 0.0f;
+    float _speedY = 0.0f;
+    bool _isSpeedYZero = false;
+    float _duration = 0.0f;
     float _time = 0.0f;
     bool _isFinish = true;
+    engine::Vector3 _startPosition;
+    engine::Vector3 _endPosition;
+    float _distance = 0.0f;
+    engine::Vector3 _left;
+    engine::Vector3 _up;
+    engine::Vector3 _forward;
     engine::Handle<SocketController> _socketController;
 };

@@ -120,6 +120,25 @@ TEST(StateControllerTest, ASwitchToAStateTheBodyLacksIsLoggedAndIgnored) {
     EXPECT_EQ(b.entities().Find(id), nullptr);
 }
 
+// The death clip waits a frame; a state controller replaced meanwhile (a new body) is the one
+// that plays it.
+TEST(StateControllerTest, TheDeathClipGoesToTheControllerOfTheFrameAfterTheDeath) {
+    BattleFixture b;
+    b.Cache(kHero);
+    TestFighter *hero = b.Spawn(kHero, {0, 0, 0});
+    b.Seconds(1.5f);
+    hero->fightData.hp = 0;
+    hero->Dead();
+    hero->stateController = std::make_unique<StateController>();
+    hero->stateController->OnInit(hero);
+    ASSERT_NE(hero->stateController->currentState(), nullptr);
+    EXPECT_NE(hero->stateController->currentState()->stateType, StateType::DeadState);
+    b.Frame();
+    ASSERT_NE(hero->stateController->currentState(), nullptr);
+    EXPECT_EQ(hero->stateController->currentState()->stateType, StateType::DeadState);
+    EXPECT_EQ(hero->animator->currentClipName(), "dead");
+}
+
 // The corpse fades from full at 1 s to clear at 2 s (the bodies author missTime 1); a frozen
 // corpse does not fade; the renderer is looked up on every death, as a body change replaces it.
 TEST(StateControllerTest, TheCorpseFadesOnTheRendererOfEachDeath) {

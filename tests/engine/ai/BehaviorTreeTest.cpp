@@ -15,6 +15,8 @@ namespace {
 std::vector<std::string> g_log;
 // Ends of Scripted tasks, counted outside the tasks so that it can be read after their tree is freed.
 int g_ended = 0;
+// Sleeper wake-ups, counted the same way.
+int g_woken = 0;
 
 // Runs for runFrames updates, then succeeds and adds one to its shared value. Counts its lifecycle;
 // the counters are plain fields that must survive every pass.
@@ -88,11 +90,28 @@ public:
     engine::TaskStatus OnUpdate() override { return woke ? engine::TaskStatus::Success : engine::TaskStatus::Running; }
     static engine::Sequence Wake(Sleeper *self) {
         co_await engine::WaitFrames(2);
+        ++g_woken;
         self->woke = true;
     }
 
 private:
     bool started = false;
+};
+
+// Replaces its own tree from inside the tick, in its awake step or its update.
+std::shared_ptr<const engine::BehaviorTreeAsset> g_replacement;
+class Replacer : public engine::Task {
+public:
+    bool inAwake = false;
+    void OnAwake() override {
+        if (inAwake)
+            tree().SetTree(g_replacement);
+    }
+    engine::TaskStatus OnUpdate() override {
+        if (!inAwake)
+            tree().SetTree(g_replacement);
+        return engine::TaskStatus::Success;
+    }
 };
 
 class Owner : public engine::Component {};
@@ -115,12 +134,14 @@ protected:
     void SetUp() override {
         g_log.clear();
         g_ended = 0;
+        g_woken = 0;
         engine::DataClassRegistry<engine::Task> &tasks = t.engine().GetSystem<engine::BehaviorTreeSystem>()->tasks();
         tasks.Register<Scripted>("Scripted").Field("value", &Scripted::value).Field("runFrames", &Scripted::runFrames);
         tasks.Register<IsAbove>("IsAbove").Field("value", &IsAbove::value).Field("threshold", &IsAbove::threshold);
         tasks.Register<Note>("Note").Field("label", &Note::label);
         tasks.Register<Script>("Script").Field("results", &Script::results);
         tasks.Register<Sleeper>("Sleeper");
+        tasks.Register<Replacer>("Replacer").Field("inAwake", &Replacer::inAwake);
         t.assetDir().Write("AI/charger.json", kTree);
     }
 
@@ -297,6 +318,53 @@ TEST_F(BehaviorTreeTest, TasksStartTimedSequencesOnTheTreeObject) {
     EXPECT_TRUE(sleeper->woke);
     t.Frame(1);
     EXPECT_EQ(tree->completedPasses(), 1);
+}
+
+TEST_F(BehaviorTreeTest, ReplacingOrDroppingATreeStopsItsTasksSequencesFirst) {
+    t.assetDir().Write("AI/idle.json", R"({"root": {"task": "Idle"}})");
+    struct Case {
+        const char *name;
+        const char *replacement;
+    };
+    for (const Case &c : {Case{"replaced", "AI/idle"}, Case{"dropped", nullptr}}) {
+        SCOPED_TRACE(c.name);
+        g_woken = 0;
+        engine::BehaviorTree *tree = StartInline(R"({"root": {"task": "Sleeper"}})");
+        t.Frame(1);
+        ASSERT_NE(tree->FindTask<Sleeper>(), nullptr);
+        tree->SetTree(c.replacement ? t.engine().assets().Load<engine::BehaviorTreeAsset>(c.replacement) : nullptr);
+        t.Frame(4);
+        // The sleeper's wake-up would have written into the freed task.
+        EXPECT_EQ(g_woken, 0);
+        EXPECT_EQ(tree->FindTask<Sleeper>(), nullptr);
+    }
+}
+
+TEST_F(BehaviorTreeTest, ATaskMayReplaceItsOwnTreeDuringTheTick) {
+    t.assetDir().Write("AI/after.json", R"({"root": {"task": "Note", "fields": {"label": "after"}}})");
+    g_replacement = t.engine().assets().Load<engine::BehaviorTreeAsset>("AI/after");
+    ASSERT_NE(g_replacement, nullptr);
+    struct Case {
+        const char *name;
+        bool inAwake;
+    };
+    for (const Case &c : {Case{"awake step", true}, Case{"update", false}}) {
+        SCOPED_TRACE(c.name);
+        g_log.clear();
+        // The walk goes on over the old tasks to the end of the tick; the new tree runs on the next.
+        engine::BehaviorTree *tree = StartInline(std::string(R"({"root": {"type": "Sequence", "children": [
+            {"task": "Replacer", "fields": {"inAwake": )") +
+                                                 (c.inAwake ? "true" : "false") + R"(}},
+            {"task": "Note", "fields": {"label": "before"}}]}})");
+        t.Frame();
+        EXPECT_EQ(g_log, (std::vector<std::string>{"before@hero_7"}));
+        t.Frame();
+        EXPECT_EQ(g_log.back(), "after@hero_7");
+        EXPECT_EQ(tree->asset(), g_replacement);
+        t.scene().Destroy(tree->gameObject()->transform()->parent()->gameObject());
+        t.Frame();
+    }
+    g_replacement.reset();
 }
 
 TEST_F(BehaviorTreeTest, MalformedTreesAreReported) {

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "engine/ai/BehaviorTreeAsset.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/JsonAsset.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/jsonText.h"
 #include "engine/core/Log.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/BitmapFont.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -91,4 +98,50 @@ TEST(AssetStoreTest, UnloadUnusedDropsOnlyWhatNobodyHolds) {
     EXPECT_EQ(store.Load<engine::TextAsset>("a"), held);
 }
 
-}  // namespace
+TEST(AssetStoreTest, JsonNestedTooDeepIsRefusedWithOneLineNamingTheFile) {
+    test::TestEngine t;
+    engine::AssetStore &store = t.engine().assets();
+    auto nested = [](int depth, const std::string &inner) {
+        return std::string(static_cast<size_t>(depth), '[') + inner + std::string(static_cast<size_t>(depth), ']');
+    };
+    // 200 KB of brackets in a template field: recursing over it would overflow the stack.
+    const std::string deep = nested(100000, "1");
+    struct Case {
+        const char *name;
+        std::string path;
+        std::string text;
+        std::function<bool()> load;
+    };
+    const Case cases[] = {
+        {"template field", "Go/deep",
+         R"({"name": "A", "components": [{"type": "Transform", "fields": {"v": )" + deep + "}}]}",
+         [&] { return store.Load<engine::Template>("Go/deep") != nullptr; }},
+        {"JSON asset", "data/deep", deep, [&] { return store.Load<engine::JsonAsset>("data/deep") != nullptr; }},
+        {"behaviour tree", "AI/deep", R"({"root": )" + deep + "}",
+         [&] { return store.Load<engine::BehaviorTreeAsset>("AI/deep") != nullptr; }},
+        {"animator controller", "Anim/deep", R"({"clips": )" + deep + "}",
+         [&] { return store.Load<engine::AnimatorController>("Anim/deep") != nullptr; }},
+        {"bitmap font", "Fonts/deep", R"({"glyphs": )" + deep + "}",
+         [&] { return store.Load<engine::BitmapFont>("Fonts/deep") != nullptr; }},
+        {"input script", "script", deep,
+         [&] { return engine::ScriptedInputSource::FromJson(deep, "script").has_value(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        t.assetDir().Write(c.path + ".json", c.text);
+        engine::LogCapture log;
+        EXPECT_FALSE(c.load());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "deeper than 256 levels: " + c.path)) << log.Dump();
+    }
+    // The limit itself is allowed.
+    t.assetDir().Write("data/limit.json", nested(engine::kMaxJsonDepth, "1"));
+    EXPECT_NE(store.Load<engine::JsonAsset>("data/limit"), nullptr);
+    t.assetDir().Write("data/over.json", nested(engine::kMaxJsonDepth + 1, "1"));
+    EXPECT_EQ(store.Load<engine::JsonAsset>("data/over"), nullptr);
+    // Brackets inside strings do not count.
+    t.assetDir().Write("data/text.json", R"({"s": ")" + std::string(1000, '[') + R"(\"]"})");
+    EXPECT_NE(store.Load<engine::JsonAsset>("data/text"), nullptr);
+}
+
+} // namespace

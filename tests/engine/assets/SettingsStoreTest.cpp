@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -128,4 +130,51 @@ TEST(SettingsStoreTest, CorruptStoreIsMovedAsideAndReplaced) {
     EXPECT_EQ(store.GetInt("a"), 1);
 }
 
-}  // namespace
+TEST(SettingsStoreTest, ARowTheStoreCannotRepresentMovesTheStoreAsideAndTheNextStartIsClean) {
+    struct Case {
+        const char *name;
+        const char *row;
+    };
+    const Case cases[] = {
+        {"null key", "(NULL, 0, 1)"},
+        {"blob key", "(x'00ff', 0, 1)"},
+        {"unknown type", "('a', 7, 1)"},
+        {"null type", "('a', NULL, 1)"},
+        {"text in an integer", "('a', 0, 'seven')"},
+        {"null value", "('a', 2, NULL)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        fs::path file = dir.path() / "settings.db";
+        {
+            // The schema of a foreign or hand-edited file: nothing forbids the odd row.
+            sqlite3 *db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+            std::string sql = "CREATE TABLE settings (key TEXT PRIMARY KEY, type INTEGER, value);"
+                              "INSERT INTO settings VALUES ('kept', 0, 5);"
+                              "INSERT INTO settings VALUES " +
+                              std::string(c.row) + ";";
+            ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        uintmax_t size = fs::file_size(file);
+        {
+            engine::LogCapture log;
+            engine::SettingsStore store(file);
+            ASSERT_TRUE(store.movedAside().has_value());
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "cannot read"));
+            EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "moved aside"));
+            EXPECT_EQ(fs::file_size(*store.movedAside()), size);
+            EXPECT_FALSE(store.HasKey("kept"));
+            EXPECT_TRUE(store.SetInt("fresh", 1));
+        }
+        engine::LogCapture log;
+        engine::SettingsStore again(file);
+        EXPECT_FALSE(again.movedAside().has_value());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        EXPECT_EQ(again.GetInt("fresh"), 1);
+    }
+}
+
+} // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
@@ -20,6 +22,33 @@ TEST(MathTest, EulerAnglesRoundTrip) {
     // A spin about y turns x toward -z.
     engine::Vector3 v = engine::Quaternion::Euler(0, 90, 0) * engine::Vector3(1, 0, 0);
     EXPECT_NEAR(v.z, -1.0f, 1e-5);
+}
+
+TEST(MathTest, LookRotationTurnsForwardOntoTheDirectionWithUpKeptUp) {
+    struct Case {
+        const char *name;
+        engine::Vector3 forward;
+    } cases[] = {
+        {"+x", {1, 0, 0}},
+        {"-z", {0, 0, -1}},
+        {"up the screen", {1, 1, 0}},
+        {"straight up", {0, 1, 0}},
+        {"straight down", {0, -2, 0}},
+        {"any", {-0.3f, 0.4f, 2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Quaternion q = engine::Quaternion::LookRotation(c.forward);
+        engine::Vector3 f = q * engine::Vector3::Forward();
+        engine::Vector3 want = c.forward.Normalized();
+        EXPECT_NEAR((f - want).Magnitude(), 0.0f, 1e-5f);
+        engine::Vector3 up = q * engine::Vector3::Up();
+        EXPECT_NEAR(engine::Vector3::Dot(up, f), 0.0f, 1e-5f);
+        if (std::fabs(want.y) < 0.99f) {
+            EXPECT_GT(up.y, 0.0f) << "up stays up";
+        }
+    }
+    EXPECT_EQ(engine::Quaternion::LookRotation(engine::Vector3::Zero()), engine::Quaternion::Identity());
 }
 
 TEST(MathTest, VectorHelpers) {
@@ -64,4 +93,4 @@ TEST(MathTest, RandomRangesAndSeeding) {
     EXPECT_TRUE(engine::mathf::Approximately(0.1f + 0.2f, 0.3f));
 }
 
-}  // namespace
+} // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +52,40 @@ public:
         g_events.push_back("sequence");
         co_await engine::WaitForEndOfFrame{};
         g_events.push_back("endOfFrameWait");
+    }
+};
+
+// What a body or callback that cleared the scene saw right after the call.
+struct ClearProbe {
+    bool hostAlive = false;
+    bool hostDestroying = false;
+    size_t objects = 0;
+};
+ClearProbe g_probe;
+
+class Clearer : public engine::Component {
+public:
+    bool clearInUpdate = false;
+    void Update() override {
+        if (!clearInUpdate)
+            return;
+        clearInUpdate = false;
+        engine::Handle<Clearer> self(this);
+        scene().Clear();
+        Probe(self);
+    }
+    static void Probe(const engine::Handle<Clearer> &self) {
+        g_probe.hostAlive = static_cast<bool>(self);
+        g_probe.hostDestroying = self && self->isDestroying();
+        if (self)
+            g_probe.objects = self->scene().objectCount();
+    }
+    static engine::Sequence ClearFromSequence(engine::Handle<Clearer> self) {
+        co_await engine::NextFrame{};
+        self->scene().Clear();
+        Probe(self);
+        co_await engine::NextFrame{};
+        g_events.push_back("resumed after the clear");
     }
 };
 
@@ -180,6 +215,147 @@ TEST_F(SceneTest, SetParentKeepsWorldPoseOrLocalValues) {
     a->transform()->SetParent(b->transform());
     EXPECT_EQ(a->transform()->parent(), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "descendant"));
+}
+
+TEST_F(SceneTest, ClearFromASequenceOrACallbackWaitsForTheFlush) {
+    struct Case {
+        const char *name;
+        bool fromSequence;
+    };
+    for (const Case &c : {Case{"sequence", true}, Case{"update", false}}) {
+        SCOPED_TRACE(c.name);
+        g_probe = {};
+        g_events.clear();
+        engine::GameObject *host = t.scene().CreateObject("host");
+        t.scene().CreateObject("bystander", host->transform());
+        t.scene().CreateObject("other root");
+        auto *clearer = host->AddComponent<Clearer>();
+        if (c.fromSequence)
+            clearer->StartSequence(Clearer::ClearFromSequence(clearer));
+        else
+            clearer->clearInUpdate = true;
+        t.Frame();
+        // The running host outlived the call, marked, and went at the frame's end.
+        EXPECT_TRUE(g_probe.hostAlive);
+        EXPECT_TRUE(g_probe.hostDestroying);
+        EXPECT_EQ(g_probe.objects, 3u);
+        EXPECT_EQ(t.scene().objectCount(), 0u);
+        EXPECT_TRUE(t.scene().rootObjects().empty());
+        t.Frame(2);
+        EXPECT_TRUE(g_events.empty());
+    }
+}
+
+TEST_F(SceneTest, ClearOutsideAFrameStepFreesAtOnce) {
+    engine::Handle<engine::GameObject> a(t.scene().CreateObject("a"));
+    t.scene().Clear();
+    EXPECT_FALSE(a);
+    EXPECT_EQ(t.scene().objectCount(), 0u);
+}
+
+TEST_F(SceneTest, DestroyingManySiblingsKeepsTheRestInOrderForCallbacks) {
+    // Each dying child reads its parent's children from OnDestroy, while the flush frees its
+    // siblings one by one.
+    class Sibling : public engine::Component {
+    public:
+        void OnDestroy() override {
+            std::string seen;
+            for (engine::Transform *c : transform()->parent()->children()) {
+                if (!c)
+                    seen += "<hole>";
+                else if (!c->gameObject()->isDestroying())
+                    seen += c->name();
+            }
+            g_events.push_back(seen);
+        }
+    };
+    struct Case {
+        const char *name;
+        bool underParent;
+    };
+    for (const Case &c : {Case{"children", true}, Case{"roots", false}}) {
+        SCOPED_TRACE(c.name);
+        g_events.clear();
+        t.scene().Clear();
+        engine::GameObject *parent = c.underParent ? t.scene().CreateObject("parent") : nullptr;
+        engine::Transform *under = parent ? parent->transform() : nullptr;
+        std::vector<engine::GameObject *> kids;
+        for (int i = 0; i < 6; ++i)
+            kids.push_back(t.scene().CreateObject(std::string(1, static_cast<char>('a' + i)), under));
+        if (c.underParent)
+            for (int i : {0, 2, 4})
+                kids[static_cast<size_t>(i)]->AddComponent<Sibling>();
+        for (int i : {0, 2, 4})
+            t.scene().Destroy(kids[static_cast<size_t>(i)]);
+        t.Frame();
+        const std::vector<engine::Transform *> &left = c.underParent ? under->children() : t.scene().rootObjects();
+        std::string names;
+        for (engine::Transform *k : left)
+            names += k ? k->name() : "<hole>";
+        EXPECT_EQ(names, "bdf");
+        for (size_t i = 0; i < left.size(); ++i)
+            EXPECT_EQ(left[i]->GetSiblingIndex(), static_cast<int>(i));
+        if (c.underParent) {
+            EXPECT_EQ(g_events, (std::vector<std::string>{"bdf", "bdf", "bdf"}));
+            // A new child goes last, and moving one keeps the others' order.
+            engine::GameObject *g = t.scene().CreateObject("g", under);
+            g->transform()->SetSiblingIndex(0);
+            names.clear();
+            for (engine::Transform *k : under->children())
+                names += k->name();
+            EXPECT_EQ(names, "gbdf");
+        }
+    }
+}
+
+TEST_F(SceneTest, CallbacksMayAddAndRemoveComponentsWhileTheyAreWalked) {
+    // On its first update: adds many updating components (enough to move the walked lists) and
+    // destroys a component that the walk has not reached yet. On enable: adds a sibling.
+    class Changer : public engine::Component {
+    public:
+        engine::Handle<engine::Component> victim;
+        bool addOnEnable = false;
+        bool armed = false;
+        void OnEnable() override {
+            if (addOnEnable)
+                gameObject()->AddComponent<Recorder>("added", 0);
+            addOnEnable = false;
+        }
+        void Update() override {
+            if (!armed)
+                return;
+            armed = false;
+            for (int i = 0; i < 40; ++i)
+                scene().CreateObject("spawned")->AddComponent<Recorder>("spawned", 0);
+            scene().Destroy(victim.Get());
+        }
+    };
+    engine::GameObject *a = t.scene().CreateObject("a");
+    auto *changer = a->AddComponent<Changer>();
+    engine::GameObject *b = t.scene().CreateObject("b");
+    changer->victim = b->AddComponent<Recorder>("victim", 0);
+    t.Frame();
+    g_events.clear();
+    changer->armed = true;
+    t.Frame();
+    // The victim, destroyed before its turn, got no update; the new ones start next frame.
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "victim.Update"), 0);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "spawned.Update"), 0);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "victim.OnDestroy"), 1);
+    g_events.clear();
+    t.Frame();
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "spawned.Start"), 40);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "spawned.Update"), 40);
+
+    // An activation walk that meets a component added by an earlier one's OnEnable.
+    engine::GameObject *c = t.scene().CreateObject("c");
+    c->SetActive(false);
+    auto *enabler = c->AddComponent<Changer>();
+    enabler->addOnEnable = true;
+    c->AddComponent<Recorder>("second", 0);
+    g_events.clear();
+    c->SetActive(true);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"added.Awake", "added.OnEnable", "second.Awake", "second.OnEnable"}));
 }
 
 TEST_F(SceneTest, AKnownWorldPoseFollowsEveryChangeAboveIt) {

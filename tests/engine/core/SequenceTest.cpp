@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,37 @@ public:
         co_await engine::NextFrame{};
         throw std::runtime_error("boom");
     }
+    // Ends its host's sequences during its own eager start, its parent's included.
+    engine::Sequence EndHostAtOnce(bool deactivate) {
+        if (deactivate)
+            gameObject()->SetActive(false);
+        else
+            StopAllSequences();
+        co_return;
+    }
+    engine::Sequence AwaitHostEndingChild(bool deactivate) {
+        log.push_back("parent-start");
+        co_await StartSequence(EndHostAtOnce(deactivate));
+        log.push_back("after-await");
+        co_await engine::NextFrame{};
+        log.push_back("never");
+    }
 };
+
+// Runs its action when the sequence frame holding it is destroyed (inside the scheduler's stop).
+struct OnFrameDestroyed {
+    std::function<void()> action;
+    ~OnFrameDestroyed() {
+        if (action)
+            action();
+    }
+};
+
+engine::Sequence HoldUntilStopped(std::function<void()> onStop) {
+    OnFrameDestroyed guard{std::move(onStop)};
+    while (true)
+        co_await engine::NextFrame{};
+}
 
 class SequenceTest : public testing::Test {
 protected:
@@ -183,6 +214,48 @@ TEST_F(SequenceTest, AwaitingAStartedSequenceWaitsForItsEnd) {
     EXPECT_EQ(host->log.back(), "end");
     t.Frame();
     EXPECT_EQ(host->log.back(), "parent-end");
+}
+
+TEST_F(SequenceTest, AStoppedParentNeverRunsPastTheAwaitOfAFinishedChild) {
+    struct Case {
+        const char *name;
+        bool deactivate;
+    };
+    for (const Case &c : {Case{"child deactivates the host", true}, Case{"child stops the host's sequences", false}}) {
+        SCOPED_TRACE(c.name);
+        Host *host = MakeHost();
+        engine::SequenceHandle parent = host->StartSequence(host->AwaitHostEndingChild(c.deactivate));
+        EXPECT_FALSE(parent.IsRunning());
+        host->gameObject()->SetActive(true);
+        t.Frame(2);
+        EXPECT_EQ(host->log, (std::vector<std::string>{"parent-start"}));
+    }
+    EXPECT_EQ(t.scene().sequences().runningCount(), 0u);
+}
+
+TEST_F(SequenceTest, StoppingAHostSurvivesBodiesThatStartOrStopItsSequencesWhileTheyGo) {
+    Host *host = MakeHost();
+    Host *other = MakeHost();
+    engine::SequenceHandle untouched = other->StartSequence(other->Steps(10));
+    engine::SequenceHandle victim;
+    engine::SequenceHandle late;
+    // The stopper goes first and stops the victim, which the stop has not reached yet.
+    engine::SequenceHandle stopper = host->StartSequence(HoldUntilStopped([&] { victim.Stop(); }));
+    victim = host->StartSequence(host->Steps(10));
+    engine::SequenceHandle starter =
+        host->StartSequence(HoldUntilStopped([&] { late = host->StartSequence(host->Steps(3)); }));
+    t.Frame();
+    host->StopAllSequences();
+    EXPECT_FALSE(stopper.IsRunning());
+    EXPECT_FALSE(victim.IsRunning());
+    EXPECT_FALSE(starter.IsRunning());
+    // Started while the others went: not part of the stop.
+    EXPECT_TRUE(late.IsRunning());
+    EXPECT_TRUE(untouched.IsRunning());
+    t.Frame(4);
+    EXPECT_FALSE(late.IsRunning());
+    EXPECT_EQ(host->log.back(), "end");
+    EXPECT_TRUE(untouched.IsRunning());
 }
 
 TEST_F(SequenceTest, AnExceptionIsLoggedAndRethrownInTests) {

@@ -1,6 +1,8 @@
 // Scripted input: touches with phases, the mouse as the first touch, keys, and script files.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -62,11 +64,28 @@ TEST(InputTest, FingersAndKeysLastTheirFrames) {
 TEST(InputTest, ScriptFilesAreReadOrRefusedWithAReason) {
     struct Row {
         const char *name;
-        const char *json;
+        std::string json;
         const char *error;
     };
+    // Drags of the longest length: small text, too many events by the tenth.
+    std::string longDrags = "[";
+    for (int i = 0; i < 11; ++i)
+        longDrags += std::string(i ? "," : "") + R"({"frame": 1, "drag": [0, 0, 9, 9], "frames": 100000})";
+    longDrags += "]";
     const Row rows[] = {
         {"not a list", R"({"tap": [1, 2]})", "not a JSON list"},
+        {"frame at the signed maximum", R"([{"frame": 9223372036854775807, "tap": [1, 2]}])",
+         "entry 1: \"frame\" must be from 0 to 100000000"},
+        {"frame at the unsigned maximum", R"([{"frame": 18446744073709551615, "key": "Escape"}])",
+         "\"frame\" must be from 0 to"},
+        {"negative frame", R"([{"frame": -1, "tap": [1, 2]}])", "\"frame\" must be from 0 to"},
+        {"frame just past the range", R"([{"frame": 100000001, "tap": [1, 2]}])", "\"frame\" must be from 0 to"},
+        {"drag of no frames", R"([{"frame": 1, "drag": [0, 0, 9, 9], "frames": 0}])",
+         "\"frames\" must be from 1 to 100000"},
+        {"drag too long", R"([{"frame": 1, "drag": [0, 0, 9, 9], "frames": 100001}])", "\"frames\" must be from 1"},
+        {"drag length not a whole number", R"([{"frame": 1, "drag": [0, 0, 9, 9], "frames": 2.5}])",
+         "\"frames\" must be from 1"},
+        {"too many events in all", longDrags, "expands to more than 1000000 events (at entry 10)"},
         {"no frame", R"([{"tap": [1, 2]}])", "entry 1: needs an integer \"frame\""},
         {"short tap", R"([{"frame": 1, "tap": [1]}])", "\"tap\" needs [x, y]"},
         {"unknown key", R"([{"frame": 1, "key": "Hyper"}])", "unknown \"key\""},

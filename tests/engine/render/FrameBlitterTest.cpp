@@ -57,4 +57,33 @@ TEST(FrameBlitterTest, LargeBatchesMatchDrawingOneByOne) {
     SDL_FreeSurface(single);
 }
 
-}  // namespace
+TEST(FrameBlitterTest, LargeBatchesInARowReuseTheirThreadsAndAgree) {
+    PixelBuffer picture(64, 64, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.SetPixel(x, y, PixelBuffer::Pack(uint8_t(x * 4), uint8_t(y * 4), 90, uint8_t(100 + x)));
+    BlitCommand c;
+    c.pixels = &picture;
+    c.sw = 64, c.sh = 64;
+    c.dx0 = 0, c.dy0 = 0, c.dx1 = 640, c.dy1 = 360;
+    c.cx0 = 0, c.cy0 = 0, c.cx1 = 640, c.cy1 = 360;
+    engine::FrameBlitter blitter;
+    std::vector<uint32_t> first;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(frame, nullptr);
+        blitter.Queue(c);
+        blitter.Queue(c);
+        blitter.Flush(frame);
+        PixelBuffer drawn = PixelBuffer::FromSurface(frame);
+        SDL_FreeSurface(frame);
+        if (round == 0)
+            first = drawn.pixels();
+        else
+            EXPECT_EQ(drawn.pixels(), first);
+    }
+    EXPECT_NE(first[0], 0u);
+}
+
+} // namespace

@@ -1,6 +1,10 @@
 // Cameras, sorting, render textures, post effects, particles, lines and the debug overlay.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugOverlay.h"
@@ -12,12 +16,15 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Presentation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "support/PresentationFixture.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -274,6 +281,113 @@ TEST_F(RenderingTest, DebugOverlayLinesShowForOneFrame) {
     EXPECT_TRUE(engine::DebugOverlay::lines().empty());
     PixelBuffer next = Draw();
     EXPECT_EQ(Rgb(next.GetPixel(160, 90)) | Rgb(next.GetPixel(160, 89)), 0u);
+}
+
+// Offscreen without a request to draw every frame, only the screenshot frame is drawn; a read of
+// the pixels after any other frame draws the scene as it stands.
+TEST(DrawPolicyTest, OffscreenOnlyTheCapturedFramesAreDrawn) {
+    test::TestEngine t;
+    test::TempDir out;
+    engine::PresentationOptions options;
+    options.renderer.width = 64;
+    options.renderer.height = 32;
+    options.screenshot = out.path() / "shot.png";
+    options.screenshotFrame = 4;
+    options.quitAfterScreenshot = false;
+    engine::Presentation p = engine::InstallPresentation(t.engine(), options);
+    engine::GameObject *go = t.scene().CreateObject("Main Camera");
+    go->SetTag("MainCamera");
+    auto *camera = go->AddComponent<engine::Camera>();
+    camera->backgroundColor = Color(1, 0, 0, 1);
+    t.Frame(3);
+    EXPECT_EQ(p.render->framesDrawn(), 0);
+    EXPECT_FALSE(std::filesystem::exists(options.screenshot));
+    t.Frame();
+    EXPECT_EQ(p.render->framesDrawn(), 1);
+    std::optional<PixelBuffer> shot = PixelBuffer::LoadPng(options.screenshot);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(Rgb(shot->GetPixel(10, 10)), 0xff0000u);
+    t.Frame(3);
+    EXPECT_EQ(p.render->framesDrawn(), 1);
+    camera->backgroundColor = Color(0, 0, 1, 1);
+    EXPECT_EQ(Rgb(p.render->CaptureFrame().GetPixel(10, 10)), 0x0000ffu);
+    EXPECT_EQ(p.render->framesDrawn(), 2);
+}
+
+// The frame is cleared unless the first camera's background covers all of it: a camera narrowed
+// to the left half leaves the right half black, not what the last frame had there.
+TEST(DrawPolicyTest, WhatNoCameraCoversIsClearedEachFrame) {
+    test::PresentationFixture f(64, 32);
+    engine::GameObject *go = f.scene().CreateObject("Main Camera");
+    go->SetTag("MainCamera");
+    auto *camera = go->AddComponent<engine::Camera>();
+    camera->backgroundColor = Color(1, 0, 0, 1);
+    f.Frame();
+    PixelBuffer full = f.presentation().render->CaptureFrame();
+    EXPECT_EQ(Rgb(full.GetPixel(50, 10)), 0xff0000u);
+    camera->rect = engine::Rect(0, 0, 0.5f, 1);
+    f.Frame();
+    PixelBuffer half = f.presentation().render->CaptureFrame();
+    EXPECT_EQ(Rgb(half.GetPixel(10, 10)), 0xff0000u);
+    EXPECT_EQ(Rgb(half.GetPixel(50, 10)), 0x000000u);
+}
+
+// A PNG signature and header chunk claiming the given size, with nothing after it.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string h = "\x89PNG\r\n\x1a\n";
+    h += std::string("\0\0\0\x0dIHDR", 8);
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            h += static_cast<char>((v >> shift) & 0xffu);
+    h += std::string("\x08\x06\0\0\0\0\0\0\0", 9);
+    return h;
+}
+
+TEST(ImageLoadTest, ImagesAreDecodedAsPngsWithinBoundsOrRefusedWithOneLine) {
+    test::TestEngine t;
+    const std::filesystem::path tex = t.assetDir().path() / "Tex";
+    std::filesystem::create_directories(tex);
+    ASSERT_TRUE(PixelBuffer(4, 3, 0xff112233u).SavePng(tex / "fine.png"));
+    ASSERT_TRUE(PixelBuffer(engine::PixelBuffer::kMaxImageSide, 1).SavePng(tex / "widest.png"));
+    ASSERT_TRUE(PixelBuffer(engine::PixelBuffer::kMaxImageSide + 1, 1).SavePng(tex / "too_wide.png"));
+    {
+        // A real image of another format behind a ".png" name.
+        SDL_Surface *bmp = PixelBuffer(4, 4, 0xffffffffu).ToSurface();
+        ASSERT_NE(bmp, nullptr);
+        ASSERT_EQ(SDL_SaveBMP(bmp, (tex / "bitmap.png").string().c_str()), 0);
+        SDL_FreeSurface(bmp);
+    }
+    t.assetDir().Write("Tex/huge_area.png", PngHeader(16384, 4097));
+    t.assetDir().Write("Tex/zero_side.png", PngHeader(0, 5));
+    t.assetDir().Write("Tex/truncated.png", PngHeader(8, 8));
+    t.assetDir().Write("Tex/short.png", "\x89PNG");
+    struct Case {
+        const char *name;
+        const char *key;
+        const char *message;
+    };
+    const Case refused[] = {
+        {"another format", "Tex/bitmap", "is not a PNG file"},
+        {"one side too long", "Tex/too_wide", "16385x1, outside 1 to 16384 a side and 256 MB"},
+        {"too many bytes", "Tex/huge_area", "16384x4097, outside"},
+        {"an empty side", "Tex/zero_side", "0x5, outside"},
+        {"no pixel data", "Tex/truncated", "could not be decoded"},
+        {"shorter than a header", "Tex/short", "is not a PNG file"},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.name);
+        engine::LogCapture log;
+        EXPECT_EQ(t.engine().assets().Load<engine::Texture>(c.key), nullptr);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.message)) << log.Dump();
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, std::string(c.key) + ".png")) << log.Dump();
+    }
+    std::shared_ptr<engine::Texture> fine = t.engine().assets().Load<engine::Texture>("Tex/fine");
+    ASSERT_NE(fine, nullptr);
+    EXPECT_EQ(fine->pixels().GetPixel(3, 2), 0xff112233u);
+    std::shared_ptr<engine::Texture> widest = t.engine().assets().Load<engine::Texture>("Tex/widest");
+    ASSERT_NE(widest, nullptr);
+    EXPECT_EQ(widest->width(), 16384);
 }
 
 } // namespace

@@ -208,6 +208,51 @@ TEST_F(TweenTest, LaterPieceOnOnePropertyWritesLast) {
     EXPECT_FLOAT_EQ(t->localPosition().x, 5.0f) << "the piece added later writes last";
 }
 
+TEST_F(TweenTest, CallbacksMayAddAndKillTweensWhileTheyAreWalked) {
+    struct Case {
+        const char *name;
+        bool inSequence;
+    };
+    for (const Case &c : {Case{"pieces of a running sequence", true}, Case{"top-level tweens", false}}) {
+        SCOPED_TRACE(c.name);
+        engine::Transform *t = MakeObject("T");
+        engine::Transform *doomedTarget = MakeObject("Doomed");
+        std::vector<float> values(64, 0.0f);
+        engine::TweenHandle seq = Tweens::Sequence();
+        engine::TweenHandle doomed;
+        // Enough new tweens to move the walked list in memory, and a kill of one not reached yet.
+        engine::TweenHandle trigger = Tweens::ScaleTo(t, {2, 2, 2}, 0.05f).OnComplete([&] {
+            for (float &v : values) {
+                engine::TweenHandle added = Tweens::FloatTo([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, 0.05f);
+                if (c.inSequence)
+                    seq.Insert(0.0f, added);
+            }
+            doomed.Kill();
+        });
+        doomed = Tweens::LocalMoveTo(doomedTarget, {9, 0, 0}, 1.0f).SetEase(Ease::Linear);
+        if (c.inSequence)
+            seq.Append(trigger).Insert(0.0f, doomed);
+        for (int i = 0; i < 10 && !trigger.IsComplete(); ++i)
+            f.Frame();
+        ASSERT_TRUE(trigger.IsComplete());
+        // Pieces inserted during the sequence's update take part in it; top-level tweens made
+        // during the step wait for the next one.
+        EXPECT_FLOAT_EQ(values.back(), c.inSequence ? 1.0f : 0.0f);
+        float stopped = doomedTarget->localPosition().x;
+        EXPECT_FALSE(doomed.IsActive());
+        EXPECT_LT(stopped, 1.0f);
+        f.Frame(10);
+        EXPECT_FLOAT_EQ(doomedTarget->localPosition().x, stopped);
+        for (float v : values)
+            EXPECT_FLOAT_EQ(v, 1.0f);
+        // The finished pieces would go on writing into this case's values.
+        seq.Kill();
+        f.scene().Destroy(t->gameObject());
+        f.scene().Destroy(doomedTarget->gameObject());
+        f.Frame();
+    }
+}
+
 TEST_F(TweenTest, TweenAnimationMakesAFreshTweenEachUse) {
     engine::Transform *t = MakeObject("Authored");
     auto *anim = t->gameObject()->AddComponent<engine::TweenAnimation>();

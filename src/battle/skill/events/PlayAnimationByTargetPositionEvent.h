@@ -1,0 +1,11 @@
+#pragma once
+
+#include "battle/skill/events/BaseSAEvent.h"
+
+// Plays the clip whose angle range holds the direction to a target. Its action is not written yet:
+// firing it does nothing.
+class PlayAnimationByTargetPositionEvent : public BaseSAEvent {
+public:
+    PlayAnimationByTargetPositionEvent() : BaseSAEvent(SkillEventType::PlayAnimationByTargetPosition) {}
+    void OnEventStart() override {}
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "battle/skill/events/BaseSAEvent.h"
+
+// Lets the player interrupt the running skill. Its action is not written yet: firing it does
+// nothing.
+class SpecialSkillFinishEvent : public BaseSAEvent {
+public:
+    SpecialSkillFinishEvent() : BaseSAEvent(SkillEventType::SpecialSkillFinish) {}
+    void OnEventStart() override {}
+};
