@@ -12,6 +12,7 @@
 #include "data/BuffFileReader.h"
 #include "data/DataLocalStrVO.h"
 #include "data/DataReferences.h"
+#include "data/LightingSkillEventModel.h"
 #include "data/ReferenceCollector.h"
 #include "data/SkillDataReadHelper.h"
 #include "data/StringBuffer.h"
@@ -68,6 +69,15 @@ void ContentValidator::CheckSkills() {
                     "skill " + std::to_string(id) +
                         " has cd 0 and no SkillFinish event: after its first cast only a cooldown reset "
                         "frees it");
+        for (const SkillEventContainerModel &slot : skill->eventListModel.skillEventContainerListModel)
+            for (const auto &event : slot.skillEventList)
+                if (event && event->eventType == SkillEventType::Lighting)
+                    if (auto order = static_cast<const LightingSkillEventModel &>(*event).lightOrderType;
+                        order != LightOrderType::UpAndDown)
+                        Warning(file, 1,
+                                "skill " + std::to_string(id) + " has a lightning of order type " +
+                                    std::to_string(static_cast<int>(order)) +
+                                    ": only order 0 (top down) strikes; the chain ends at once");
         DataReferences refs;
         ReferenceCollector collector(refs);
         skillfile::Transfer(collector, *skill);

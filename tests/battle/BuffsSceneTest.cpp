@@ -1,9 +1,10 @@
-// Buffs and talents in the real scene: a hero, a guard and two enemies spawned from their
-// templates over a settings store in a folder that holds the fighting talent at level 1. Two
-// enemies are stunned and stay so for the stun's two seconds, a poison kills an enemy at exactly
-// 0 hit points and the dead enemy is cleared five seconds later, the hero's kill gives it the
-// fighting talent's buff, and a talent upgrade spends its diamonds and outlives a restart. The
-// frame shows the stun effects on the enemies' heads and the bars.
+// Buffs and talents in the real scene: a hero, a guard and enemies spawned from their templates
+// over a settings store in a folder that holds the fighting talent at level 1. The hero's skill
+// stuns two enemies through its buff event and they stay stunned for the stun's two seconds, the
+// guard's skill heals the weakest ally, a poison kills an enemy at exactly 0 hit points and the
+// dead enemy is cleared five seconds later, the hero's kill gives it the fighting talent's buff,
+// and a talent upgrade spends its diamonds and outlives a restart. The frame shows the stun
+// effects on the enemies' heads and the bars.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,8 +15,11 @@
 #include "battle/buff/BuffController.h"
 #include "battle/entity/EffectEntity.h"
 #include "battle/manager/SelfTeamManager.h"
+#include "battle/skill/SkillController.h"
 #include "battle/talent/BaseTalentNode.h"
 #include "battle/talent/TalentManager.h"
+#include "data/AddBuffSkillEventModel.h"
+#include "data/SkillDataReadHelper.h"
 #include "data/SocketID.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -24,6 +28,7 @@
 #include "engine/ui/Slider.h"
 #include "progress/CoinManager.h"
 #include "support/BuffFixture.h"
+#include "support/SkillFixture.h"
 #include "support/StoreFiles.h"
 #include "ui/framework/Label3DManager.h"
 
@@ -36,7 +41,10 @@ constexpr const char *kHeroBody = "Character/Own/pc";
 constexpr const char *kStunEffect = "Go/state_effect/crit/crit";
 constexpr int kStun = 5101;
 constexpr int kPoison = 5102;
+constexpr int kHeal = 5103;
 constexpr int kFightingBuff = 20020;
+constexpr int kStunSkill = 5201;
+constexpr int kHealSkill = 5202;
 
 test::BuffRecords Records() {
     auto stun = test::StateRecord(kStun, StateBuffType::Control, 2);
@@ -45,7 +53,23 @@ test::BuffRecords Records() {
     auto poison = test::AttributeRecord(kPoison, AttributeType::HP, 10, 100);
     poison->positive = false;
     poison->interval = 1;
-    return {stun, poison};
+    auto heal = test::AttributeRecord(kHeal, AttributeType::HP, 40, 0.5f);
+    heal->buffItemList.front().once = true;
+    return {stun, poison, heal};
+}
+
+// A skill of one slot at 0.1 s that gives one buff to one group.
+void InstallBuffSkill(int skillId, TargetType group, int buffId) {
+    namespace files = test::skillfiles;
+    SkillResourceModel skill = files::Skill(skillId, 0.5f);
+    auto give = std::make_unique<AddBuffSkillEventModel>();
+    BuffItemInSkillEvent item;
+    item.targetType = group;
+    item.buffID = buffId;
+    give->buffList.push_back(item);
+    files::AddSlot(skill, 0.1f, files::One(std::move(give)));
+    files::AddSlot(skill, 0.2f);
+    files::Install(skill);
 }
 
 float BarValue(const CharacterEntity &c) {
@@ -74,24 +98,34 @@ bool YellowNear(const engine::PixelBuffer &frame, const engine::Vector3 &screen)
 class BuffsSceneTest : public testing::Test {
 protected:
     BuffsSceneTest() {
+        SkillDataReadHelper::ClearCache();
+        InstallBuffSkill(kStunSkill, TargetType::enemy, kStun);
+        InstallBuffSkill(kHealSkill, TargetType::minHpFriend, kHeal);
         test::SeedStore(_data.path(), {{"talentLevelFightingTalent", 1}});
         _battle = std::make_unique<BuffBattle>(Records(), std::map<std::string, std::string>{}, _data.path());
         b().Cache(kHeroBody);
         b().Cache(kStunEffect);
     }
+    ~BuffsSceneTest() override { SkillDataReadHelper::ClearCache(); }
     void SetUp() override {
-        hero = b().Spawn<TestFighter>(kHeroBody, {-5, -0.5f, 0}, [](TestFighter &t) { t.attack = 200; });
+        hero = b().Spawn<TestFighter>(kHeroBody, {-5, -0.5f, 0}, [](TestFighter &t) {
+            t.attack = 200;
+            t.hitPoints = 300;
+            t.skillList = {kStunSkill};
+        });
         ASSERT_NE(hero, nullptr);
-        b().team().AddItem(hero);
         b().entities().playerEntity = hero;
-        guard = _battle->Own({-6, 1.5f, 0});
-        stunned1 = _battle->Enemy({1, 1, 0});
-        stunned2 = _battle->Enemy({2.5f, -1, 0});
-        poisoned = _battle->Enemy({4.5f, 0.5f, 0}, [](TestFighter &t) { t.hitPoints = 30; });
-        for (TestFighter *f : {guard, stunned1, stunned2, poisoned})
+        guard = _battle->Own({-6, 1.5f, 0}, [](TestFighter &t) {
+            t.hitPoints = 400;
+            t.skillList = {kHealSkill};
+        });
+        auto armed = [](TestFighter &t) { t.skillList = {kStunSkill}; };
+        stunned1 = _battle->Enemy({1, 1, 0}, armed);
+        stunned2 = _battle->Enemy({2.5f, -1, 0}, armed);
+        for (TestFighter *f : {guard, stunned1, stunned2})
             ASSERT_NE(f, nullptr);
         b().Frame();
-        for (TestFighter *f : {hero, guard, stunned1, stunned2, poisoned}) {
+        for (TestFighter *f : {hero, guard, stunned1, stunned2}) {
             f->AddYingziEffect();
             f->ShowProgress();
         }
@@ -104,9 +138,9 @@ protected:
 };
 
 TEST_F(BuffsSceneTest, StunPoisonTalentsAndTheFrame) {
-    // The stun holds both enemies for its two seconds, whatever tries to move them.
-    for (TestFighter *e : {stunned1, stunned2})
-        e->AddBuff(kStun, hero, false);
+    // The hero's skill stuns both enemies through its buff event, for the stun's two seconds.
+    ASSERT_TRUE(hero->PlaySpecialSkill(0));
+    b().Seconds(0.15f);
     for (TestFighter *e : {stunned1, stunned2}) {
         EXPECT_EQ(e->state, StateType::ControlState);
         EXPECT_NE(EffectUnder(*e, SocketID::HeadSocket), nullptr) << "the stun shows on the head";
@@ -114,7 +148,7 @@ TEST_F(BuffsSceneTest, StunPoisonTalentsAndTheFrame) {
     // The frame, mid-stun: the effects on the heads and the bars (a hurt enemy's bar is lowered).
     stunned1->BeatenBackClient(guard->fightData, guard, nullptr, nullptr, 1.0f);
     b().SetRendering(true);
-    for (TestFighter *f : {hero, guard, stunned1, stunned2, poisoned})
+    for (TestFighter *f : {hero, guard, stunned1, stunned2})
         f->ShowProgress();
     b().Frame(2);
     engine::PixelBuffer frame = b().game().presentation().render->CaptureFrame();
@@ -125,26 +159,48 @@ TEST_F(BuffsSceneTest, StunPoisonTalentsAndTheFrame) {
         EXPECT_TRUE(YellowNear(frame, head)) << "the stun effect at the head socket";
     }
     EXPECT_FALSE(YellowNear(
-        frame, engine::Camera::main()->WorldToScreenPoint(poisoned->GetSocketPosition(SocketID::HeadSocket))))
+        frame, engine::Camera::main()->WorldToScreenPoint(hero->GetSocketPosition(SocketID::HeadSocket))))
         << "no stun, no star";
     EXPECT_LT(BarValue(*stunned1), 1.0f);
     EXPECT_FLOAT_EQ(BarValue(*stunned2), 1.0f);
     b().SetRendering(false);
 
     bool held = true;
-    for (int frame = 0; frame < 115; ++frame) {
+    for (int frame = 0; frame < 105; ++frame) {
         b().Frame();
+        if (frame == 20)
+            for (TestFighter *e : {stunned1, stunned2}) {
+                EXPECT_FALSE(e->PlaySpecialSkill(0)) << "a stunned enemy casts nothing";
+                e->PlaySkill(kStunSkill, false);
+                EXPECT_FALSE(e->skillController->PlaySkill(kStunSkill, false));
+            }
         for (TestFighter *e : {stunned1, stunned2})
             held = held && e->state == StateType::ControlState;
     }
     EXPECT_TRUE(held) << "frozen for the whole duration";
-    b().Seconds(0.2f);
+    EXPECT_NE(hero->state, StateType::ControlState) << "no stun came back";
+    b().Seconds(0.3f);
     for (TestFighter *e : {stunned1, stunned2}) {
         EXPECT_EQ(e->state, StateType::IdleState);
         EXPECT_EQ(EffectUnder(*e, SocketID::HeadSocket), nullptr);
     }
 
+    // The guard's skill heals the weakest of the player's side (the hero) by the record's 40, and
+    // at most to its maximum.
+    hero->fightData.hp = 80;
+    ASSERT_TRUE(guard->PlaySpecialSkill(0));
+    b().Seconds(0.15f);
+    EXPECT_EQ(hero->fightData.hp, 120);
+    EXPECT_EQ(guard->fightData.hp, 400);
+    b().Seconds(1.0f);
+    hero->fightData.hp = 280;
+    ASSERT_TRUE(guard->PlaySpecialSkill(0));
+    b().Seconds(0.15f);
+    EXPECT_EQ(hero->fightData.hp, 300);
+
     // The poison: 10 at once, then 10 whenever a second has passed; the third application kills.
+    poisoned = _battle->Enemy({4.5f, 0.5f, 0}, [](TestFighter &t) { t.hitPoints = 30; });
+    ASSERT_NE(poisoned, nullptr);
     poisoned->AddBuff(kPoison, nullptr, false);
     EXPECT_EQ(poisoned->fightData.hp, 20);
     b().Seconds(1.1f);

@@ -12,6 +12,7 @@
 #include "data/GameLevelConfig.h"
 #include "data/GameLevelModel.h"
 #include "data/LevelDropConfig.h"
+#include "data/LightingSkillEventModel.h"
 #include "data/MissileSkillEventModel.h"
 #include "data/ShopArticleConfig.h"
 #include "data/SkillDataSaveHelper.h"
@@ -113,6 +114,10 @@ TEST(ContentValidatorTest, WarnsOfALineMissileAndOfASkillThatNeverCoolsDown) {
     auto missile = std::make_unique<MissileSkillEventModel>();
     missile->missileName = "Go/missile/line";
     slot.skillEventList.push_back(std::move(missile));
+    // And a lightning chain of an order that strikes nothing.
+    auto lightning = std::make_unique<LightingSkillEventModel>();
+    lightning->lightOrderType = LightOrderType::RightAndLeft;
+    slot.skillEventList.push_back(std::move(lightning));
     skill.eventListModel.skillEventContainerListModel.push_back(std::move(slot));
     ASSERT_TRUE(SkillDataSaveHelper::SaveSkillData(skill, dir.path()));
     dir.Write("Go/missile/line.json", R"({"name": "line", "components": [
@@ -129,6 +134,8 @@ TEST(ContentValidatorTest, WarnsOfALineMissileAndOfASkillThatNeverCoolsDown) {
     EXPECT_EQ(warnings, (std::vector<std::string>{
                             "Go/missile/line.json: a line missile: its controller never moves it, so it arrives only "
                             "where its target walks into it",
+                            "skill/5.txt:1: skill 5 has a lightning of order type 3: only order 0 (top down) "
+                            "strikes; the chain ends at once",
                             "skill/5.txt:1: skill 5 has cd 0 and no SkillFinish event: after its first cast only a "
                             "cooldown reset frees it",
                         }));

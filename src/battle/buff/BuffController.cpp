@@ -23,7 +23,9 @@
 #include "data/StateBuffModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 
@@ -241,16 +243,7 @@ template <class Kind> void BuffController::List(std::vector<std::unique_ptr<Kind
 }
 
 void BuffController::RemoveBuff(int buffID) {
-    BaseBuff *found = FirstRunning(attributeBuffList, buffID);
-    if (!found)
-        found = FirstRunning(stateBuffList, buffID);
-    if (!found)
-        found = FirstRunning(haloBuffList, buffID);
-    if (!found)
-        found = FirstRunning(immuneBuffList, buffID);
-    if (!found)
-        found = FirstRunning(shieldBuffList, buffID);
-    if (found)
+    if (BaseBuff *found = FindRunning(buffID))
         found->End();
 }
 
@@ -354,6 +347,15 @@ void BuffController::GiveEndList(const BaseBuff &buff) {
     for (int next : buff.model->endBuffList)
         carrier->AddBuff(next, giver, false);
     --_endListDepth;
+}
+
+void BuffController::RollBuffs(CharacterEntity &victim, const std::vector<BuffRateInfo> &buffs,
+                               CharacterEntity *giver) {
+    constexpr float kPercent = 100.0f;
+    engine::Random &random = engine::Engine::Current().random();
+    for (const BuffRateInfo &buff : buffs)
+        if (random.Range(0.0f, kPercent) < buff.rate)
+            victim.AddBuff(buff.buffID, giver, false);
 }
 
 int BuffController::BuffCount() const {

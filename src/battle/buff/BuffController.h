@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/AttributeType.h"
+#include "data/BuffRateInfo.h"
 #include "data/buffTypes.h"
 #include "engine/core/Handle.h"
 
@@ -51,6 +52,10 @@ public:
     void removeBuff(BaseBuff *buff);
     // Gives the carrier the ending buff's end list, unless it is nested too deep.
     void GiveEndList(const BaseBuff &buff);
+
+    // A buff roll: per entry in order, a draw from 0..100 below its rate gives the victim the
+    // buff from the giver (hits of attacks and skill events).
+    static void RollBuffs(CharacterEntity &victim, const std::vector<BuffRateInfo> &buffs, CharacterEntity *giver);
 
     // Without a caller in the game.
     void RemoveBuffByType(BuffType buffType, AttributeType attributeType, bool isPositive, bool isAllAttributeType);

@@ -3,11 +3,15 @@
 #include "battle/animation/StateController.h"
 #include "battle/buff/BuffController.h"
 #include "battle/entity/EffectEntity.h"
+#include "battle/skill/SkillController.h"
+#include "battle/skill/SkillObject.h"
+#include "data/SkillDataReadHelper.h"
 #include "data/SocketID.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "support/BuffFixture.h"
+#include "support/SkillFixture.h"
 
 namespace {
 
@@ -68,6 +72,28 @@ TEST(StateBuffTest, AControlEndingInADeathLeavesTheDeathAlone) {
     EXPECT_EQ(BuffBattle::Running(*enemy), 0);
     ASSERT_NE(enemy->animator.Get(), nullptr);
     EXPECT_EQ(enemy->animator->speed(), 1.0f) << "the death clip can play";
+}
+
+TEST(StateBuffTest, ACharacterDyingUnderAStunStillCastsItsDeathSkill) {
+    constexpr int kDeathSkill = 903;
+    SkillDataReadHelper::ClearCache();
+    ASSERT_NE(test::skillfiles::Install(test::skillfiles::Skill(kDeathSkill, 5)), nullptr);
+    BuffBattle battle({test::StateRecord(904, StateBuffType::Control, 5)});
+    TestFighter *enemy = battle.Enemy({1, 0, 0}, [](TestFighter &t) {
+        t.hitPoints = 1;
+        t.skillList = {kDeathSkill};
+    });
+    TestFighter *hero = battle.Own({-1, 0, 0});
+    ASSERT_TRUE(enemy && hero);
+    enemy->deadSkill = kDeathSkill;
+    enemy->AddBuff(904, nullptr, false);
+    ASSERT_FALSE(enemy->skillController->PlaySkill(kDeathSkill, false)) << "refused under the stun";
+    enemy->BeatenBackClient(hero->fightData, hero, nullptr, nullptr, 1.0f);
+    EXPECT_EQ(enemy->state, StateType::DeadState);
+    SkillObject *death = enemy->skillController->Find(kDeathSkill);
+    ASSERT_NE(death, nullptr);
+    EXPECT_TRUE(death->isInCD) << "the death released the stun before its death skill";
+    SkillDataReadHelper::ClearCache();
 }
 
 TEST(StateBuffTest, FlagsFollowTheirBuffsAndShieldBreakingNeedsAShieldBody) {
