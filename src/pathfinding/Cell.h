@@ -68,6 +68,8 @@ public:
 
     // The neighbour recorded for an open side of the loaded map, or none.
     Cell *GetNeighbor(SideType side) const;
+    // The same by the side's bit index 0..7 (the search's inner loop).
+    Cell *NeighborAt(int index) const { return _neighbors[static_cast<std::size_t>(index)]; }
     void SetNeighbor(SideType side, Cell *cell);
     bool CanMoveToNeighbor(SideType side) const { return (GetNeighborByte() & SideBit(side)) != 0; }
 

@@ -100,9 +100,8 @@ void Grid::SetNeighborsData() {
         const uint8_t mask = cell.GetLoadedNeighborByte();
         for (int bit = 0; bit < 8; ++bit)
             if (mask & (1u << bit))
-                cell.SetNeighbor(Cell::IndexToSideType(bit),
-                                 GetCell(cell.GetIndexXInGrid() + kSideOffsets[bit].dx,
-                                         cell.GetIndexZInGrid() + kSideOffsets[bit].dz));
+                cell.SetNeighbor(Cell::IndexToSideType(bit), GetCell(cell.GetIndexXInGrid() + kSideOffsets[bit].dx,
+                                                                     cell.GetIndexZInGrid() + kSideOffsets[bit].dz));
     }
 }
 

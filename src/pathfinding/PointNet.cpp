@@ -18,7 +18,7 @@ bool PointNet::Init(const PointNetData &data, World &world, std::string *reason)
     id = data.id;
     for (const WayPointData &record : data.pointList) {
         auto point = std::make_unique<WayPoint>();
-        point->Init(record);
+        point->Init(record, world.RandomEngine());
         if (!_wayPointDic.emplace(record.id, point.get()).second) {
             if (reason)
                 *reason = "point id " + std::to_string(record.id) + " appears twice";

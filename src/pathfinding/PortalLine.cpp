@@ -12,6 +12,7 @@ PooledPortalLine PortalLine::Create() {
 }
 
 void PortalLine::Temporary() {
+    // Kept: a temporary portal's link costs its straight-line length, not the walk, as designed.
     path.clear();
     path.push_back(portal1->position);
     path.push_back(portal2->position);

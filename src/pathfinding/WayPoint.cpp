@@ -4,9 +4,9 @@
 
 namespace Lattice::PathFinding {
 
-void WayPoint::Init(const WayPointData &record) {
+void WayPoint::Init(const WayPointData &record, std::mt19937 &random) {
     data = record;
-    _rand.seed(std::mt19937::default_seed);
+    _rand = &random;
 }
 
 void WayPoint::InitNeighbors(const PointNet &net) {
@@ -17,10 +17,10 @@ void WayPoint::InitNeighbors(const PointNet &net) {
 }
 
 int WayPoint::GetRandomNeighborID() {
-    if (data.neighbors.empty())
+    if (data.neighbors.empty() || !_rand)
         return -1;
     std::uniform_int_distribution<std::size_t> pick(0, data.neighbors.size() - 1);
-    return data.neighbors[pick(_rand)];
+    return data.neighbors[pick(*_rand)];
 }
 
 } // namespace Lattice::PathFinding

@@ -12,7 +12,8 @@ class PointNet;
 // One patrol point of a way-point net with its links to neighbour points.
 class WayPoint {
 public:
-    void Init(const WayPointData &record);
+    // Keeps the record; random choices draw from the given engine (the world's one source).
+    void Init(const WayPointData &record, std::mt19937 &random);
     // The net's points with the record's neighbour ids, in order; ids the net lacks are skipped.
     void InitNeighbors(const PointNet &net);
     const Vector3 &GetPosition() const { return data.position; }
@@ -24,7 +25,7 @@ public:
     std::vector<WayPoint *> neighbors;
 
 private:
-    std::mt19937 _rand;
+    std::mt19937 *_rand = nullptr;
 };
 
 } // namespace Lattice::PathFinding

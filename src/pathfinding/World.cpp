@@ -6,10 +6,10 @@
 #include "pathfinding/Block.h"
 #include "pathfinding/Grid.h"
 #include "pathfinding/MapFileStorage.h"
+#include "pathfinding/PathSearcher.h"
 #include "pathfinding/PointNet.h"
 #include "pathfinding/Portal.h"
 #include "pathfinding/PortalMesh.h"
-#include "pathfinding/StandInSearcher.h"
 #include "pathfinding/pathLog.h"
 
 namespace Lattice::PathFinding {
@@ -34,7 +34,7 @@ World *&Instance() {
 
 } // namespace
 
-World::World() : _searcher(std::make_unique<StandInSearcher>(*this)) {}
+World::World() : _searcher(std::make_unique<PathSearcher>(*this)) {}
 
 World::~World() {
     Clear();
@@ -51,7 +51,7 @@ void World::ResetInstanceForTests() {
 }
 
 void World::SetSearcher(std::unique_ptr<IPathSearcher> searcher) {
-    _searcher = searcher ? std::move(searcher) : std::make_unique<StandInSearcher>(*this);
+    _searcher = searcher ? std::move(searcher) : std::make_unique<PathSearcher>(*this);
 }
 
 uint64_t World::PairKey(const Portal *first, const Portal *second) {
@@ -60,6 +60,7 @@ uint64_t World::PairKey(const Portal *first, const Portal *second) {
 
 int World::Load(const std::vector<int> &gridIDList, const std::vector<int> &portalMeshList,
                 const std::vector<int> &pointNetList) {
+    std::lock_guard search(_searchMutex);
     Clear();
     int refused = 0;
     // Grids first: portals and way-point paths are placed on and searched in them.
@@ -73,13 +74,17 @@ int World::Load(const std::vector<int> &gridIDList, const std::vector<int> &port
 }
 
 bool World::InitGrid(int id) {
+    std::lock_guard search(_searchMutex);
     std::optional<GridData> data = MapFileStorage::ReadGridData(_root, id);
-    if (!data)
-        return false;
+    return data && AddGrid(*data, MapFileStorage::GridFile(_root, id));
+}
+
+bool World::AddGrid(const GridData &data, const std::filesystem::path &source) {
+    std::lock_guard search(_searchMutex);
     auto grid = std::make_unique<Grid>();
     std::string reason;
-    if (!grid->Init(*data, Grid::CellStorage::Automatic, &reason)) {
-        pathlog::Error(MapFileStorage::RefusalLine(MapFileStorage::GridFile(_root, id), reason));
+    if (!grid->Init(data, Grid::CellStorage::Automatic, &reason)) {
+        pathlog::Error(MapFileStorage::RefusalLine(source, reason));
         return false;
     }
     grid->SetNeighborsData();
@@ -87,12 +92,17 @@ bool World::InitGrid(int id) {
 }
 
 bool World::InitPortalMesh(int id) {
+    std::lock_guard search(_searchMutex);
     std::optional<PortalMeshData> data = MapFileStorage::ReadPortalLineData(_root, id);
-    if (!data)
-        return false;
+    return data && AddPortalMesh(*data, MapFileStorage::PortalFile(_root, id));
+}
+
+bool World::AddPortalMesh(const PortalMeshData &meshData, const std::filesystem::path &source) {
+    std::lock_guard search(_searchMutex);
+    const PortalMeshData *data = &meshData;
     // The whole mesh is checked before any portal is linked, so a refused mesh leaves no trace.
     auto refuse = [&](const std::string &reason) {
-        pathlog::Error(MapFileStorage::RefusalLine(MapFileStorage::PortalFile(_root, id), reason));
+        pathlog::Error(MapFileStorage::RefusalLine(source, reason));
         return false;
     };
     for (const PortalData &record : data->portalDataList) {
@@ -121,19 +131,24 @@ bool World::InitPortalMesh(int id) {
 }
 
 bool World::InitPointNet(int id) {
+    std::lock_guard search(_searchMutex);
     std::optional<PointNetData> data = MapFileStorage::ReadPointNetData(_root, id);
-    if (!data)
-        return false;
+    return data && AddPointNet(*data, MapFileStorage::PointNetFile(_root, id));
+}
+
+bool World::AddPointNet(const PointNetData &data, const std::filesystem::path &source) {
+    std::lock_guard search(_searchMutex);
     auto net = std::make_unique<PointNet>();
     std::string reason;
-    if (!net->Init(*data, *this, &reason)) {
-        pathlog::Error(MapFileStorage::RefusalLine(MapFileStorage::PointNetFile(_root, id), reason));
+    if (!net->Init(data, *this, &reason)) {
+        pathlog::Error(MapFileStorage::RefusalLine(source, reason));
         return false;
     }
     return SetPointNet(std::move(net));
 }
 
 bool World::SetGrid(std::unique_ptr<Grid> grid) {
+    std::lock_guard search(_searchMutex);
     if (!grid || _gridDic.contains(grid->id))
         return false;
     _gridList.push_back(grid.get());
@@ -142,6 +157,7 @@ bool World::SetGrid(std::unique_ptr<Grid> grid) {
 }
 
 bool World::SetPortal(std::unique_ptr<Portal> portal) {
+    std::lock_guard search(_searchMutex);
     if (!portal || _portalDic.contains(portal->id))
         return false;
     _portalList.push_back(portal.get());
@@ -150,6 +166,7 @@ bool World::SetPortal(std::unique_ptr<Portal> portal) {
 }
 
 bool World::SetPointNet(std::unique_ptr<PointNet> net) {
+    std::lock_guard search(_searchMutex);
     if (!net || _pointNetDic.contains(net->id))
         return false;
     _pointNetList.push_back(net.get());
@@ -205,6 +222,8 @@ float World::GetHeight(const Vector3 &position) const {
 void World::AddPortalLine(Portal *portal1, Portal *portal2) {
     if (!portal1 || !portal2)
         return;
+    // The search lock first: storing a same-grid line searches.
+    std::lock_guard search(_searchMutex);
     std::lock_guard lock(_portalLineMutex);
     if (_portalLineDic.contains(PairKey(portal1, portal2)) || _portalLineDic.contains(PairKey(portal2, portal1)))
         return;
@@ -295,6 +314,7 @@ bool World::CanSee(const Vector3 &pos1, const Vector3 &pos2) const {
 }
 
 void World::Clear() {
+    std::lock_guard search(_searchMutex);
     {
         std::lock_guard lock(_portalLineMutex);
         _portalLineDic.clear();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,9 @@ namespace Lattice::PathFinding {
 
 class Block;
 class Grid;
+struct GridData;
+struct PortalMeshData;
+struct PointNetData;
 class Portal;
 class PortalMesh;
 class PointNet;
@@ -25,9 +29,11 @@ class PointNet;
 // files from its file root, answers "which grid holds this point" and "how high is the ground
 // here", and runs the one search it holds while it stores portal lines and way-point paths.
 //
-// Filled and emptied on the main thread. The portal-line table is the one part under a lock
-// (recursive: storing a line runs a search that may look lines up); the lock of the line pool is
-// taken after it, never before.
+// Filled and emptied on the main thread while the search worker reads it. Two recursive locks
+// guard it, always taken in this order: the search lock (held by every search for its whole
+// length, and by every change of the world's maps, so no search overlaps a load), then the
+// portal-line table's lock (storing a line runs a search that may look lines up). The record
+// pools' locks come last, never before either.
 class World {
 public:
     World();
@@ -37,15 +43,23 @@ public:
 
     // The game's world, created on first use and never freed.
     static World &GetInstance();
-    // An empty world with the stand-in search for the next test.
+    // An empty world for the next test.
     static void ResetInstanceForTests();
 
     // The folder that holds "pathdata/"; the readers look below it.
     void SetFileRoot(std::filesystem::path root) { _root = std::move(root); }
     const std::filesystem::path &FileRoot() const { return _root; }
-    // The search for portal lines and way-point paths; null puts the stand-in back.
+    // The search for portal lines and way-point paths (the grid search by default); null puts the
+    // grid search back.
     void SetSearcher(std::unique_ptr<IPathSearcher> searcher);
     IPathSearcher &Searcher() { return *_searcher; }
+    // Held by every search and by every change of the world's maps.
+    std::recursive_mutex &SearchMutex() const { return _searchMutex; }
+
+    // The path finder's one random source (way-point choices, the demo's random points); main
+    // thread only. Starts from a fixed seed; the map loader seeds it from the engine's.
+    std::mt19937 &RandomEngine() { return _random; }
+    void SeedRandom(uint32_t seed) { _random.seed(seed); }
 
     // Empties the world, then loads the grids, the portal meshes and the nets in list order. An id
     // whose file is refused is skipped with one line and the others still load. Returns the
@@ -56,6 +70,10 @@ public:
     bool InitGrid(int id);
     bool InitPortalMesh(int id);
     bool InitPointNet(int id);
+    // The same from records already read; a refusal's line names the source.
+    bool AddGrid(const GridData &data, const std::filesystem::path &source);
+    bool AddPortalMesh(const PortalMeshData &data, const std::filesystem::path &source);
+    bool AddPointNet(const PointNetData &data, const std::filesystem::path &source);
 
     // Registration; false (and the object dropped) when the id is registered already.
     bool SetGrid(std::unique_ptr<Grid> grid);
@@ -117,6 +135,8 @@ private:
     std::vector<PointNet *> _pointNetList;
     std::vector<Block *> _blockList;
     mutable std::recursive_mutex _portalLineMutex;
+    mutable std::recursive_mutex _searchMutex;
+    std::mt19937 _random{std::mt19937::default_seed};
 };
 
 } // namespace Lattice::PathFinding

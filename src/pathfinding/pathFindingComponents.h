@@ -4,6 +4,8 @@ namespace engine {
 class ComponentRegistry;
 }
 
-// Registers "MainPathFinding" with its three id lists, so a scene template can carry it.
-// GameApplication calls it.
+// Registers the path finder's scene components with their template fields: the map loader
+// "MainPathFinding", the demo components ("BaseMove", "DynimicBlocks", "RandomPath",
+// "ShowRandomPoint", "MoveTest") and the authoring generators ("GridCreator", "PortalCreator",
+// "PortalDrawArea", "NavLineCreator", "PointDrawArea", "CreateAll"). GameApplication calls it.
 void RegisterPathFindingComponents(engine::ComponentRegistry &registry);

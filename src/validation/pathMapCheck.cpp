@@ -19,6 +19,7 @@ using Lattice::PathFinding::World;
 namespace {
 
 const char *const kKinds[] = {"grid", "portal", "pointNet"};
+const char *const kDemoScene = "Scene/PathDemo";
 
 // The id of "<id>.Info", or none.
 std::optional<int> MapFileId(const fs::path &file) {
@@ -40,6 +41,9 @@ void CheckPathMaps(ContentValidator &validator, const fs::path &assetRoot) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
         return;
+    // The demo scene of the path finder is content too: its components and fields must resolve.
+    if (fs::is_regular_file(assetRoot / (std::string(kDemoScene) + ".json"), ec))
+        validator.RequireTemplate(kDemoScene, "pathdata", 0);
     auto relative = [&](const fs::path &path) { return path.lexically_relative(assetRoot).generic_string(); };
 
     std::map<std::string, std::vector<int>> ids;

@@ -1,6 +1,7 @@
 #include "PathMapTool.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -8,12 +9,19 @@
 
 #include "PathMapView.h"
 #include "engine/core/CommandLine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "pathfinding/Grid.h"
+#include "pathfinding/IPathListener.h"
 #include "pathfinding/MapText.h"
+#include "pathfinding/PathRequestData.h"
+#include "pathfinding/PathSearch.h"
 #include "pathfinding/PointNet.h"
 #include "pathfinding/Portal.h"
 #include "pathfinding/World.h"
+#include "pathfinding/authoring/CreateAll.h"
+#include "pathfinding/pathFindingComponents.h"
 
 namespace pathmap {
 
@@ -50,6 +58,70 @@ std::optional<std::vector<int>> IdList(const std::string &text) {
     }
     return ids;
 }
+
+// "X,Z" on the ground: y is the height of the first grid whose rectangle holds (X, Z), else 0.
+std::optional<Vector3> GroundPoint(const World &world, const std::string &text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos)
+        return std::nullopt;
+    float x = 0.0f;
+    float z = 0.0f;
+    const char *end = text.data() + text.size();
+    auto first = std::from_chars(text.data(), text.data() + comma, x);
+    auto second = std::from_chars(text.data() + comma + 1, end, z);
+    if (first.ec != std::errc() || first.ptr != text.data() + comma || second.ec != std::errc() || second.ptr != end ||
+        !std::isfinite(x) || !std::isfinite(z))
+        return std::nullopt;
+    for (const Grid *grid : world.Grids())
+        if (grid->LeftSide() <= x && x <= grid->RightSide() && grid->BottomSide() <= z && z <= grid->TopSide())
+            return Vector3(x, grid->height, z);
+    return Vector3(x, 0.0f, z);
+}
+
+// Runs the generators of a scene file (an object template) in a headless engine rooted at the
+// file's folder and writes their map files under root. False when the scene did not load, holds no
+// CreateAll or a generator failed (all logged).
+bool Generate(const std::filesystem::path &scene, const std::filesystem::path &root,
+              std::vector<std::filesystem::path> &written) {
+    if (scene.extension() != ".json") {
+        engine::Log::Error(scene.string() + ": a scene is a .json object template");
+        return false;
+    }
+    engine::EngineOptions options;
+    options.assetRoot = scene.has_parent_path() ? scene.parent_path() : std::filesystem::path(".");
+    options.inMemorySettings = true;
+    options.headless = true;
+    engine::Engine engine(options);
+    RegisterPathFindingComponents(engine.components());
+    engine::GameObject *top = engine.Instantiate(scene.stem().string());
+    if (!top)
+        return false;
+    std::vector<CreateAll *> savers = top->GetComponentsInChildren<CreateAll>(true);
+    if (savers.empty()) {
+        engine::Log::Error(scene.string() + ": no CreateAll component to save the generators");
+        return false;
+    }
+    // The generators register their grids in a world of their own, not the game's.
+    World generated;
+    bool ok = true;
+    for (CreateAll *saver : savers)
+        ok = saver->Save(root, &generated, &written) && ok;
+    return ok;
+}
+
+class Collector : public IPathListener {
+public:
+    void OnPathCallback(PooledPathData result) override {
+        answered = true;
+        if (result) {
+            path = result->path;
+            reached = result->isReached;
+        }
+    }
+    bool answered = false;
+    std::optional<std::vector<Vector3>> path;
+    bool reached = false;
+};
 
 // Restores the log's stderr output when the command ends.
 struct QuietLog {
@@ -101,6 +173,9 @@ int RunPathMap(int argc, const char *const *argv, std::ostream &out, std::ostrea
         {"net", "IDS", "way-point net ids to load"},
         {"png", "FILE", "write a top view of what loaded"},
         {"from-text", "FILE", "write the map files a text picture describes under the root, then load"},
+        {"generate", "SCENE", "run the map generators of a scene (.json template), write their files, then load"},
+        {"from", "X,Z", "search a path from this ground point (with --to) and print it; --png draws it"},
+        {"to", "X,Z", "the target of --from"},
     });
     if (!cli.Parse(argc, argv)) {
         err << "pathmap: " << cli.error() << "\n\n" << cli.Usage("pathmap");
@@ -158,13 +233,62 @@ int RunPathMap(int argc, const char *const *argv, std::ostream &out, std::ostrea
             return status;
     }
 
+    if (auto scene = cli.Value("generate")) {
+        std::vector<std::filesystem::path> written;
+        const bool generated = Generate(*scene, root, written);
+        for (const auto &file : written)
+            out << "wrote " << file.string() << "\n";
+        reportLog();
+        if (!generated || status != 0)
+            return 1;
+    }
+    if (cli.Has("from") != cli.Has("to")) {
+        err << "pathmap: --from and --to go together\n";
+        return 2;
+    }
+
     World world;
     world.SetFileRoot(root);
     world.Load(lists[0], lists[1], lists[2]);
     reportLog();
     out << Summary(world);
+
+    std::optional<SearchOverlay> search;
+    if (cli.Has("from")) {
+        std::optional<Vector3> from = GroundPoint(world, *cli.Value("from"));
+        std::optional<Vector3> to = GroundPoint(world, *cli.Value("to"));
+        if (!from || !to) {
+            err << "pathmap: --from and --to want points like 2.5,-1\n";
+            return 2;
+        }
+        search.emplace();
+        search->from = *from;
+        search->to = *to;
+        PathSearch searcher(&world);
+        searcher.SetTurningCellTrace(&search->turningCells);
+        Collector collector;
+        PathRequestData request;
+        request.fromPosition = *from;
+        request.toPosition = *to;
+        request.isSmooth = true;
+        request.pathListener = &collector;
+        searcher.Request(&request);
+        out << "search " << Point(*from) << " to " << Point(*to) << ": ";
+        if (collector.path) {
+            search->path = *collector.path;
+            out << search->path.size() << " points, "
+                << (collector.reached ? "the target is reached" : "to the reachable cell nearest the target") << "\n";
+            for (const Vector3 &point : search->path)
+                out << "  " << Point(point) << "\n";
+            out << "turning cells: " << search->turningCells.size() << "\n";
+        } else {
+            out << "no path\n";
+            status = 1;
+        }
+        reportLog();
+    }
     if (auto png = cli.Value("png")) {
-        if (RenderTopView(world).SavePng(*png))
+        if (RenderTopView(world, search ? &*search : nullptr).SavePng(*png))
             out << "top view: " << *png << "\n";
         reportLog();
     }

@@ -32,6 +32,10 @@ const uint32_t kPortalLine = PixelBuffer::Pack(0x20, 0xc8, 0xe8);
 const uint32_t kWayPoint = PixelBuffer::Pack(0xf0, 0xd0, 0x20);
 const uint32_t kNetPath = PixelBuffer::Pack(0x2c, 0xa0, 0x44);
 const uint32_t kOutline = PixelBuffer::Pack(0x10, 0x10, 0x10);
+const uint32_t kTurning = PixelBuffer::Pack(0xf0, 0x80, 0x10);
+const uint32_t kWalk = PixelBuffer::Pack(0xe0, 0x20, 0xa0);
+const uint32_t kStart = PixelBuffer::Pack(0x30, 0xd0, 0x50);
+const uint32_t kTarget = PixelBuffer::Pack(0xe8, 0x30, 0x30);
 
 class Canvas {
 public:
@@ -136,9 +140,32 @@ void Polyline(Canvas &canvas, const Vector3 &start, const std::vector<Vector3> &
     }
 }
 
+void DrawSearch(Canvas &canvas, const SearchOverlay &search) {
+    const float border = std::max(2.0f, canvas.scale() * 0.1f);
+    for (const Cell *cell : search.turningCells) {
+        const float x0 = canvas.X(cell->leftSide);
+        const float y0 = canvas.Y(cell->bottomSide);
+        const float x1 = canvas.X(cell->rightSide);
+        const float y1 = canvas.Y(cell->topSide);
+        canvas.FillRect(x0, y0, x1, y0 + border, kTurning);
+        canvas.FillRect(x0, y1 - border, x1, y1, kTurning);
+        canvas.FillRect(x0, y0, x0 + border, y1, kTurning);
+        canvas.FillRect(x1 - border, y0, x1, y1, kTurning);
+    }
+    const float width = std::max(3.0f, canvas.scale() * 0.18f);
+    Polyline(canvas, search.from, search.path, 0, width, kWalk);
+    for (const Vector3 &point : search.path)
+        canvas.FillDisc(canvas.X(point.x), canvas.Y(point.z), width * 0.9f, kWalk);
+    const float r = canvas.scale() * 0.25f;
+    canvas.FillDisc(canvas.X(search.from.x), canvas.Y(search.from.z), r + 1, kOutline);
+    canvas.FillDisc(canvas.X(search.from.x), canvas.Y(search.from.z), r, kStart);
+    canvas.FillDisc(canvas.X(search.to.x), canvas.Y(search.to.z), r + 1, kOutline);
+    canvas.FillDisc(canvas.X(search.to.x), canvas.Y(search.to.z), r, kTarget);
+}
+
 } // namespace
 
-PixelBuffer RenderTopView(const World &world) {
+PixelBuffer RenderTopView(const World &world, const SearchOverlay *search) {
     float minX = std::numeric_limits<float>::max();
     float minZ = std::numeric_limits<float>::max();
     float maxX = std::numeric_limits<float>::lowest();
@@ -186,6 +213,8 @@ PixelBuffer RenderTopView(const World &world) {
         canvas.FillDisc(canvas.X(portal->position.x), canvas.Y(portal->position.z), r + 1, kOutline);
         canvas.FillDisc(canvas.X(portal->position.x), canvas.Y(portal->position.z), r, kPortal);
     }
+    if (search)
+        DrawSearch(canvas, *search);
     return std::move(canvas.image());
 }
 

@@ -113,7 +113,65 @@ TEST(PathMapToolTest, TheShippedMapsAreTheSamplePicturesOutput) {
     }
 }
 
+// The generators, run over the sample scene, write exactly the shipped map files.
+TEST(PathMapToolTest, TheSampleScenesGeneratorsWriteTheShippedMaps) {
+    test::TempDir root;
+    ToolRun run =
+        PathMap({"--root", root.path().string(), "--generate", (kSource / "tools/pathmap/sampleScene.json").string(),
+                 "--grid", "1,2", "--portal", "1", "--net", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    std::size_t files = 0;
+    for (const auto &entry : fs::recursive_directory_iterator(kSource / "assets/pathdata")) {
+        if (!entry.is_regular_file())
+            continue;
+        const fs::path file = entry.path().lexically_relative(kSource / "assets");
+        SCOPED_TRACE(file.string());
+        EXPECT_NE(run.out.find("wrote " + (root.path() / file).string()), std::string::npos) << run.out;
+        EXPECT_EQ(FileText(root.path() / file), FileText(entry.path()));
+        ++files;
+    }
+    EXPECT_EQ(files, 4u);
+    EXPECT_NE(run.out.find("net 1: 6 points, 12 paths (0 empty)"), std::string::npos) << run.out;
+}
+
+TEST(PathMapToolTest, AGeneratorSceneWithoutCreateAllWritesNothing) {
+    test::TempDir scene;
+    const fs::path file = scene.Write("bare.json", R"({"name": "Bare", "children": [{"name": "Grid",
+        "components": [{"type": "GridCreator", "fields": {"id": 1, "cellSizeX": 2, "cellSizeZ": 2}}]}]})");
+    test::TempDir root;
+    ToolRun run = PathMap({"--root", root.path().string(), "--generate", file.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("no CreateAll component"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(root.path() / "pathdata"));
+}
+
+// A search from grid 1 into grid 2: its walk is printed and drawn over the top view.
+TEST(PathMapToolTest, ASearchPrintsItsWalkAndDrawsIt) {
+    test::TempDir out;
+    const fs::path png = out.path() / "search.png";
+    ToolRun run = PathMap({"--root", (kSource / "assets").string(), "--grid", "1,2", "--portal", "1", "--from",
+                           "-14.5,0.5", "--to", "5.5,0.5", "--png", png.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("search (-14.5, 0, 0.5) to (5.5, 0, 0.5): 9 points, the target is reached\n"),
+              std::string::npos)
+        << run.out;
+    // Through both portals and ending at the target's cell centre.
+    EXPECT_NE(run.out.find("  (-0.5, 0, 0.5)\n  (0.5, 0, 0.5)\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  (5.5, 0, 0.5)\nturning cells: "), std::string::npos) << run.out;
+    std::optional<engine::PixelBuffer> image = engine::PixelBuffer::LoadPng(png);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 1200);
+
+    ToolRun nowhere =
+        PathMap({"--root", (kSource / "assets").string(), "--grid", "1", "--from", "-14.5,0.5", "--to", "40,40"});
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_NE(nowhere.out.find(": no path\n"), std::string::npos) << nowhere.out;
+}
+
 TEST(PathMapToolTest, UsageErrorsExitWithTwo) {
+    EXPECT_EQ(PathMap({"--from", "1,2"}).status, 2);
+    EXPECT_EQ(PathMap({"--from", "1;2", "--to", "3,4"}).status, 2);
     EXPECT_EQ(PathMap({"--grid", "1,x"}).status, 2);
     EXPECT_EQ(PathMap({"--nonsense"}).status, 2);
     EXPECT_EQ(PathMap({"--help"}).status, 0);
