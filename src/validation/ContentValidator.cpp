@@ -73,6 +73,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     viewrules::CheckViewTemplates(*this, _engine);
     CheckPathMaps(*this, _engine.assets().root());
     CheckAssetFiles();
+    CheckTalentBuffs();
     while (!_skillQueue.empty() || !_buffQueue.empty()) {
         CheckSkills();
         CheckBuffs();
