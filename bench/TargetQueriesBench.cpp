@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "BenchField.h"
 #include "app/Main.h"
 #include "battle/entity/BaseAttackEntity.h"
 #include "battle/entity/CharacterEntity.h"
@@ -15,7 +16,6 @@
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "battle/manager/TargetFindManager.h"
-#include "benchGame.h"
 #include "core/ResourceManager.h"
 #include "data/HalfHalfRectangleShape.h"
 #include "data/HalfRectangleShape.h"
@@ -33,21 +33,7 @@
 
 namespace {
 
-constexpr const char *kBody = "Character/Enemy/goblin_scout";
-constexpr int kPerSide = 100;
 constexpr float kQueryRadius = 3.0f;
-
-// A fighting unit as the kinds make one: a side, a point shape, hit points.
-class BenchFighter : public CharacterEntity {
-public:
-    void LoadFinish() override {
-        CharacterEntity::LoadFinish();
-        isEnemy = enemySide;
-        shapeData = std::make_unique<BaseShapeInfo>();
-        fightData.SetHitPoints(100, 100);
-    }
-    bool enemySide = false;
-};
 
 class BenchAttack : public BaseAttackEntity {
 public:
@@ -57,39 +43,18 @@ public:
     int beaten = 0;
 };
 
-// The game's managers over the shipped assets and 200 fighters spread over the field.
-class Field {
+// The bench field and one attack of the first fighter's, at (2, 0).
+class Field : public bench::BenchField {
 public:
     Field() {
-        Main::GetResourceManager()->AddAsset(kBody, _game.engine().assets().Load<engine::Template>(kBody));
-        engine::Random random(11);
         EntityManager &entities = *Main::GetEntityManager();
-        for (int i = 0; i < 2 * kPerSide; ++i) {
-            bool enemy = i >= kPerSide;
-            EntityModel model;
-            model.id = entities.CreateID();
-            model.path = kBody;
-            model.position = {enemy ? random.Range(0.0f, 8.5f) : random.Range(-8.5f, 0.0f), random.Range(-4.5f, 4.5f),
-                              0};
-            auto *f =
-                entities.OnSpawn<BenchFighter>(std::move(model), [enemy](BenchFighter &b) { b.enemySide = enemy; });
-            fighters.push_back(f);
-            if (enemy)
-                Main::GetEnemyTeamManager()->enemyList.emplace_back(f);
-            else
-                Main::GetSelfTeamManager()->AddItem(f);
-        }
         EntityModel attackModel;
         attackModel.id = entities.CreateID();
         attack = entities.OnSpawn<BenchAttack>(std::move(attackModel), [this](BenchAttack &a) { a.Arm(fighters[0]); });
         attack->transform()->SetPosition({2, 0, 0});
     }
 
-    std::vector<BenchFighter *> fighters;
     BenchAttack *attack = nullptr;
-
-private:
-    bench::Game _game;
 };
 
 void BM_AttackQueries200(benchmark::State &state) {
@@ -108,7 +73,7 @@ void BM_AttackQueries200(benchmark::State &state) {
     rectangle.length = half.length = halfHalf.length = 3;
     size_t candidates = 0;
     for (auto _ : state) {
-        for (BenchFighter *f : field.fighters)
+        for (bench::BenchFighter *f : field.fighters)
             candidates += entities.GetTargets(f, f->fieldOfView, false).size();
         BenchAttack &attack = *field.attack;
         attack.FindTargetInRound(round, all);
@@ -117,7 +82,7 @@ void BM_AttackQueries200(benchmark::State &state) {
         attack.FindTargetInHalfRectangle(half, all);
         attack.FindTargetInHalfHalfRectangle(halfHalf, all);
         for (int i = 0; i < 20; ++i) {
-            BenchFighter *holder = field.fighters[static_cast<size_t>(i) * 10];
+            bench::BenchFighter *holder = field.fighters[static_cast<size_t>(i) * 10];
             engine::Vector3 at = holder->GetPosition();
             std::optional<TargetFindManager::CharacterList> found;
             switch (i % 5) {
@@ -152,7 +117,7 @@ void BM_Candidates200_BruteForce(benchmark::State &state) {
     EntityManager &entities = *Main::GetEntityManager();
     size_t candidates = 0;
     for (auto _ : state) {
-        for (BenchFighter *f : field.fighters)
+        for (bench::BenchFighter *f : field.fighters)
             candidates += entities.GetTargets(f, kQueryRadius, false).size();
         benchmark::DoNotOptimize(candidates);
     }
@@ -180,13 +145,13 @@ void BM_Candidates200_Buckets(benchmark::State &state) {
         for (auto &side : buckets)
             for (auto &[k, list] : side)
                 list.clear();
-        for (BenchFighter *f : field.fighters) {
+        for (bench::BenchFighter *f : field.fighters) {
             if (!f->CanBeAttack())
                 continue;
             engine::Vector3 p = f->GetPosition();
             buckets[f->isEnemy ? 1 : 0][key(p.x, p.y)].push_back({f, p});
         }
-        for (BenchFighter *f : field.fighters) {
+        for (bench::BenchFighter *f : field.fighters) {
             engine::Vector3 c = f->GetPosition();
             const auto &opponents = buckets[f->isEnemy ? 0 : 1];
             size_t found = 0;

@@ -3,6 +3,7 @@
 #include "app/DeviceLanguage.h"
 #include "app/NotificationCenter.h"
 #include "app/SettingsKeys.h"
+#include "battle/buff/BuffModelMgr.h"
 #include "battle/entity/fightServices.h"
 #include "battle/manager/BlockManager.h"
 #include "battle/manager/EnemyTeamManager.h"
@@ -81,6 +82,8 @@ void Main::CreateManagers(engine::Engine &engine) {
     _storyManager = std::make_unique<StoryManager>(engine.settings());
     step("StoryManager");
     fightservices::Install();
+    // A run reads the buff files of its own asset root.
+    BuffModelMgr::ClearCache();
     IOSGameCenterManager::GetInstance().SetService(std::make_unique<LocalGameCenter>(engine.settings(), engine.time()));
 }
 
@@ -106,11 +109,17 @@ void Main::DestroyManagers() {
     isFighting = false;
 }
 
-Main *Main::GetInstance() { return _instance.Get(); }
+Main *Main::GetInstance() {
+    return _instance.Get();
+}
 
-UIManager *Main::GetUIManager() { return _uiManager.Get(); }
+UIManager *Main::GetUIManager() {
+    return _uiManager.Get();
+}
 
-float Main::OrthographicSizeFor(float aspect) { return aspect > 2.0f ? 5.0f : 9.0f / aspect; }
+float Main::OrthographicSizeFor(float aspect) {
+    return aspect > 2.0f ? 5.0f : 9.0f / aspect;
+}
 
 void Main::Start() {
     if (!_entityManager) {
@@ -197,7 +206,9 @@ void Main::Start() {
     }
 }
 
-void Main::Loader() { configtables::LoadAll(engine::Engine::Current().assets()); }
+void Main::Loader() {
+    configtables::LoadAll(engine::Engine::Current().assets());
+}
 
 void Main::Update() {
     float dt = engine::Engine::Current().time().deltaTime();
@@ -218,9 +229,13 @@ void Main::OnDestroy() {
         _instance.Reset();
 }
 
-void Main::OpenBloom() { SetBloom(true); }
+void Main::OpenBloom() {
+    SetBloom(true);
+}
 
-void Main::CloseBloom() { SetBloom(false); }
+void Main::CloseBloom() {
+    SetBloom(false);
+}
 
 void Main::SetBloom(bool on) {
     if (!_bloom) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/ClassRegistry.h"
 
+class BaseTalentNode;
 class BaseViewAction;
 
 namespace engine {
@@ -15,13 +16,12 @@ class Transform;
 // of them in one source file (subTypeLists.cpp); each family declares its specialisation below.
 class SubTypeHelper {
 public:
-    template <class Base>
-    static const engine::ClassRegistry<Base> &GetAllSubTypes();
+    template <class Base> static const engine::ClassRegistry<Base> &GetAllSubTypes();
 
     // Every descendant of root: each child's own descendants before the child, children in index
     // order; root itself is not included.
     static std::vector<engine::Transform *> GetAllTransformsInHierarchy(engine::Transform *root);
 };
 
-template <>
-const engine::ClassRegistry<BaseViewAction> &SubTypeHelper::GetAllSubTypes<BaseViewAction>();
+template <> const engine::ClassRegistry<BaseViewAction> &SubTypeHelper::GetAllSubTypes<BaseViewAction>();
+template <> const engine::ClassRegistry<BaseTalentNode> &SubTypeHelper::GetAllSubTypes<BaseTalentNode>();

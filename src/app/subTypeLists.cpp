@@ -2,6 +2,28 @@
 // added to its family's list here, in the family's order; nothing else finds it.
 #include "app/BaseViewAction.h"
 #include "app/SubTypeHelper.h"
+#include "battle/talent/AddCritTalent.h"
+#include "battle/talent/BMFSAwakeTalent.h"
+#include "battle/talent/BloodThirstyTalent.h"
+#include "battle/talent/CDCoolDownTalent.h"
+#include "battle/talent/ControlFlyTalent.h"
+#include "battle/talent/ControlShieldTalent.h"
+#include "battle/talent/CritSlowTalent.h"
+#include "battle/talent/DLZAwakeTalent.h"
+#include "battle/talent/FLZSAwakeTalent.h"
+#include "battle/talent/FightingTalent.h"
+#include "battle/talent/GSAwakeTalent.h"
+#include "battle/talent/JSAwakeTalent.h"
+#include "battle/talent/LQSAwakeTalent.h"
+#include "battle/talent/LRAwakeTalent.h"
+#include "battle/talent/QLFSAwakeTalent.h"
+#include "battle/talent/QSAwakeTalent.h"
+#include "battle/talent/RebirthTalent.h"
+#include "battle/talent/RootTalent.h"
+#include "battle/talent/SelfCureTalent.h"
+#include "battle/talent/SneerTalent.h"
+#include "battle/talent/YGWLAwakeTalent.h"
+#include "battle/talent/ZHSAwakeTalent.h"
 #include "ui/screens/battle/ArmsControlViewAction.h"
 #include "ui/screens/battle/EntityTipViewAction.h"
 #include "ui/screens/battle/JingshiViewAction.h"
@@ -40,8 +62,7 @@
 // The screens' view actions, in declaration order: the flow and battle screens, then the result
 // and meta-game screens. The actions are found by their short class name, so the order here
 // matters only for the order in which they register their names.
-template <>
-const engine::ClassRegistry<BaseViewAction> &SubTypeHelper::GetAllSubTypes<BaseViewAction>() {
+template <> const engine::ClassRegistry<BaseViewAction> &SubTypeHelper::GetAllSubTypes<BaseViewAction>() {
     static const engine::ClassRegistry<BaseViewAction> types = [] {
         engine::ClassRegistry<BaseViewAction> list;
         list.Register<EnterViewAction>("EnterViewAction");
@@ -78,6 +99,38 @@ const engine::ClassRegistry<BaseViewAction> &SubTypeHelper::GetAllSubTypes<BaseV
         list.Register<CharacterBaikeViewAction>("CharacterBaikeViewAction");
         list.Register<EnemyBaikeViewAction>("EnemyBaikeViewAction");
         list.Register<CharacterViewAction>("CharacterViewAction");
+        return list;
+    }();
+    return types;
+}
+
+// The talent classes, alphabetical by class name ignoring case: the registry's order, which the
+// talent-stone drops walk.
+template <> const engine::ClassRegistry<BaseTalentNode> &SubTypeHelper::GetAllSubTypes<BaseTalentNode>() {
+    static const engine::ClassRegistry<BaseTalentNode> types = [] {
+        engine::ClassRegistry<BaseTalentNode> list;
+        list.Register<AddCritTalent>("AddCritTalent");
+        list.Register<BloodThirstyTalent>("BloodThirstyTalent");
+        list.Register<BMFSAwakeTalent>("BMFSAwakeTalent");
+        list.Register<CDCoolDownTalent>("CDCoolDownTalent");
+        list.Register<ControlFlyTalent>("ControlFlyTalent");
+        list.Register<ControlShieldTalent>("ControlShieldTalent");
+        list.Register<CritSlowTalent>("CritSlowTalent");
+        list.Register<DLZAwakeTalent>("DLZAwakeTalent");
+        list.Register<FightingTalent>("FightingTalent");
+        list.Register<FLZSAwakeTalent>("FLZSAwakeTalent");
+        list.Register<GSAwakeTalent>("GSAwakeTalent");
+        list.Register<JSAwakeTalent>("JSAwakeTalent");
+        list.Register<LQSAwakeTalent>("LQSAwakeTalent");
+        list.Register<LRAwakeTalent>("LRAwakeTalent");
+        list.Register<QLFSAwakeTalent>("QLFSAwakeTalent");
+        list.Register<QSAwakeTalent>("QSAwakeTalent");
+        list.Register<RebirthTalent>("RebirthTalent");
+        list.Register<RootTalent>("RootTalent");
+        list.Register<SelfCureTalent>("SelfCureTalent");
+        list.Register<SneerTalent>("SneerTalent");
+        list.Register<YGWLAwakeTalent>("YGWLAwakeTalent");
+        list.Register<ZHSAwakeTalent>("ZHSAwakeTalent");
         return list;
     }();
     return types;

@@ -46,7 +46,6 @@ std::string ContentValidator::TemplateFile(std::string_view path) const {
 
 std::vector<ContentProblem> ContentValidator::Run() {
     _problems.clear();
-    _warnings.clear();
     _textIds.clear();
     _enemyTypes.clear();
     _levelIds.clear();
@@ -74,6 +73,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     viewrules::CheckViewTemplates(*this, _engine);
     CheckPathMaps(*this, _engine.assets().root());
     CheckAssetFiles();
+    CheckTalentBuffs();
     while (!_skillQueue.empty() || !_buffQueue.empty()) {
         CheckSkills();
         CheckBuffs();

@@ -97,6 +97,8 @@ private:
     // Skills, buffs and the other token files.
     void CheckSkills();
     void CheckBuffs();
+    // The buffs the talents give by id.
+    void CheckTalentBuffs();
     void CheckTasks();
     void CheckStringFile();
     // Instantiates a template with the log captured; every error becomes a problem.

@@ -7,10 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/talent/TalentManager.h"
 #include "data/BaseBuffModel.h"
 #include "data/BuffFileReader.h"
 #include "data/DataLocalStrVO.h"
 #include "data/DataReferences.h"
+#include "data/LightingSkillEventModel.h"
 #include "data/ReferenceCollector.h"
 #include "data/SkillDataReadHelper.h"
 #include "data/SkillResourceModel.h"
@@ -98,6 +100,15 @@ void ContentValidator::CheckSkills() {
             SkillResourceModel record;
             skillfile::Transfer(reader, record);
         });
+        for (const SkillEventContainerModel &slot : skill->eventListModel.skillEventContainerListModel)
+            for (const auto &event : slot.skillEventList)
+                if (event && event->eventType == SkillEventType::Lighting)
+                    if (auto order = static_cast<const LightingSkillEventModel &>(*event).lightOrderType;
+                        order != LightOrderType::UpAndDown)
+                        Warning(file, 1,
+                                "skill " + std::to_string(id) + " has a lightning of order type " +
+                                    std::to_string(static_cast<int>(order)) +
+                                    ": only order 0 (top down) strikes; the chain ends at once");
         DataReferences refs;
         ReferenceCollector collector(refs);
         skillfile::Transfer(collector, *skill);
@@ -135,6 +146,11 @@ void ContentValidator::CheckBuffs() {
         bufffile::Transfer(collector, *buff);
         RequireAll(refs, file, 1);
     }
+}
+
+void ContentValidator::CheckTalentBuffs() {
+    for (int id : TalentManager::TalentBuffIds())
+        RequireBuff(id, TextFile(datapaths::kBuffFolder + std::to_string(id)), 0);
 }
 
 std::shared_ptr<engine::TextAsset> ContentValidator::LoadRequiredText(std::string_view path, const std::string &file,

@@ -13,10 +13,15 @@
 
 namespace test {
 
-BattleFixture::BattleFixture(const std::map<std::string, std::string> &extraAssets, int width, int height) {
+BattleFixture::BattleFixture(const std::map<std::string, std::string> &extraAssets, int width, int height)
+    : BattleFixture(StoreIn{}, extraAssets, width, height) {}
+
+BattleFixture::BattleFixture(StoreIn store, const std::map<std::string, std::string> &extraAssets, int width,
+                             int height) {
     GameFixture::Options options;
     options.width = width;
     options.height = height;
+    options.dataDirectory = store.folder;
     if (!extraAssets.empty()) {
         _copy = std::make_unique<TempDir>();
         std::filesystem::copy(GameFixture::SourceAssets(), _copy->path(), std::filesystem::copy_options::recursive);

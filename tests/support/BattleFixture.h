@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,8 +20,15 @@ namespace test {
 // copy of them with extra files (relative path -> contents) for bodies a test needs.
 class BattleFixture {
 public:
+    // Settings in a store file in a folder (they stay in memory otherwise).
+    struct StoreIn {
+        std::filesystem::path folder;
+    };
+
     explicit BattleFixture(const std::map<std::string, std::string> &extraAssets = {}, int width = 1280,
                            int height = 720);
+    BattleFixture(StoreIn store, const std::map<std::string, std::string> &extraAssets, int width = 1280,
+                  int height = 720);
     ~BattleFixture();
     BattleFixture(const BattleFixture &) = delete;
     BattleFixture &operator=(const BattleFixture &) = delete;

@@ -12,6 +12,7 @@
 #include "data/GameLevelConfig.h"
 #include "data/GameLevelModel.h"
 #include "data/LevelDropConfig.h"
+#include "data/LightingSkillEventModel.h"
 #include "data/MissileSkillEventModel.h"
 #include "data/ShopArticleConfig.h"
 #include "data/SkillDataSaveHelper.h"
@@ -82,6 +83,8 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "GameLevel/easylevel.json:15: level 9 needs at least two rounds for its tutorial",
         "config/character_info.txt:3: skill 77 has no file skill/77",
         "skill/5.txt:1: buff 88 has no file buff/88",
+        // A buff a talent gives.
+        "buff/10025: buff 10025 has no file buff/10025",
         "UI/CameraLabel/3DHeadLabelTemplate.json: world-label template \"UI/CameraLabel/3DHeadLabelTemplate\" lacks a "
         "Label3D on its root",
         "UI/BrokenView.json: the root object is named \"BrokenPanel\"; a view's root is named after the view "
@@ -140,6 +143,10 @@ TEST(ContentValidatorTest, WarnsOfALineMissileAndOfASkillThatNeverCoolsDown) {
     auto missile = std::make_unique<MissileSkillEventModel>();
     missile->missileName = "Go/missile/line";
     slot.skillEventList.push_back(std::move(missile));
+    // And a lightning chain of an order that strikes nothing.
+    auto lightning = std::make_unique<LightingSkillEventModel>();
+    lightning->lightOrderType = LightOrderType::RightAndLeft;
+    slot.skillEventList.push_back(std::move(lightning));
     skill.eventListModel.skillEventContainerListModel.push_back(std::move(slot));
     ASSERT_TRUE(SkillDataSaveHelper::SaveSkillData(skill, dir.path()));
     dir.Write("Go/missile/line.json", R"({"name": "line", "components": [
@@ -156,6 +163,8 @@ TEST(ContentValidatorTest, WarnsOfALineMissileAndOfASkillThatNeverCoolsDown) {
     EXPECT_EQ(warnings, (std::vector<std::string>{
                             "Go/missile/line.json: warning: a line missile: its controller never moves it, so it "
                             "arrives only where its target walks into it",
+                            "skill/5.txt:1: warning: skill 5 has a lightning of order type 3: only order 0 (top "
+                            "down) strikes; the chain ends at once",
                             "skill/5.txt:1: warning: skill 5 has cd 0 and no SkillFinish event: after its first cast "
                             "only a cooldown reset frees it",
                         }));

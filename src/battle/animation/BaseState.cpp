@@ -11,7 +11,10 @@ void BaseState::Enter(const std::string &clipName) {
         return;
     if (engine::Animator *a = owner->animator.Get())
         a->SetTrigger(clipName);
-    owner->state = stateType;
+    // A clip played under a control or during a death leaves the held state; only the death
+    // clip itself writes DeadState.
+    if (!owner->IsStateHeld() || stateType == StateType::DeadState)
+        owner->state = stateType;
 }
 
 StateController *BaseState::controller() const {

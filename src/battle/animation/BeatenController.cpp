@@ -89,7 +89,7 @@ void BeatenController::SelectReaction(const BeatenModel *beatenInfo, const Chara
 
 void BeatenController::EndReaction() {
     _beatenMoveType = BeatenMoveType::NOT_MOVE;
-    if (CharacterEntity *owner = entity.Get()) {
+    if (CharacterEntity *owner = entity.Get(); owner && !owner->IsStateHeld()) {
         owner->state = StateType::IdleState;
         owner->PlayIdleAnimation(true);
     }

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The character states; the battle code reads them from CharacterEntity::state. ControlState is
-// written by control buffs and WaitState by nobody; neither has a state class.
+// written by control buffs and held until they end (CharacterEntity::IsStateHeld); WaitState is
+// written by nobody; neither has a state class.
 enum class StateType : int32_t {
     IdleState = 0,
     ZhandouIdleState = 1,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Main.h"
+#include "battle/buff/BuffController.h"
 #include "battle/entity/CharacterEntity.h"
 #include "battle/manager/AreaCheck.h"
 #include "battle/manager/EntityManager.h"
@@ -24,7 +25,6 @@ namespace {
 
 // The round search keeps values from -0.1, which admits the same points as 0.
 constexpr float kRoundKeep = -0.1f;
-constexpr float kPercent = 100.0f;
 
 } // namespace
 
@@ -251,10 +251,7 @@ bool BaseAttackEntity::IsHitOnBlock(CharacterEntity &target) {
 }
 
 void BaseAttackEntity::AddHitBuffs(CharacterEntity &victim, const std::vector<BuffRateInfo> &buffs) {
-    engine::Random &random = engine::Engine::Current().random();
-    for (const BuffRateInfo &buff : buffs)
-        if (random.Range(0.0f, kPercent) < buff.rate)
-            victim.AddBuff(buff.buffID, owner.Get(), false);
+    BuffController::RollBuffs(victim, buffs, owner.Get());
 }
 
 int BaseAttackEntity::Hurt(CharacterEntity &victim, const BeatenModel *beatenInfo,

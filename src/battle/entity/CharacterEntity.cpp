@@ -48,7 +48,7 @@ float FrameTime() {
 
 void DealTalent(TalentType type, CharacterEntity *entity) {
     if (TalentManager *talents = Main::GetTalentManager())
-        talents->Deal(type, {engine::Handle<CharacterEntity>(entity)});
+        talents->Deal(type, TalentModel{entity});
 }
 
 } // namespace
@@ -83,7 +83,7 @@ void CharacterEntity::LoadFinish() {
                                resource->normalSkillList.end());
         skillList.insert(skillList.end(), resource->skillList.begin(), resource->skillList.end());
         if (TalentManager *talents = Main::GetTalentManager())
-            talents->Deal(type, {engine::Handle<CharacterEntity>(this)});
+            talents->Deal(type, TalentModel{this});
         characterInfo.progressHeight = resource->progressHeight;
         characterInfo.characterType = resource->characterType;
         characterInfo.canBeHitBack = resource->canBeHitback;
@@ -164,9 +164,16 @@ void CharacterEntity::KillTarget(CharacterEntity *killed) {
     DealTalent(TalentType::BloodThirstyTalent, this);
 }
 
+bool CharacterEntity::IsStateHeld() const {
+    return _isDying || state == StateType::DeadState || state == StateType::ControlState;
+}
+
 void CharacterEntity::Dead() {
-    if (state == StateType::DeadState)
+    // Once per death: a second call (a damage tick, a kill event) would restart the death and
+    // skip its pending clear.
+    if (_isDying || state == StateType::DeadState)
         return;
+    _isDying = true;
     ++_lifeGeneration;
     if (state == StateType::SkillState)
         StopCurrentSkill();
@@ -237,7 +244,9 @@ void CharacterEntity::OnDeSpawn() {
 
 void CharacterEntity::Revive() {
     ++_lifeGeneration;
+    _isDying = false;
     characterInfo.isDead = false;
+    state = StateType::IdleState;
     if (aiController)
         aiController->StartAI();
     fightData.hp = fightData.maxHP;
@@ -344,6 +353,9 @@ void CharacterEntity::SetBright() {
 }
 
 bool CharacterEntity::PlaySpecialSkill(int index) {
+    // A control buff holds the character until it ends.
+    if (state == StateType::ControlState)
+        return false;
     if (state == StateType::SkillState)
         StopCurrentSkill();
     if (!skillController || index < 0 || index >= static_cast<int>(skillController->skillList.size()) ||
@@ -358,7 +370,7 @@ bool CharacterEntity::PlaySpecialSkill(int index) {
 }
 
 void CharacterEntity::PlaySkill(int skillID, bool needMove) {
-    if (characterInfo.islock)
+    if (characterInfo.islock || state == StateType::ControlState)
         return;
     SetMoveEffectDisable();
     if (skillController)

@@ -84,6 +84,11 @@ public:
     static engine::Sequence ReviveCor(engine::Handle<CharacterEntity> entity);
     // Counts deaths and revivals: a delayed clear started at a death is skipped once it changed.
     uint32_t lifeGeneration() const { return _lifeGeneration; }
+    // True from the start of Dead() until Revive(): a second Dead() meanwhile does nothing.
+    bool IsDying() const { return _isDying; }
+    // A control buff holds ControlState and a death DeadState: nothing but their own ends (and
+    // a death over a control) may write another state meanwhile.
+    bool IsStateHeld() const;
     void AddBuff(int buffID, CharacterEntity *attacker, bool isInHalo);
     void RemoveBuff(int buffID);
     void PlayBlockSKill();
@@ -163,4 +168,5 @@ protected:
 
 private:
     uint32_t _lifeGeneration = 0;
+    bool _isDying = false;
 };

@@ -17,7 +17,7 @@ void Install() {
         if (!talents)
             return;
         auto *character = dynamic_cast<CharacterEntity *>(&defender);
-        talents->Deal(static_cast<TalentType>(talentType), {engine::Handle<CharacterEntity>(character)});
+        talents->Deal(static_cast<TalentType>(talentType), TalentModel{character});
     };
     FightData::services.showCritEffect = [](FightParty &defender) {
         auto *character = dynamic_cast<CharacterEntity *>(&defender);

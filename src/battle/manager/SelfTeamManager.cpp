@@ -19,6 +19,8 @@ void SelfTeamManager::RemoveItem(CharacterEntity *entity) {
 
 void SelfTeamManager::Clear() {
     teamList.clear();
+    frontList.clear();
+    backList.clear();
     target = {};
     shuijingEntity = {};
 }

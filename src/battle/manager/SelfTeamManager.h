@@ -26,6 +26,9 @@ public:
 
     // The own team's members (the hero is not among them).
     std::vector<engine::Handle<CharacterEntity>> teamList;
+    // The front-line defenders (the hero among them) and the back-line guards.
+    std::vector<engine::Handle<CharacterEntity>> frontList;
+    std::vector<engine::Handle<CharacterEntity>> backList;
     // The enemy the player last selected by tapping; empty when none is selected.
     engine::Handle<CharacterEntity> target;
     // The crystal of the battle; empty while none stands.

@@ -64,6 +64,9 @@ SkillObject *SkillController::Find(int skillID) const {
 }
 
 bool SkillController::PlaySkill(int skillID, bool needMove) {
+    // A control buff holds its carrier until it ends.
+    if (CharacterEntity *owner = _entity.Get(); owner && owner->state == StateType::ControlState)
+        return false;
     SkillObject *skill = Find(skillID);
     if (!skill) {
         engine::Log::Error("skillObjectList  dont ContainsKey : " + std::to_string(skillID));

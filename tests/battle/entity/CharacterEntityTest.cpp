@@ -151,6 +151,41 @@ TEST_F(CharacterTest, TheClearComesFiveSecondsOfUnfrozenTimeAfterDeathAndSkipsAR
     }
 }
 
+// Calls Dead on its target in every Update for a while, after the target's own update of the
+// frame: a damage-over-time tick or a kill event during a death.
+class RepeatedDeath : public engine::Component {
+public:
+    void Update() override {
+        if (frames-- > 0)
+            if (CharacterEntity *t = target.Get())
+                t->Dead();
+    }
+    engine::Handle<CharacterEntity> target;
+    int frames = 0;
+};
+
+// A second death during a death used to restart it while the idle state still wrote IdleState
+// over DeadState, which skipped the pending clear, for good while the calls went on.
+TEST_F(CharacterTest, RepeatedDeathsDuringADeathDoNothingAndTheClearComesOnce) {
+    TestFighter *f = b.Spawn<TestFighter>(kEnemy, {0, 2, 0}, [](TestFighter &t) { t.hitPoints = 1; });
+    ASSERT_NE(f, nullptr);
+    engine::Handle<TestFighter> handle(f);
+    Hit(f);
+    uint32_t generation = f->lifeGeneration();
+    f->Dead();
+    f->Dead();
+    EXPECT_EQ(f->deadCalls, 3);
+    auto *repeat = b.engine().scene().CreateObject("RepeatedDeath")->AddComponent<RepeatedDeath>();
+    repeat->target = f;
+    repeat->frames = 8 * 60;
+    b.Seconds(4.8f);
+    ASSERT_TRUE(handle && Registered(handle.Get()));
+    EXPECT_EQ(handle->lifeGeneration(), generation);
+    EXPECT_EQ(handle->state, StateType::DeadState);
+    b.Seconds(0.4f);
+    EXPECT_TRUE(!handle || !Registered(handle.Get()));
+}
+
 TEST_F(CharacterTest, AttackAndReachBoundsAndTheOtherTargetFilters) {
     struct Case {
         const char *name;
