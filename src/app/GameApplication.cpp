@@ -23,6 +23,7 @@
 #include "ui/framework/Label3DManager.h"
 #include "ui/framework/frameworkComponents.h"
 #include "ui/framework/viewComponents.h"
+#include "ui/screens/screenComponents.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterEffectComponents(engine);
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
+    RegisterScreenComponents(engine.components());
     RegisterPathFindingComponents(engine.components());
     RegisterPlatformComponents(engine.components());
 }

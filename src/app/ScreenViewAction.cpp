@@ -7,7 +7,7 @@
 std::vector<ScreenViewAction::Row> ScreenViewAction::Placeholder(std::initializer_list<std::string_view> names) {
     std::vector<Row> rows;
     for (std::string_view name : names)
-        rows.push_back({name, NotificationKind::Other, nullptr, true});
+        rows.push_back({name, NotificationKind::Other, nullptr, true, {}});
     return rows;
 }
 
@@ -72,6 +72,8 @@ bool ScreenViewAction::Handle(const Row &row, const NotificationData &notificati
         // Kept: a non-opening name before the view was ever created is ignored.
         if (engine::Component *view = ViewComponent())
             return Run(row, *view, notification);
+        if (!row.noViewError.empty())
+            engine::Log::Error(std::string(row.noViewError));
         return false;
     }
     return false;

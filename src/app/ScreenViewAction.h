@@ -19,7 +19,8 @@ class NotificationManager;
 // - an opening shows the view with UIManager::ShowPersistentView(view, false) and runs the entry
 //   operation every time, also on a view already shown (which is not brought in again);
 // - a closing hides the view, then runs its handler (the view's Close) where the row has one;
-// - any other name runs on the bound view, and is ignored before the view exists.
+// - any other name runs on the bound view, and is ignored before the view exists (logged where the
+//   row names an error line).
 // A name whose screen is not built yet is a placeholder row: it logs one warning
 // ("<Action>: screen not built yet, <name> dropped") and touches nothing.
 class ScreenViewAction : public BaseViewAction {
@@ -31,20 +32,30 @@ public:
         NotificationKind kind = NotificationKind::Other;
         Handler handler;
         bool placeholder = false;
+        // Logged as an error when a non-opening name arrives before the view exists.
+        std::string_view noViewError;
     };
 
     template <class V>
     static Row Open(std::string_view name, std::function<void(V &, const NotificationData &)> entry) {
-        return {name, NotificationKind::Open, Typed<V>(std::move(entry))};
+        return {name, NotificationKind::Open, Typed<V>(std::move(entry)), false, {}};
     }
-    static Row Close(std::string_view name) { return {name, NotificationKind::Close, nullptr}; }
+    static Row Close(std::string_view name) { return {name, NotificationKind::Close, nullptr, false, {}}; }
     template <class V>
     static Row Close(std::string_view name, std::function<void(V &, const NotificationData &)> afterHide) {
-        return {name, NotificationKind::Close, Typed<V>(std::move(afterHide))};
+        return {name, NotificationKind::Close, Typed<V>(std::move(afterHide)), false, {}};
     }
     template <class V>
     static Row Other(std::string_view name, std::function<void(V &, const NotificationData &)> operation) {
-        return {name, NotificationKind::Other, Typed<V>(std::move(operation))};
+        return {name, NotificationKind::Other, Typed<V>(std::move(operation)), false, {}};
+    }
+    // The same, with an error line for a name that comes before the view.
+    template <class V>
+    static Row Other(std::string_view name, std::function<void(V &, const NotificationData &)> operation,
+                     std::string_view noViewError) {
+        Row row = Other<V>(name, std::move(operation));
+        row.noViewError = noViewError;
+        return row;
     }
     static std::vector<Row> Placeholder(std::initializer_list<std::string_view> names);
 
@@ -68,8 +79,7 @@ public:
     static bool ScreenAnswered(const NotificationManager *bus, std::string_view name);
 
 private:
-    template <class V>
-    static Handler Typed(std::function<void(V &, const NotificationData &)> fn) {
+    template <class V> static Handler Typed(std::function<void(V &, const NotificationData &)> fn) {
         return [fn = std::move(fn)](engine::Component &view, const NotificationData &notification) {
             V *typed = dynamic_cast<V *>(&view);
             if (typed && fn)

@@ -35,7 +35,7 @@
 #include "ui/screens/battle/SwitchCareerSniperNewTeachViewAction.h"
 #include "ui/screens/battle/SwitchCareerViewAction.h"
 #include "ui/screens/battle/SwitchZhujueViewAction.h"
-#include "ui/screens/battle/TeachMoveViewAction.h"
+#include "ui/screens/flow/TeachMoveViewAction.h"
 #include "ui/screens/flow/EnterViewAction.h"
 #include "ui/screens/flow/GameViewAction.h"
 #include "ui/screens/flow/LoadingViewAction.h"

@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "ui/credits.h"
+#include "ui/screens/flow/storyTexts.h"
 #include "validation/ContentValidator.h"
 #include "validation/contentTables.h"
 #include "validation/progressContentRules.h"
@@ -190,6 +191,34 @@ void ContentValidator::CheckTexts(const Tables &tables) {
                                 kIconCreditsLicence + "\" in a language");
                     break;
                 }
+
+    // The story, move-tutorial and tips screens show their texts as they stand: an empty cell
+    // would show an empty line (or a speaker without a name) in that language.
+    std::set<int> storyTexts = {storytexts::kTeachMoveTitle};
+    for (int id = storytexts::kFirstLine; id <= storytexts::kLastLine; ++id)
+        storyTexts.insert(id);
+    for (const auto &row : tables.characters)
+        storyTexts.insert(row->realnNameTranslateID);
+    for (const auto &row : tables.enemies)
+        for (int boss : storytexts::kBossTypes)
+            if (row->type == boss)
+                storyTexts.insert(row->nameTranslateID);
+    for (const auto &row : tables.tips)
+        storyTexts.insert(row->contentid);
+    for (const auto &row : tables.texts) {
+        if (!storyTexts.count(row->ID))
+            continue;
+        const std::pair<const char *, const std::string *> columns[] = {
+            {"chinese", &row->chinese},   {"english", &row->english}, {"fanwen", &row->fanwen},
+            {"japanese", &row->japanese}, {"germany", &row->germany}, {"korea", &row->korea},
+            {"italy", &row->italy},       {"russian", &row->russian}, {"portuguese", &row->portuguese},
+            {"france", &row->france},     {"spanish", &row->spanish}};
+        for (const auto &[column, text] : columns)
+            if (text->empty())
+                Problem(file, row->sourceLine,
+                        "text id " + std::to_string(row->ID) +
+                            ", shown by the story, tutorial or tips screen, has no " + column + " text");
+    }
 
     std::string tipsFile = TextFile(datapaths::kStrategyTipsTable);
     for (const auto &row : tables.tips)

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/GlobalUIVariables.h"
+#include "app/Main.h"
+#include "app/ScreenViewAction.h"
 #include "app/SettingsKeys.h"
 #include "engine/assets/SettingsStore.h"
 #include "engine/core/Log.h"
@@ -114,8 +117,9 @@ TEST(SocialExampleTest, TheSceneSignsInLoadsAchievementsAndReportsNoProgress) {
     log.Clear();
     IOSGameCenterManager::HandleAuthenticated(false);
     EXPECT_TRUE(log.Contains("*** HandleAuthenticated: success = False"));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "NewHintTipsViewAction: screen not built yet, ShowHintTip"))
-        << "the hint goes to the hint screen's action";
+    EXPECT_TRUE(ScreenViewAction::ScreenAnswered(Main::GetNotificationManager(), GlobalUIVariables::ShowHintTip))
+        << "the hint goes to the hint screen" << log.Dump();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
 }
 
 } // namespace

@@ -73,6 +73,7 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "line of data or incomplete data length of zero (config/translate.txt)",
         "config/translate.txt:6: duplicate text id; the row on line 5 is the one used",
         "config/translate.txt:7: text id 22 has no english text",
+        "config/translate.txt:69: text id 5008, shown by the story, tutorial or tips screen, has no korea text",
         "Character/grunt.json: the character has 2 sockets; effects need at least the head socket (3)",
         "config/enemy_property.txt:4: text id 9999 (nameTranslateID) is missing from config/translate",
         "config/enemy_property.txt:4: asset path \"Character/missing\" does not resolve to a template",
@@ -236,6 +237,39 @@ TEST(ContentValidatorTest, ReportsNegativeStatsTruncatedTokenFilesJsonErrorsAndT
         std::vector<std::string> found = Validate(dir.path());
         EXPECT_TRUE(HasStart(found, c.line)) << Joined(found);
     }
+}
+
+// The texts of the story, tutorial and tips screens must be there in every language: a story
+// line, a speaker's full name, a boss's name and a tip; other texts may leave a language empty.
+TEST(ContentValidatorTest, StoryTextsAreNeededInEveryLanguage) {
+    test::TempDir dir;
+    const std::string columns = "ID\tchinese\tenglish\tfanwen\tjapanese\tgermany\tkorea\titaly\trussian\t"
+                                "portuguese\tfrance\tspanish\n";
+    auto row = [](int id, int emptyColumn) {
+        std::string line = std::to_string(id);
+        for (int c = 0; c < 11; ++c)
+            line += "\t" + (c == emptyColumn ? std::string() : "t" + std::to_string(c));
+        return line + "\n";
+    };
+    std::string texts =
+        "texts\n" + columns + row(5003, 5) + row(3101, 10) + row(6015, 2) + row(1201, 3) + row(7000, 5) + row(6001, 5);
+    texts.pop_back();
+    dir.Write("config/translate.txt", texts);
+    dir.Write("config/character_info.txt", "characters\ntype\trealnNameTranslateID\n100\t3101");
+    dir.Write("config/enemy_property.txt", "enemies\nID\ttype\tnameTranslateID\n1\t15\t6015\n2\t1\t6001");
+    dir.Write("config/strategy_tips.txt", "tips\ncontentid\n1201");
+    std::vector<std::string> found = Validate(dir.path());
+    std::vector<std::string> story;
+    for (const std::string &line : found)
+        if (line.find("shown by the story, tutorial or tips screen") != std::string::npos)
+            story.push_back(line);
+    const std::vector<std::string> expected = {
+        "config/translate.txt:3: text id 5003, shown by the story, tutorial or tips screen, has no korea text",
+        "config/translate.txt:4: text id 3101, shown by the story, tutorial or tips screen, has no spanish text",
+        "config/translate.txt:5: text id 6015, shown by the story, tutorial or tips screen, has no fanwen text",
+        "config/translate.txt:6: text id 1201, shown by the story, tutorial or tips screen, has no japanese text",
+    };
+    EXPECT_EQ(story, expected) << Joined(found);
 }
 
 // Trailing empty cells may be left out of a row; the validator says so without failing.

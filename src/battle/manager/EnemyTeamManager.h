@@ -18,6 +18,11 @@ public:
     // Called once at start-up, right after the bus.
     void OnInit(engine::Transform *top, engine::Transform *down);
 
+    // Starts the rounds of the battle. A stand-in until the battle flow fills it: it only counts
+    // the calls.
+    void StartGame() { ++startGameCalls; }
+    int startGameCalls = 0;
+
     engine::Transform *top() const { return _top.Get(); }
     engine::Transform *down() const { return _down.Get(); }
 

@@ -44,6 +44,17 @@ engine::GameObject *ListPrefabCache::GetFromCacheWithoutIndex(const engine::Game
     return go;
 }
 
+engine::GameObject *ListPrefabCache::GetFromCacheWithoutIndex(const engine::GameObject &original,
+                                                              engine::Transform *parent, bool isLastSibling) {
+    engine::GameObject *go = TakeFront();
+    if (!go)
+        go = engine::Engine::Current().Instantiate(original, parent);
+    Place(go, parent, isLastSibling);
+    if (go)
+        go->SetActive(true);
+    return go;
+}
+
 engine::GameObject *ListPrefabCache::GetFromCacheWithoutIndex(const engine::Template &prefab, engine::Transform *parent,
                                                               bool isLastSibling) {
     engine::GameObject *go = TakeFront();

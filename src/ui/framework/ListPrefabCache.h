@@ -19,6 +19,10 @@ public:
     engine::GameObject *GetFromCacheWithoutIndex(const engine::Template &prefab);
     // The same with a live object as the original.
     engine::GameObject *GetFromCacheWithoutIndex(const engine::GameObject &original);
+    // The same with a live original, made or moved under parent (last when asked), then activated,
+    // so its graphics join that parent's canvas.
+    engine::GameObject *GetFromCacheWithoutIndex(const engine::GameObject &original, engine::Transform *parent,
+                                                 bool isLastSibling);
     // The same without activating; then under parent keeping its local placement, last when asked.
     engine::GameObject *GetFromCacheWithoutIndex(const engine::Template &prefab, engine::Transform *parent,
                                                  bool isLastSibling);

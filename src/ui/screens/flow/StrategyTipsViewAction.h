@@ -2,11 +2,14 @@
 
 #include "app/GlobalUIVariables.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/flow/StrategyTipsView.h"
 
-// The action of the strategy tips ("StrategyTipsView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the strategy tips ("StrategyTipsView"): its opening shows the first tip.
 class StrategyTipsViewAction : public ScreenViewAction {
 public:
     StrategyTipsViewAction()
-        : ScreenViewAction("StrategyTipsView", Placeholder({GlobalUIVariables::OpenStrategyTipsView})) {}
+        : ScreenViewAction(
+              "StrategyTipsView",
+              {Open<StrategyTipsView>(GlobalUIVariables::OpenStrategyTipsView,
+                                      [](StrategyTipsView &view, const NotificationData &) { view.InitValue(); })}) {}
 };
