@@ -1,0 +1,17 @@
+#include "battle/skill/events/SetCanBeAttackEvent.h"
+
+#include "app/Main.h"
+#include "battle/entity/CharacterEntity.h"
+#include "battle/manager/SelfTeamManager.h"
+#include "data/SetCanBeAttackSkillEventModel.h"
+
+void SetCanBeAttackEvent::OnEventStart() {
+    CharacterEntity *caster = _entity.Get();
+    if (!caster || !model)
+        return;
+    bool canBeAttack = Record<SetCanBeAttackSkillEventModel>()->canbeAttack;
+    caster->characterInfo.canBeAttack = canBeAttack;
+    // An unattackable enemy cannot stay the player's selection.
+    if (SelfTeamManager *team = Main::GetSelfTeamManager(); !canBeAttack && team && team->target == caster)
+        team->target = {};
+}
