@@ -10,6 +10,7 @@
 #include "app/Main.h"
 #include "battle/ai/aiTasks.h"
 #include "app/appComponents.h"
+#include "battle/entity/entityComponents.h"
 #include "battle/skill/skillComponents.h"
 #include "data/dataComponents.h"
 #include "effects/effectComponents.h"
@@ -87,6 +88,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterAppComponents(engine.components());
     RegisterDataComponents(engine.components());
     RegisterSkillComponents(engine.components());
+    RegisterEntityComponents(engine.components());
     RegisterEffectComponents(engine);
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
