@@ -59,4 +59,19 @@ TEST(BehaviourTreeRulesTest, TreesNamedByBodiesMustExistAndLoadCleanly) {
               }));
 }
 
+TEST(BehaviourTreeRulesTest, AnEnemyTreeMayNotClaimEnemies) {
+    test::TempDir dir;
+    std::filesystem::copy(kBroken, dir.path(), std::filesystem::copy_options::recursive);
+    dir.Write("Character/Enemy/ghost.json", GhostNaming("AI/ghost"));
+    const char *claiming = R"({"root": {"type": "Sequence", "children": [
+        {"task": "HasMonsterInRange", "fields": {"range": 3}}, {"task": "PlaySkill", "fields": {"skillID": 1}}]}})";
+    dir.Write("AI/ghost.json", claiming);
+    // The tamed variant fights for the player: the same tasks are allowed there.
+    dir.Write("AI/ghostXunhua.json", claiming);
+    EXPECT_EQ(TreeProblems(dir), (std::vector<std::string>{
+                                     "AI/ghost.json: the task HasMonsterInRange claims enemies and belongs in "
+                                     "player-side trees, but Character/Enemy/ghost is an enemy",
+                                 }));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/ai/alertConditions.h"
+#include "battle/ai/claimConditions.h"
 #include "battle/ai/monsterActions.h"
 #include "battle/ai/pacedCasters.h"
 #include "battle/ai/simpleConditions.h"
@@ -62,6 +63,9 @@ void RegisterConditions(engine::DataClassRegistry<engine::Task> &t) {
         .Field("alertRange", &IsTargetInAlertRangeByIntervel::alertRange)
         .Field("intervel", &IsTargetInAlertRangeByIntervel::intervel)
         .Field("containShuijing", &IsTargetInAlertRangeByIntervel::containShuijing);
+    t.Register<HasMonsterInRange>("HasMonsterInRange").Field("range", &HasMonsterInRange::range);
+    t.Register<HasMonsterInMoveToRange>("HasMonsterInMoveToRange").Field("range", &HasMonsterInMoveToRange::range);
+    t.Register<GetBackTargetInRandom>("GetBackTargetInRandom").Field("dontChange", &GetBackTargetInRandom::dontChange);
 }
 
 void RegisterMonsterActions(engine::DataClassRegistry<engine::Task> &t) {

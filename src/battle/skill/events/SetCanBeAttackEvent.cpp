@@ -11,7 +11,6 @@ void SetCanBeAttackEvent::OnEventStart() {
         return;
     bool canBeAttack = Record<SetCanBeAttackSkillEventModel>()->canbeAttack;
     caster->characterInfo.canBeAttack = canBeAttack;
-    // An unattackable enemy cannot stay the player's selection.
-    if (SelfTeamManager *team = Main::GetSelfTeamManager(); !canBeAttack && team && team->target == caster)
-        team->target = {};
+    if (SelfTeamManager *team = Main::GetSelfTeamManager(); !canBeAttack && team)
+        team->ClearSelectEntity(caster);
 }
