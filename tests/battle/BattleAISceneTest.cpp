@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -15,8 +18,16 @@
 #include "battle/entity/PlayerEntity.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/SelfTeamManager.h"
+#include "battle/skill/LightController.h"
 #include "battle/skill/Spotlight.h"
 #include "data/BaseSkillEventModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderSystem.h"
 #include "progress/LevelManager.h"
 #include "support/AIFixture.h"
 
@@ -70,6 +81,8 @@ struct Outcome {
     bool everyEnemyDead = false;
     bool crystalBroken = false;
     int frames = 0;
+    // The mid-fight frame, when asked for: whether the bolt shows at its start.
+    bool boltShown = false;
     int darkFrames = 0;
     int enemiesEngaged = 0;
     // The defenders the enemies targeted.
@@ -77,7 +90,43 @@ struct Outcome {
     std::vector<int> castsBy;
 };
 
-Outcome Fight() {
+bool Near(const engine::Color &got, const engine::Color &want) {
+    const float tolerance = 40.0f / 255.0f;
+    return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+           std::abs(got.b - want.b) <= tolerance;
+}
+
+// A bright bolt from the hero to the nearest living enemy, drawn over everything.
+LightController *Bolt(AIBattle &ai, CharacterEntity &hero, const std::vector<EnemyEntity *> &enemies) {
+    CharacterEntity *aim = nullptr;
+    for (EnemyEntity *e : enemies)
+        if (e->fightData.hp > 0 && (!aim || (e->GetPosition() - hero.GetPosition()).SqrMagnitude() <
+                                                (aim->GetPosition() - hero.GetPosition()).SqrMagnitude()))
+            aim = e;
+    if (!aim)
+        return nullptr;
+    engine::Scene &scene = ai.b().engine().scene();
+    engine::GameObject *from = scene.CreateObject("boltFrom");
+    from->transform()->SetPosition(hero.GetAttackPosition());
+    engine::GameObject *to = scene.CreateObject("boltTo");
+    to->transform()->SetPosition(aim->GetAttackPosition());
+    engine::GameObject *prefab = scene.CreateObject("boltPrefab");
+    auto *line = prefab->AddComponent<engine::LineRenderer>();
+    line->startWidth = line->endWidth = 0.12f;
+    line->sortingOrder = 900;
+    line->SetEnabled(false);
+    auto *lc = from->AddComponent<LightController>();
+    lc->SetLightningBoltPrefab(prefab);
+    lc->SetLightningBoltMaterial(std::make_shared<engine::MaterialProperties>());
+    lc->SetColor(engine::Color(0.55f, 0.8f, 1.0f, 1.0f));
+    lc->SetStrikeCooldownPair(5.0f, 5.0f);
+    lc->SetFrom(from->transform());
+    lc->AddTarget(to->transform());
+    lc->CreateLightningPool();
+    return lc;
+}
+
+Outcome Fight(int screenshotFrame = -1) {
     Fighting fighting;
     AIBattle ai;
     // After the boot, which loads the stored difficulty.
@@ -137,6 +186,25 @@ Outcome Fight() {
     std::vector<bool> engaged(enemies.size(), false);
     std::ostringstream log;
     for (out.frames = 0; out.frames < 60 * 120; ++out.frames) {
+        if (out.frames == screenshotFrame) {
+            LightController *lc = Bolt(ai, *hero, enemies);
+            if (lc) {
+                ai.b().SetRendering(true);
+                ai.b().Frame();
+                const std::vector<engine::Vector3> points = lc->segments();
+                ai.b().Frame();
+                engine::PixelBuffer frame = ai.b().game().presentation().render->CaptureFrame();
+                if (const char *dir = std::getenv("QUILLON_SCREENSHOT_DIR"))
+                    frame.SavePng(std::filesystem::path(dir) / "battle_ai.png");
+                if (points.size() >= 2) {
+                    engine::Vector3 at = points[0] + (points[1] - points[0]) * 0.25f;
+                    engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(at);
+                    engine::Color got = frame.GetColor(static_cast<int>(screen.x), static_cast<int>(screen.y));
+                    out.boltShown = Near(got, engine::Color(0.55f, 0.8f, 1.0f)) || got.b > 0.85f;
+                }
+                ai.b().SetRendering(false);
+            }
+        }
         ai.b().Frame();
         for (size_t i = 0; i < all.size(); ++i) {
             CharacterEntity *c = all[i].Get();
@@ -187,6 +255,13 @@ TEST(BattleAISceneTest, DefendersAndEnemiesFightItOutOnTheirTreesTheSameWayTwice
     Outcome second = Fight();
     EXPECT_EQ(first.frames, second.frames);
     EXPECT_TRUE(first.log == second.log) << "one seed, one fight";
+}
+
+TEST(BattleAISceneTest, MidFightTheDefendersAreEngagedAndALightningBoltShows) {
+    Outcome fight = Fight(300);
+    ASSERT_FALSE(fight.log.empty());
+    EXPECT_TRUE(fight.boltShown);
+    EXPECT_GE(fight.defendersTargeted.size(), 1u);
 }
 
 } // namespace
