@@ -1,5 +1,8 @@
 #include "battle/ai/aiQueries.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/Main.h"
 #include "battle/entity/CharacterEntity.h"
 #include "engine/core/Random.h"
@@ -19,6 +22,14 @@ EntityManager::CharacterList Opponents(const CharacterEntity &c) {
 
 float SqrDistance(const CharacterEntity &a, const CharacterEntity &b) {
     return (a.GetPosition() - b.GetPosition()).SqrMagnitude();
+}
+
+float AngleToX(const engine::Vector3 &d) {
+    constexpr float kRadToDeg = 57.29578f;
+    float length = d.Magnitude();
+    if (length <= 0.0f)
+        return 0.0f;
+    return std::acos(std::clamp(d.x / length, -1.0f, 1.0f)) * kRadToDeg;
 }
 
 void Face(CharacterEntity &c, const CharacterEntity &other) {

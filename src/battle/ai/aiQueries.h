@@ -14,6 +14,8 @@ namespace aiqueries {
 // team for an enemy.
 EntityManager::CharacterList Opponents(const CharacterEntity &c);
 float SqrDistance(const CharacterEntity &a, const CharacterEntity &b);
+// The angle in degrees (0 to 180) between d and +x; 0 for a zero vector.
+float AngleToX(const engine::Vector3 &d);
 // Turns c toward other: its sprite is flipped when other lies left of it.
 void Face(CharacterEntity &c, const CharacterEntity &other);
 bool IsAlive(const CharacterEntity *c);

@@ -14,7 +14,6 @@ namespace aitasks {
 namespace {
 
 constexpr float kJitter = 0.2f;
-constexpr float kRadToDeg = 57.29578f;
 
 bool Casting(const CharacterEntity &c, int skillId) {
     if (c.state != StateType::SkillState || !c.skillController)
@@ -100,7 +99,7 @@ int PlaySkillInIntervelByDirection::SkillForTarget() const {
     if (!t)
         return 0;
     engine::Vector3 u = (t->GetPosition() - c->GetPosition()).Normalized();
-    float a = std::acos(std::clamp(u.x, -1.0f, 1.0f)) * kRadToDeg;
+    float a = aiqueries::AngleToX(u);
     if (a < 20.0f)
         return skillID.Value();
     if (u.y > 0.0f)

@@ -11,20 +11,6 @@
 
 namespace aitasks {
 
-namespace {
-
-constexpr float kRadToDeg = 57.29578f;
-
-// The angle in degrees (0..180) between d and +x.
-float AngleToX(const engine::Vector3 &d) {
-    float length = d.Magnitude();
-    if (length <= 0.0f)
-        return 0.0f;
-    return std::acos(std::clamp(d.x / length, -1.0f, 1.0f)) * kRadToDeg;
-}
-
-} // namespace
-
 engine::TaskStatus HasBackCharacter::OnUpdate() {
     CharacterEntity *c = character();
     SelfTeamManager *team = Main::GetSelfTeamManager();
@@ -103,7 +89,7 @@ engine::TaskStatus IsTargetInAngle::OnUpdate() {
     // Kept: a target level with the character never passes, as designed.
     if (d.y == 0.0f)
         return engine::TaskStatus::Failure;
-    float a = AngleToX(d);
+    float a = aiqueries::AngleToX(d);
     float signedAngle = d.y > 0.0f ? a : -a;
     return Result(angleMin.Value() < signedAngle && signedAngle < angleMax.Value());
 }
