@@ -156,8 +156,9 @@ TEST(LightControllerTest, ATargetWithoutItsEndPointIsLoggedAndTheEffectEnds) {
     LightningEffect l(5.0f, false);
     ASSERT_NE(l.c, nullptr);
     EXPECT_EQ(log.CountContaining("Lightning effect without its end point, cleared"), 1);
+    // The effect's holder went with it, the lightning's objects before.
     EXPECT_FALSE(l.Alive());
-    EXPECT_EQ(l.c->controller(), nullptr);
+    EXPECT_TRUE(l.b.engine().scene().Find("lightning") == nullptr);
 }
 
 } // namespace
