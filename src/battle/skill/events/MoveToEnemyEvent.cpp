@@ -73,11 +73,12 @@ void MoveToEnemyEvent::MoveToDirectly() {
             MoveToTargetPosition(*caster, selected->GetPosition());
             return;
         }
-    CharacterEntity *from = caster;
-    if (!caster->isEnemy)
-        from = team ? team->shuijingEntity.Get() : nullptr;
+    // The player's side measures from the crystal and takes the list in its order, as designed;
+    // the other side takes its own nearest opponent.
+    CharacterEntity *from = caster->isEnemy ? caster : (team ? team->shuijingEntity.Get() : nullptr);
+    int number = caster->isEnemy ? 1 : 100;
     std::optional<EntityManager::CharacterList> nearest =
-        from ? entities->GetNearestTargets(from, 100.0f, 100, false) : std::nullopt;
+        from ? entities->GetNearestTargets(from, 100.0f, number, false) : std::nullopt;
     if (!nearest) {
         caster->StopCurrentSkill();
         return;
