@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "battle/entity/CallEntity.h"
 #include "battle/entity/CrystalEntity.h"
 #include "battle/entity/EffectEntity.h"
 #include "battle/entity/EnemyEntity.h"
 #include "battle/entity/PlayerEntity.h"
+#include "battle/entity/XunhuaEntity.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "battle/skill/events/BingBossMoveToTargetEvent.h"
@@ -21,6 +23,7 @@
 #include "battle/skill/events/FlyToEnemyWithJihuoEvent.h"
 #include "battle/skill/events/KuangbaoEvent.h"
 #include "battle/skill/events/MoveToEnemyEvent.h"
+#include "battle/skill/events/XunhuaEvent.h"
 #include "data/BingBossMoveToTargetModel.h"
 #include "data/CallEntitySkillEventModel.h"
 #include "data/ChangeBodySkillEventModel.h"
@@ -29,7 +32,9 @@
 #include "data/FlyToEnemyWithJihuoSkillEventModel.h"
 #include "data/KuangbaoSkillEventModel.h"
 #include "data/MoveToEnemySkillEventModel.h"
+#include "data/XunhuaSkillEventModel.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/KindFixture.h"
@@ -109,6 +114,69 @@ TEST(SummonEventTest, TheEntranceHopStaysWithinFourOfTheMiddle) {
         EXPECT_NEAR(CallEntityEvent::HopStep(row.from, row.to, row.t, 0.1f).y, row.y, 1e-4f);
     }
     EXPECT_FLOAT_EQ(CallEntityEvent::HopStep({7.9f, 0, 0}, {12, 0, 0}, 0.5f, 0.1f).x, 8.0f);
+}
+
+TEST(SummonEventTest, AnOwnSummonTakesItsShareOfTheOwnersMaximum) {
+    KindBattle kb;
+    TestFighter *owner = kb.b().Spawn<TestFighter>("Character/Own/pc", {-2, 0, 0}, [](TestFighter &t) {
+        t.hitPoints = 1000;
+        t.attack = 80;
+    });
+    kb.b().Frame(2);
+    owner->fightData.hp = 300;
+    auto record = std::make_shared<CallEntitySkillEventModel>();
+    record->path = "Character/Own/zhaohuanshi";
+    record->positionType = PositionType::staticPosition;
+    record->xDistance = -1.0f;
+    record->hp_percnet = 50.0f;
+    record->atk_percnet = 25.0f;
+    record->canBeAttack = false;
+    record->duration = 5.0f;
+    record->indexInOwner = 2;
+    Made<CallEntityEvent>(record, owner)->OnEventStart();
+    kb.b().Frame(3);
+    ASSERT_EQ(owner->callEntityList.count(2), 1u);
+    auto *summon = dynamic_cast<CallEntity *>(owner->callEntityList[2].Get());
+    ASSERT_NE(summon, nullptr);
+    ASSERT_TRUE(summon->IsLoadFinish);
+    EXPECT_EQ(summon->fightData.maxHP, 500) << "of the maximum, whatever the owner has left";
+    EXPECT_EQ(summon->fightData.getAttr(AttributeType::PHYSICS_AP), 20);
+    EXPECT_FALSE(summon->characterInfo.canBeAttack) << "the record decides, not the body";
+    EXPECT_EQ(summon->owner.Get(), owner);
+    EXPECT_TRUE(Near(summon->GetPosition(), {-1.0f, 0, 0}));
+}
+
+TEST(SummonEventTest, ATamingNeedsARowForItsTarget) {
+    for (bool known : {true, false}) {
+        SCOPED_TRACE(known ? "a known kind" : "a kind without a row");
+        KindBattle kb;
+        TestFighter *tamer = Fighter(kb, false, {-2, 0, 0});
+        TestFighter *target =
+            kb.b().Spawn<TestFighter>("Character/Enemy/goblin_scout", {1, 0, 0}, [known](TestFighter &t) {
+                t.enemySide = true;
+                t.type = known ? 1 : 31337;
+            });
+        kb.b().Frame(2);
+        tamer->target = engine::Handle<CharacterEntity>(target);
+        auto record = std::make_shared<XunhuaSkillEventModel>();
+        record->duration = 7.0f;
+        engine::Handle<TestFighter> kept(target);
+        engine::LogCapture log;
+        Made<XunhuaEvent>(record, tamer)->OnEventStart();
+        EXPECT_TRUE(tamer->canMoveInSkill);
+        EXPECT_EQ(kept.Get() && !kept->characterInfo.isDead, !known) << "the target stays without a row";
+        EXPECT_EQ(log.Contains("No enemy row for type 31337"), !known);
+        kb.b().Frame(2);
+        XunhuaEntity *tamed = nullptr;
+        for (BaseEntity *e : kb.b().entities().Entities())
+            if (auto *x = dynamic_cast<XunhuaEntity *>(e))
+                tamed = x;
+        EXPECT_EQ(tamed != nullptr, known);
+        if (tamed) {
+            EXPECT_FLOAT_EQ(tamed->duration, 7.0f - 2.0f / 60.0f);
+            EXPECT_EQ(tamed->fightData.maxHP, 300);
+        }
+    }
 }
 
 TEST(BodyEventTest, TheDefencesChangeBeforeTheNewBodyLoadsAndTheBodyIsTakenOver) {
