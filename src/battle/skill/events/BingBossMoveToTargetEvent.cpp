@@ -1,4 +1,5 @@
 #include "battle/skill/events/BingBossMoveToTargetEvent.h"
+#include "battle/skill/events/moveSupport.h"
 
 #include <vector>
 
@@ -86,12 +87,7 @@ engine::Sequence BingBossMoveToTargetEvent::Deal(engine::Handle<CharacterEntity>
     if (!self)
         co_return;
     engine::Vector3 stood = self->GetPosition();
-    if (self->aiController)
-        self->aiController->StopAI();
-    self->SetEnabled(false);
-    float speed = self->stateController ? self->stateController->GetSpeed() : 1.0f;
-    if (self->stateController)
-        self->stateController->SetSpeed(0.0f);
+    float speed = moveevents::Suspend(*self);
     self->characterInfo.canBeAttack = false;
     engine::GameObject *body = self->body();
     engine::Vector3 scale = body ? body->transform()->localScale() : engine::Vector3::One();
@@ -122,17 +118,13 @@ engine::Sequence BingBossMoveToTargetEvent::Deal(engine::Handle<CharacterEntity>
         }
     }
     self = caster.Get();
-    self->SetEnabled(true);
     self->characterInfo.canBeAttack = true;
-    if (self->stateController)
-        self->stateController->SetSpeed(speed);
     if (engine::GameObject *b = self->body()) {
         b->transform()->SetLocalScale(scale);
         EffectEntity *m = marker.Get();
         b->transform()->SetPosition(m && m->body() ? m->transform()->position() : stood);
     }
-    if (self->aiController && self->fightData.hp > 0)
-        self->aiController->StartAI();
+    moveevents::Resume(*self, speed);
     if (EffectEntity *m = marker.Get())
         m->Clear();
 }

@@ -1,4 +1,5 @@
 #include "battle/skill/events/FlyToEnemyWithJihuoEvent.h"
+#include "battle/skill/events/moveSupport.h"
 
 #include "app/Main.h"
 #include "battle/ai/AIController.h"
@@ -14,13 +15,6 @@
 namespace {
 
 const engine::Vector3 kOffField(100.0f, 100.0f, 100.0f);
-
-void PlaceUnmirrored(CharacterEntity &caster, const engine::Vector3 &at) {
-    if (engine::GameObject *body = caster.body())
-        body->transform()->SetPosition(at);
-    if (engine::SpriteRenderer *main = caster.spriteRenderer.Get())
-        main->flipX = false;
-}
 
 } // namespace
 
@@ -38,34 +32,25 @@ engine::Sequence FlyToEnemyWithJihuoEvent::MoveToTargetPosition(engine::Handle<C
         co_return;
     engine::Vector3 start = self->GetPosition();
     if (flyWaitTime != 0.0f) {
-        if (self->aiController)
-            self->aiController->StopAI();
-        self->SetEnabled(false);
-        float speed = self->stateController ? self->stateController->GetSpeed() : 1.0f;
-        if (self->stateController)
-            self->stateController->SetSpeed(0.0f);
+        float speed = moveevents::Suspend(*self);
         if (engine::GameObject *body = self->body())
             body->transform()->SetPosition(kOffField);
         co_await engine::WaitSeconds(flyWaitTime);
         self = caster.Get();
         if (!self)
             co_return;
-        self->SetEnabled(true);
-        if (self->stateController)
-            self->stateController->SetSpeed(speed);
+        moveevents::Resume(*self, speed);
         if (self->fightData.hp <= 0) {
-            PlaceUnmirrored(*self, start);
+            moveevents::PlaceBody(*self, start, false);
             co_return;
         }
-        if (self->aiController)
-            self->aiController->StartAI();
     }
     EntityManager *entities = Main::GetEntityManager();
     std::optional<EntityManager::CharacterList> nearest =
         entities ? entities->GetNearestTargets(self, 1000.0f, 1, false) : std::nullopt;
     CharacterEntity *e = nearest && !nearest->empty() ? nearest->front() : nullptr;
     if (!e || e->fightData.hp <= 0) {
-        PlaceUnmirrored(*self, start + engine::Vector3(1, 0, 0));
+        moveevents::PlaceBody(*self, start + engine::Vector3(1, 0, 0), false);
         co_return;
     }
     engine::Vector3 at = e->GetPosition();
@@ -73,6 +58,6 @@ engine::Sequence FlyToEnemyWithJihuoEvent::MoveToTargetPosition(engine::Handle<C
         co_await engine::NextFrame{};
     if (!self)
         co_return;
-    PlaceUnmirrored(*self, at + engine::Vector3(-0.5f, 0, 0));
+    moveevents::PlaceBody(*self, at + engine::Vector3(-0.5f, 0, 0), false);
     self->findTargetIndex += 1;
 }

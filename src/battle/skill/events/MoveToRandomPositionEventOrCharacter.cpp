@@ -1,4 +1,5 @@
 #include "battle/skill/events/MoveToRandomPositionEventOrCharacter.h"
+#include "battle/skill/events/moveSupport.h"
 
 #include "app/Main.h"
 #include "battle/entity/CharacterEntity.h"
@@ -10,17 +11,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
-
-namespace {
-
-void Place(CharacterEntity &caster, const engine::Vector3 &at, bool mirrored) {
-    if (engine::GameObject *body = caster.body())
-        body->transform()->SetPosition(at);
-    if (engine::SpriteRenderer *main = caster.spriteRenderer.Get())
-        main->flipX = mirrored;
-}
-
-} // namespace
 
 void MoveToRandomPositionEventOrCharacter::OnEventStart() {
     CharacterEntity *caster = _entity.Get();
@@ -37,7 +27,7 @@ void MoveToRandomPositionEventOrCharacter::OnEventStart() {
         } else {
             at.y = random.Range(-3.0f, 3.0f);
         }
-        Place(*caster, at, true);
+        moveevents::PlaceBody(*caster, at, true);
     } else {
         EntityManager *entities = Main::GetEntityManager();
         CharacterEntity *m = nullptr;
@@ -74,7 +64,7 @@ void MoveToRandomPositionEventOrCharacter::MoveToTarget(CharacterEntity &m) {
     engine::Vector3 at = m.GetPosition();
     float r = engine::Engine::Current().random().Range(0.0f, 100.0f);
     if (r < 50.0f)
-        Place(*caster, {at.x - 1.0f, at.y, at.z}, false);
+        moveevents::PlaceBody(*caster, {at.x - 1.0f, at.y, at.z}, false);
     else
-        Place(*caster, {at.x + 1.0f, at.y, at.z}, true);
+        moveevents::PlaceBody(*caster, {at.x + 1.0f, at.y, at.z}, true);
 }
