@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/Main.h"
+#include "battle/ai/aiTasks.h"
 #include "app/appComponents.h"
 #include "battle/entity/entityComponents.h"
 #include "battle/skill/skillComponents.h"
@@ -94,6 +95,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterScreenComponents(engine.components());
     RegisterPathFindingComponents(engine.components());
     RegisterPlatformComponents(engine.components());
+    RegisterAITasks(engine);
 }
 
 engine::GameObject *GameApplication::LoadScene(engine::Engine &engine, const std::string &deviceLanguage) {
