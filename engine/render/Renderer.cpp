@@ -345,6 +345,10 @@ void Renderer::FillQuad(const Vector2 corners[4], const Color &color, BlendMode 
     if (std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f) {
         float x0 = std::min(corners[0].x, corners[1].x);
         float y0 = std::min(corners[0].y, corners[3].y);
+        bool wholeFrame = x0 <= 0.0f && y0 <= 0.0f && x0 + std::fabs(u.x) >= static_cast<float>(_width) &&
+                          y0 + std::fabs(v.y) >= static_cast<float>(_height);
+        if (blend == BlendMode::None && wholeFrame && FillFrame(color))
+            return;
         SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
         SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                                Color::ToByte(color.a));
@@ -361,6 +365,20 @@ void Renderer::FillQuad(const Vector2 corners[4], const Color &color, BlendMode 
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(nullptr, xy, colors, nullptr, 4, kIndices, 6, blend);
+}
+
+bool Renderer::FillFrame(const Color &color) {
+    if (!_targetIsFrame || _clipped || !_frame || SDL_MUSTLOCK(_frame))
+        return false;
+    // SDL's fill of a frame this size bypasses the cache, so every copy drawn over it next would
+    // wait for memory; filled here the frame stays at hand. The pixels are the same.
+    SDL_RenderFlush(_renderer);
+    uint32_t value = SDL_MapRGBA(_frame->format, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                                 Color::ToByte(color.a));
+    for (int y = 0; y < _height; ++y)
+        std::fill_n(reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(_frame->pixels) + y * _frame->pitch), _width,
+                    value);
+    return true;
 }
 
 void Renderer::FillRect(const Rect &rect, const Color &color) {

@@ -127,6 +127,9 @@ private:
     // Whether MakeBlit can take the draw (else SDL draws it).
     bool CanBlit(const Vector2 corners[4], BlendMode blend, const PixelBuffer &pixels) const;
     void QueueBlit(const BlitCommand &command);
+    // An opaque fill of the whole frame, done here; false when SDL must do it (a texture target,
+    // a clip).
+    bool FillFrame(const Color &color);
 
     int _width = 0;
     int _height = 0;
