@@ -22,13 +22,23 @@ struct BlitCommand {
     // Channel factors in 1/256 steps (above 256 brightens); alpha at most 256.
     uint32_t mr = 256, mg = 256, mb = 256, ma = 256;
     bool additive = false;
+    // A radial fill: only the pixels whose centres lie in the sector are drawn. The sector's
+    // edges run from its centre along start and end; turn is +1 or -1, the sign the cross
+    // product (start, p) takes for points just past start; wide sectors exceed half a turn.
+    bool sector = false;
+    bool wide = false;
+    float centreX = 0.0f, centreY = 0.0f;
+    float startX = 0.0f, startY = 0.0f, endX = 0.0f, endY = 0.0f;
+    float turn = 1.0f;
 };
 
 // The renderer's own blitter for axis-aligned sprite and UI copies: nearest sampling, alpha or
 // additive blending, colour factors above 1. Queued copies run when something else needs the
 // frame; a large batch is split into bands of rows drawn on several threads, each band in queue
 // order, so the result is the same as drawing one by one. The threads are made at the first
-// large batch and wait, asleep, for the next one.
+// large batch and wait, asleep, for the next one. Rows are sampled into a scratch row and then
+// blended in one pass (four pixels at a time where SSE2 is there), with the same integer
+// arithmetic for every path, so a copy gives the same pixels however it is split.
 class FrameBlitter {
 public:
     FrameBlitter();
@@ -40,6 +50,10 @@ public:
     bool empty() const { return _commands.empty(); }
     // Draws what is queued into the surface (ARGB8888) and empties the queue.
     void Flush(SDL_Surface *frame);
+    // The command's picture as it would land, before alpha, clipping and blending: sampled to
+    // the destination's size, flipped and coloured (PreparedImage keeps such copies). Copied
+    // unscaled with only the alpha factor, it gives the same pixels as the command.
+    static void Prepare(const BlitCommand &command, PixelBuffer &out);
 
 private:
     class Workers;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/PreparedImage.h"
 
 namespace engine {
 
@@ -174,26 +175,75 @@ void Renderer::SetClip(const Rect *clip) {
     _clip[3] = r.y + r.h;
 }
 
-void Renderer::DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, const Rect *src, const Vector2 corners[4],
-                         const Color &color, BlendMode blend) {
+bool Renderer::CanBlit(const Vector2 corners[4], BlendMode blend, const PixelBuffer &pixels) const {
     Vector2 u = corners[1] - corners[0];
     Vector2 v = corners[3] - corners[0];
     bool axisAligned = std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f;
-    if (!axisAligned || !_targetIsFrame || blend == BlendMode::None || pixels.empty() || !_frame) {
+    return axisAligned && _targetIsFrame && blend != BlendMode::None && !pixels.empty() && _frame;
+}
+
+void Renderer::DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, const Rect *src, const Vector2 corners[4],
+                         const Color &color, BlendMode blend) {
+    if (!CanBlit(corners, blend, pixels)) {
         DrawTexture(texture, src, pixels.width(), pixels.height(), corners, color, blend);
         return;
     }
-    Rect s = src ? *src : Rect(0, 0, static_cast<float>(pixels.width()), static_cast<float>(pixels.height()));
-    float x0 = std::min(corners[0].x, corners[1].x);
-    float yTop = static_cast<float>(_targetHeight) - std::max(corners[0].y, corners[3].y);
-    Blit(pixels, s, x0, yTop, std::fabs(u.x), std::fabs(v.y), u.x < 0, v.y < 0, color, blend);
+    BlitCommand c;
+    if (MakeBlit(pixels, src, corners, color, blend, c))
+        QueueBlit(c);
 }
 
-void Renderer::Blit(const PixelBuffer &pixels, const Rect &src, float x, float yTop, float w, float h, bool flipX,
-                    bool flipY, const Color &color, BlendMode blend) {
-    if (color.a <= 0.0f)
+void Renderer::DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, uint64_t stamp, const Rect *src,
+                         const Vector2 corners[4], const Color &color, PreparedImage &prepared) {
+    if (!CanBlit(corners, BlendMode::Alpha, pixels)) {
+        DrawTexture(texture, src, pixels.width(), pixels.height(), corners, color, BlendMode::Alpha);
         return;
+    }
     BlitCommand c;
+    if (!MakeBlit(pixels, src, corners, color, BlendMode::Alpha, c))
+        return;
+    if (const PixelBuffer *ready = prepared.Use(c, stamp)) {
+        // Sampled and coloured already: only the alpha is left to apply.
+        c.pixels = ready;
+        c.sx0 = 0, c.sy0 = 0, c.sw = ready->width(), c.sh = ready->height();
+        c.flipX = false, c.flipY = false;
+        c.mr = 256, c.mg = 256, c.mb = 256;
+    }
+    QueueBlit(c);
+}
+
+bool Renderer::DrawImageSector(const PixelBuffer *pixels, const Rect *src, const Vector2 corners[4], const Color &color,
+                               const FillSector &sector) {
+    // A plain colour samples one white pixel.
+    static const PixelBuffer kWhite(1, 1, 0xffffffffu);
+    const PixelBuffer &p = pixels ? *pixels : kWhite;
+    if (!CanBlit(corners, BlendMode::Alpha, p))
+        return false;
+    BlitCommand c;
+    if (!MakeBlit(p, pixels ? src : nullptr, corners, color, BlendMode::Alpha, c))
+        return true;
+    // The blitter works in frame rows, top down: y and the turning sense flip.
+    float height = static_cast<float>(_targetHeight);
+    c.sector = true;
+    c.wide = sector.wide;
+    c.centreX = sector.centre.x, c.centreY = height - sector.centre.y;
+    c.startX = sector.start.x - sector.centre.x, c.startY = sector.centre.y - sector.start.y;
+    c.endX = sector.end.x - sector.centre.x, c.endY = sector.centre.y - sector.end.y;
+    c.turn = sector.counterClockwise ? -1.0f : 1.0f;
+    QueueBlit(c);
+    return true;
+}
+
+bool Renderer::MakeBlit(const PixelBuffer &pixels, const Rect *src, const Vector2 corners[4], const Color &color,
+                        BlendMode blend, BlitCommand &c) const {
+    if (color.a <= 0.0f)
+        return false;
+    Vector2 u = corners[1] - corners[0];
+    Vector2 v = corners[3] - corners[0];
+    Rect s = src ? *src : Rect(0, 0, static_cast<float>(pixels.width()), static_cast<float>(pixels.height()));
+    float x = std::min(corners[0].x, corners[1].x);
+    float yTop = static_cast<float>(_targetHeight) - std::max(corners[0].y, corners[3].y);
+    float w = std::fabs(u.x), h = std::fabs(v.y);
     c.pixels = &pixels;
     c.dx0 = static_cast<int>(std::lround(x)), c.dx1 = static_cast<int>(std::lround(x + w));
     c.dy0 = static_cast<int>(std::lround(yTop)), c.dy1 = static_cast<int>(std::lround(yTop + h));
@@ -202,21 +252,25 @@ void Renderer::Blit(const PixelBuffer &pixels, const Rect &src, float x, float y
         c.cx0 = std::max(c.cx0, _clip[0]), c.cy0 = std::max(c.cy0, _clip[1]);
         c.cx1 = std::min(c.cx1, _clip[2]), c.cy1 = std::min(c.cy1, _clip[3]);
     }
-    c.sx0 = static_cast<int>(src.x), c.sy0 = static_cast<int>(src.y);
-    c.sw = std::min(static_cast<int>(src.width), pixels.width() - c.sx0);
-    c.sh = std::min(static_cast<int>(src.height), pixels.height() - c.sy0);
+    c.sx0 = static_cast<int>(s.x), c.sy0 = static_cast<int>(s.y);
+    c.sw = std::min(static_cast<int>(s.width), pixels.width() - c.sx0);
+    c.sh = std::min(static_cast<int>(s.height), pixels.height() - c.sy0);
     if (c.dx1 <= c.dx0 || c.dy1 <= c.dy0 || c.sw <= 0 || c.sh <= 0 || c.sx0 < 0 || c.sy0 < 0)
-        return;
+        return false;
     if (std::max(c.dx0, c.cx0) >= std::min(c.dx1, c.cx1) || std::max(c.dy0, c.cy0) >= std::min(c.dy1, c.cy1))
-        return;
-    c.flipX = flipX;
-    c.flipY = flipY;
-    auto factor = [](float v, float hi) {
-        return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, hi) * 256.0f));
+        return false;
+    c.flipX = u.x < 0;
+    c.flipY = v.y < 0;
+    auto factor = [](float value, float hi) {
+        return static_cast<uint32_t>(std::lround(std::clamp(value, 0.0f, hi) * 256.0f));
     };
     c.mr = factor(color.r, 10.0f), c.mg = factor(color.g, 10.0f), c.mb = factor(color.b, 10.0f),
     c.ma = factor(color.a, 1.0f);
     c.additive = blend == BlendMode::Additive;
+    return true;
+}
+
+void Renderer::QueueBlit(const BlitCommand &c) {
     if (_blitter.empty())
         // SDL's queued drawing must land before the copies that follow it.
         SDL_RenderFlush(_renderer);
@@ -291,6 +345,10 @@ void Renderer::FillQuad(const Vector2 corners[4], const Color &color, BlendMode 
     if (std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f) {
         float x0 = std::min(corners[0].x, corners[1].x);
         float y0 = std::min(corners[0].y, corners[3].y);
+        bool wholeFrame = x0 <= 0.0f && y0 <= 0.0f && x0 + std::fabs(u.x) >= static_cast<float>(_width) &&
+                          y0 + std::fabs(v.y) >= static_cast<float>(_height);
+        if (blend == BlendMode::None && wholeFrame && FillFrame(color))
+            return;
         SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
         SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                                Color::ToByte(color.a));
@@ -307,6 +365,20 @@ void Renderer::FillQuad(const Vector2 corners[4], const Color &color, BlendMode 
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(nullptr, xy, colors, nullptr, 4, kIndices, 6, blend);
+}
+
+bool Renderer::FillFrame(const Color &color) {
+    if (!_targetIsFrame || _clipped || !_frame || SDL_MUSTLOCK(_frame))
+        return false;
+    // SDL's fill of a frame this size bypasses the cache, so every copy drawn over it next would
+    // wait for memory; filled here the frame stays at hand. The pixels are the same.
+    SDL_RenderFlush(_renderer);
+    uint32_t value = SDL_MapRGBA(_frame->format, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                                 Color::ToByte(color.a));
+    for (int y = 0; y < _height; ++y)
+        std::fill_n(reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(_frame->pixels) + y * _frame->pitch), _width,
+                    value);
+    return true;
 }
 
 void Renderer::FillRect(const Rect &rect, const Color &color) {

@@ -17,7 +17,20 @@ struct SDL_Window;
 
 namespace engine {
 
+class PreparedImage;
+
 enum class BlendMode { Alpha, Additive, None };
+
+// The part of a radial fill that shows: the sector around centre from the ray through start to
+// the ray through end (target pixels, y up), turning counterclockwise when counterClockwise;
+// wide when it exceeds half a turn.
+struct FillSector {
+    Vector2 centre;
+    Vector2 start;
+    Vector2 end;
+    bool counterClockwise = true;
+    bool wide = false;
+};
 
 struct RendererOptions {
     // Logical resolution: everything is drawn at this size and letterboxed into the window.
@@ -70,6 +83,15 @@ public:
     // the engine's own blitter, several times faster than SDL's generic blended, scaled copy.
     void DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, const Rect *src, const Vector2 corners[4],
                    const Color &color, BlendMode blend = BlendMode::Alpha);
+    // The same, alpha-blended, through the caller's prepared copy of the picture (stamp names
+    // the pixels, see Texture::stamp).
+    void DrawImage(SDL_Texture *texture, const PixelBuffer &pixels, uint64_t stamp, const Rect *src,
+                   const Vector2 corners[4], const Color &color, PreparedImage &prepared);
+    // The same within a sector of the quad (a radial fill), queued with the other copies; null
+    // pixels draw plain colour. False when it cannot be drawn so (a turned quad, a texture as
+    // target): the caller draws the fan as triangles then.
+    bool DrawImageSector(const PixelBuffer *pixels, const Rect *src, const Vector2 corners[4], const Color &color,
+                         const FillSector &sector);
     void FillQuad(const Vector2 corners[4], const Color &color, BlendMode blend = BlendMode::Alpha);
     void FillRect(const Rect &rect, const Color &color);
     void DrawLine(Vector2 a, Vector2 b, const Color &color);
@@ -99,8 +121,15 @@ public:
 
 private:
     void OpenWindow(const RendererOptions &options);
-    void Blit(const PixelBuffer &pixels, const Rect &src, float x, float yTop, float w, float h, bool flipX, bool flipY,
-              const Color &color, BlendMode blend);
+    // An axis-aligned draw into the frame as a blitter command; false when nothing shows.
+    bool MakeBlit(const PixelBuffer &pixels, const Rect *src, const Vector2 corners[4], const Color &color,
+                  BlendMode blend, BlitCommand &command) const;
+    // Whether MakeBlit can take the draw (else SDL draws it).
+    bool CanBlit(const Vector2 corners[4], BlendMode blend, const PixelBuffer &pixels) const;
+    void QueueBlit(const BlitCommand &command);
+    // An opaque fill of the whole frame, done here; false when SDL must do it (a texture target,
+    // a clip).
+    bool FillFrame(const Color &color);
 
     int _width = 0;
     int _height = 0;

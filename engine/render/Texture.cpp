@@ -7,12 +7,17 @@
 
 namespace engine {
 
-Texture::Texture(PixelBuffer pixels) : _pixels(std::move(pixels)) {}
+namespace {
+uint64_t g_nextStamp = 1;
+} // namespace
+
+Texture::Texture(PixelBuffer pixels) : _pixels(std::move(pixels)), _stamp(g_nextStamp++) {}
 
 Texture::~Texture() = default;
 
 void Texture::SetPixels(PixelBuffer pixels) {
     _pixels = std::move(pixels);
+    _stamp = g_nextStamp++;
     _gpu.Reset();
     _silhouette.Reset();
     _silhouettePixels = PixelBuffer();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     const PixelBuffer &pixels() const { return _pixels; }
     // Replaces the pixels (the next draw uploads them again).
     void SetPixels(PixelBuffer pixels);
+    // Names these pixels: no other texture, and no other pixels of this one, ever share it, so
+    // what is cached from them can be checked against it.
+    uint64_t stamp() const { return _stamp; }
 
     // The uploaded texture for the live renderer (made on first use); null without one.
     SDL_Texture *Upload(Renderer &renderer);
@@ -40,6 +44,7 @@ private:
     GpuTexture _gpu;
     GpuTexture _silhouette;
     PixelBuffer _silhouettePixels;
+    uint64_t _stamp = 0;
 };
 
 } // namespace engine

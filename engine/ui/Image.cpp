@@ -181,9 +181,11 @@ void Image::Draw(UIDrawContext &ctx) {
     if (!Resolve(ctx, shape))
         return;
     if (shape.amount < 1.0f) {
-        UIMesh mesh;
-        BuildFan(shape, mesh);
-        DrawMesh(mesh, ctx);
+        if (!DrawSector(ctx, shape)) {
+            UIMesh mesh;
+            BuildFan(shape, mesh);
+            DrawMesh(mesh, ctx);
+        }
         return;
     }
     if (shape.tex && (type == ImageType::Sliced || type == ImageType::Tiled)) {
@@ -208,10 +210,12 @@ void Image::Draw(UIDrawContext &ctx) {
     c.a *= ctx.alpha;
     Vector2 corners[4];
     ScreenCorners(ctx.canvas, shape.r, corners);
-    if (shape.tex)
-        ctx.renderer.DrawImage(shape.tex, shape.sprite->texture()->pixels(), &shape.src, corners, c);
-    else
+    if (shape.tex) {
+        const Texture &texture = *shape.sprite->texture();
+        ctx.renderer.DrawImage(shape.tex, texture.pixels(), texture.stamp(), &shape.src, corners, c, _prepared);
+    } else {
         ctx.renderer.FillQuad(corners, c);
+    }
 }
 
 bool Image::PopulateMesh(UIMesh &mesh, UIDrawContext &ctx) {
@@ -249,12 +253,42 @@ bool Image::PopulateMesh(UIMesh &mesh, UIDrawContext &ctx) {
     return true;
 }
 
+float Image::FillStart() const {
+    static const float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
+    return kStart[std::clamp(fillOrigin, 0, 3)];
+}
+
+bool Image::DrawSector(UIDrawContext &ctx, const Shape &shape) const {
+    // The fan's triangles cover exactly the swept sector of the rectangle, which the blitter
+    // draws in its batch like any image (so a cooldown overlay does not end the batch).
+    const Rect &r = shape.r;
+    float start = FillStart();
+    float sweep = 360.0f * shape.amount * (fillClockwise ? -1.0f : 1.0f);
+    Vector2 corners[4];
+    ScreenCorners(ctx.canvas, r, corners);
+    const Transform *t = transform();
+    auto screen = [&](const Vector2 &p) { return ctx.canvas.WorldToScreen(t->TransformPoint({p.x, p.y, 0})); };
+    Vector2 u = corners[1] - corners[0], v = corners[3] - corners[0];
+    // A mirrored rectangle turns the other way on screen.
+    bool mirrored = u.x * v.y - u.y * v.x < 0.0f;
+    FillSector sector;
+    sector.centre = screen(r.Center());
+    sector.start = screen(EdgePoint(r, start));
+    sector.end = screen(EdgePoint(r, start + sweep));
+    sector.counterClockwise = (sweep > 0.0f) != mirrored;
+    sector.wide = std::fabs(sweep) > 180.0f;
+    // As the fan's vertex colours, the colour does not brighten.
+    Color c(std::min(shape.color.r, 1.0f), std::min(shape.color.g, 1.0f), std::min(shape.color.b, 1.0f),
+            shape.color.a * ctx.alpha);
+    const PixelBuffer *pixels = shape.tex ? &shape.sprite->texture()->pixels() : nullptr;
+    return ctx.renderer.DrawImageSector(pixels, &shape.src, corners, c, sector);
+}
+
 void Image::BuildFan(const Shape &shape, UIMesh &mesh) const {
     // Radial fill: a fan from the centre over the swept angle.
     const Rect &r = shape.r;
     const Rect &src = shape.src;
-    static const float kStart[4] = {-90.0f, 0.0f, 90.0f, 180.0f};
-    float start = kStart[std::clamp(fillOrigin, 0, 3)];
+    float start = FillStart();
     float sweep = 360.0f * shape.amount * (fillClockwise ? -1.0f : 1.0f);
     std::vector<float> angles;
     for (float s = 0.0f; s < std::fabs(sweep); s += 5.0f)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/FieldTraits.h"
+#include "engine/render/PreparedImage.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -60,12 +61,19 @@ public:
     // target. A border with fewer than four entries counts as none.
     static std::vector<Piece> SlicePieces(const Rect &target, const Rect &spriteRect, const std::vector<float> &border,
                                           bool tiled);
+    // The picture as last drawn, kept while it stays the same (see PreparedImage).
+    const PreparedImage &prepared() const { return _prepared; }
 
 private:
     struct Shape;
     bool Resolve(UIDrawContext &context, Shape &shape);
+    float FillStart() const;
+    // Draws a radial fill through the renderer's batch; false when it must be drawn as a fan.
+    bool DrawSector(UIDrawContext &context, const Shape &shape) const;
     void BuildFan(const Shape &shape, UIMesh &mesh) const;
     void DrawWave(UIDrawContext &context, const Shape &shape);
+
+    PreparedImage _prepared;
 };
 
 } // namespace engine

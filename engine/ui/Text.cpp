@@ -44,6 +44,7 @@ bool Text::Build(UIDrawContext &ctx, Rect &placed, float &alpha) {
         _builtText = text;
         _builtStyle = style;
         _built = true;
+        ++_builds;
     }
     if (!_texture.get())
         return false;

@@ -21,7 +21,9 @@ template <> struct EnumNames<HorizontalWrapMode> {
 // rectangle's width, line spacing and rich-text colour tags. Latin and Cyrillic come from the
 // Latin font, Chinese, Japanese and Korean from the CJK font (see FontLibrary). The picture is
 // rebuilt only when the text, its size or its colour change; alpha changes cost nothing. Its mesh
-// is one quad per glyph, so mesh effects can bend and colour each glyph.
+// is one quad per glyph, so mesh effects can bend and colour each glyph. The picture is kept
+// apart from where it goes: moves, fades and a rectangle's height cost no rasterising; its text,
+// font, size (with the canvas scale), colour, wrap width, alignment and spacing do.
 class Text : public Graphic {
 public:
     std::string text;
@@ -33,6 +35,8 @@ public:
     bool richText = true;
 
     void SetText(std::string value) { text = std::move(value); }
+    // How often the picture was rasterised (for tests of what rebuilds it).
+    int builds() const { return _builds; }
     void Draw(UIDrawContext &context) override;
     bool PopulateMesh(UIMesh &mesh, UIDrawContext &context) override;
 
@@ -47,6 +51,7 @@ private:
     PixelBuffer _pixels;
     std::vector<Rect> _glyphBoxes;
     GpuTexture _texture;
+    int _builds = 0;
 };
 
 } // namespace engine
