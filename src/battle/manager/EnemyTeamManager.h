@@ -22,6 +22,10 @@ public:
     // the calls.
     void StartGame() { ++startGameCalls; }
     int startGameCalls = 0;
+    // Takes the round model of LevelManager::currentFightLevel. A stand-in until the battle flow
+    // fills it: it only counts the calls.
+    void InitView() { ++initViewCalls; }
+    int initViewCalls = 0;
 
     engine::Transform *top() const { return _top.Get(); }
     engine::Transform *down() const { return _down.Get(); }
