@@ -32,6 +32,7 @@ std::vector<std::string> PlayScript(const std::filesystem::path &store) {
     EXPECT_TRUE(script.has_value());
     test::GameFixture::Options options;
     options.dataDirectory = store;
+    options.bootScreens = true;
     test::GameFixture game(options);
     if (script)
         game.input() = *script;

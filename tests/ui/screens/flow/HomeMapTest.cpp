@@ -137,6 +137,7 @@ TEST(HomeMapWideTest, TheCanvasMatchMovesFromZeroToOneOnlyAboveAnAspectOfTwo) {
         SCOPED_TRACE(row.width);
         test::GameFixture::Options options;
         options.width = row.width;
+        options.bootScreens = true;
         test::GameFixture game(options);
         Main *main = Main::GetInstance();
         ASSERT_NE(main, nullptr);

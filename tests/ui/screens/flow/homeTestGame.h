@@ -71,7 +71,13 @@ inline std::vector<std::string> Strings(const std::vector<std::string_view> &nam
 
 class HomeTestGame : public ScreenTestGame {
 public:
-    explicit HomeTestGame(const std::string &language = "English") : ScreenTestGame(language) {}
+    explicit HomeTestGame(const std::string &language = "English") : ScreenTestGame(WithBootScreens(language)) {}
+
+    static GameFixture::Options WithBootScreens(const std::string &language) {
+        GameFixture::Options options = InLanguage(language);
+        options.bootScreens = true;
+        return options;
+    }
 
     EnterView *Title() { return Bound<EnterView>("EnterViewAction"); }
     GameView *Home() { return Bound<GameView>("GameViewAction"); }
