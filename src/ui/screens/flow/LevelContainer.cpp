@@ -29,8 +29,7 @@ void ShowImage(engine::Image *image, bool shown) {
 }
 
 int Passed(int difficulty) {
-    auto it = LevelManager::diffLevelDic.find(difficulty);
-    return it == LevelManager::diffLevelDic.end() ? 0 : it->second;
+    return LevelItem::Passed(LevelManager::diffLevelDic, difficulty);
 }
 
 } // namespace

@@ -24,11 +24,6 @@ namespace {
 
 constexpr int kBossEvery = 12;
 
-int Passed(const std::map<int, int> &progress, int difficulty) {
-    auto it = progress.find(difficulty);
-    return it == progress.end() ? 0 : it->second;
-}
-
 void Show(const engine::Handle<engine::Transform> &t, bool shown) {
     screenparts::SetShown(t.Get() ? t->gameObject() : nullptr, shown);
 }
@@ -39,6 +34,11 @@ bool HasSprite(const std::string &path) {
 }
 
 } // namespace
+
+int LevelItem::Passed(const std::map<int, int> &progress, int difficulty) {
+    auto it = progress.find(difficulty);
+    return it == progress.end() ? 0 : it->second;
+}
 
 const std::map<int, std::string> &LevelItem::ItemSprites() {
     static const std::map<int, std::string> table = {{1, "Tex/UI/LevelView/fengItem"},

@@ -39,6 +39,8 @@ public:
     // True when it started.
     bool StartGame();
 
+    // Levels passed on the difficulty by the progress; 0 when it has no entry.
+    static int Passed(const std::map<int, int> &progress, int difficulty);
     // Whether the lock mark shows for the level on the difficulty, by the given progress
     // (difficulty to levels passed).
     static bool IsLockShown(const std::map<int, int> &progress, int difficulty, int level);
