@@ -14,6 +14,7 @@
 
 #include "app/Main.h"
 #include "app/appComponents.h"
+#include "battle/entity/entityComponents.h"
 #include "battle/skill/skillComponents.h"
 #include "data/dataComponents.h"
 #include "effects/effectComponents.h"
@@ -109,6 +110,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterAppComponents(engine.components());
     RegisterDataComponents(engine.components());
     RegisterSkillComponents(engine.components());
+    RegisterEntityComponents(engine.components());
     RegisterEffectComponents(engine);
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
