@@ -1,5 +1,6 @@
 // The levels family of the content validator: chapters of twelve levels, and the round templates
 // of every difficulty with rounds and enemies for each level.
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -48,14 +49,18 @@ void ContentValidator::CheckChapters(const Tables &tables) {
             Problem(file, firstLine[scene],
                     "chapter " + std::to_string(scene) + " lists only " + std::to_string(list.size()) +
                         (list.size() == 1 ? " level" : " levels") + "; the level panel needs twelve");
-    // The level panel's chapters: each lists twelve levels and has its two level sprites.
-    for (int scene = 1; scene <= kPanelChapters; ++scene)
-        if (!_chapters.count(scene))
-            Problem(file, 0, "chapter " + std::to_string(scene) + " lists no levels; the level panel needs twelve");
-    std::string panelFile = TemplateFile("UI/GameView");
-    for (const auto *table : {&LevelItem::ItemSprites(), &LevelItem::BossItemSprites()})
-        for (const auto &[scene, sprite] : *table)
-            RequireAsset(AssetKind::Sprite, sprite, panelFile, 0, "level sprite of chapter " + std::to_string(scene));
+    // The home map's level panel opens chapters 1 to 4: each lists twelve levels and has its two
+    // level sprites. Content without the home map needs neither.
+    if (std::filesystem::exists(_engine.assets().root() / "UI/GameView.json")) {
+        for (int scene = 1; scene <= kPanelChapters; ++scene)
+            if (!_chapters.count(scene))
+                Problem(file, 0, "chapter " + std::to_string(scene) + " lists no levels; the level panel needs twelve");
+        std::string panelFile = TemplateFile("UI/GameView");
+        for (const auto *table : {&LevelItem::ItemSprites(), &LevelItem::BossItemSprites()})
+            for (const auto &[scene, sprite] : *table)
+                RequireAsset(AssetKind::Sprite, sprite, panelFile, 0,
+                             "level sprite of chapter " + std::to_string(scene));
+    }
     std::string dropFile = TextFile(datapaths::kLevelDropTable);
     for (const auto &row : tables.levelDrop)
         if (!listed.count(row->ID))
