@@ -152,6 +152,25 @@ TEST_F(BootAndTitleTest, OnlyIdleStarsLaunchAndReturnedStarsFlyAgain) {
     EXPECT_EQ(static_cast<int>(title->liuxingList.size()), back - 1);
 }
 
+TEST(BootAndTitleInputTest, TheStartButtonAnswersTheMouseAndATouch) {
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        test::HomeTestGame game;
+        ASSERT_TRUE(game.StepToBoundOk());
+        EnterView *title = game.Title();
+        ASSERT_TRUE(title->okBtn->interactable);
+        // The button's centre in frame pixels (origin bottom-left): the template puts it 170 below
+        // the middle of 1280x720.
+        const engine::Vector2 at{640, 190};
+        if (touch)
+            game.game.input().TouchTap(game.game.nextFrame(), 1, at);
+        else
+            game.game.input().Tap(game.game.nextFrame(), at);
+        game.Step(3);
+        EXPECT_FALSE(title->okBtn->interactable) << "the press started the scroll";
+    }
+}
+
 // Ended at 1 s, while the icon fade runs and stars fly: everything that held the view ends with
 // it (the sanitizer build catches any access to the freed view), the manager keeps no record, and
 // a later opening builds a fresh view.

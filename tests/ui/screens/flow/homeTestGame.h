@@ -91,6 +91,8 @@ public:
     }
     // Steps until the title's start button is bound.
     bool StepToBoundOk() {
+        if (!StepToTitle())
+            return false;
         for (int i = 0; i < 64 && !(Title() && Title()->okBound()); ++i)
             Step();
         return Title() && Title()->okBound();
