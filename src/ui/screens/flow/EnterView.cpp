@@ -1,5 +1,6 @@
 #include "ui/screens/flow/EnterView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -66,8 +67,12 @@ engine::Transform *EnterView::LogoFor(int language) const {
 }
 
 void EnterView::InitValue() {
+    // An opening of a title already shown takes each idle star once and restarts the bursts.
     for (LiuxingCom *star : gameObject()->GetComponentsInChildren<LiuxingCom>(true))
-        liuxingList.emplace_back(star);
+        if (!star->isRunning && std::none_of(liuxingList.begin(), liuxingList.end(),
+                                             [star](const engine::Handle<LiuxingCom> &h) { return h.Get() == star; }))
+            liuxingList.emplace_back(star);
+    StopStars();
     engine::Handle<EnterView> self(this);
     if (Main *main = Main::GetInstance()) {
         _liuxingCor = main->StartSequence(SendLiuxingCor(self));

@@ -132,6 +132,8 @@ TEST_F(BootAndTitleTest, EachLanguageShowsExactlyItsLogo) {
         }
     }
     EXPECT_EQ(title->LogoFor(42), title->englishImage.Get()) << "any other value shows the English logo";
+    EXPECT_EQ(title->liuxingList.size(), title->gameObject()->GetComponentsInChildren<LiuxingCom>(true).size())
+        << "each opening takes every star once";
 }
 
 TEST_F(BootAndTitleTest, OnlyIdleStarsLaunchAndReturnedStarsFlyAgain) {
