@@ -1,5 +1,10 @@
 #include "app/GameApplication.h"
 
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -68,6 +73,23 @@ std::filesystem::path DefaultContentFolder() {
 
 } // namespace
 
+std::optional<std::pair<int, int>> GameApplication::ParseSize(std::string_view text) {
+    size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    auto number = [](std::string_view part) -> std::optional<int> {
+        int value = 0;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (ec != std::errc() || end != part.data() + part.size() || value < 16 || value > 8192)
+            return std::nullopt;
+        return value;
+    };
+    std::optional<int> w = number(text.substr(0, x)), h = number(text.substr(x + 1));
+    if (!w || !h)
+        return std::nullopt;
+    return std::pair<int, int>{*w, *h};
+}
+
 std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
     return {
         {"help", "", "show this help and exit"},
@@ -79,6 +101,7 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
         {"data-dir", "DIR", "folder of the settings store (default: $XDG_DATA_HOME/quillon)"},
         {"seed", "N", "seed of the random source"},
         {"lang", "NAME", "device language for the first launch (ChineseSimplified, French, Korean...)"},
+        {"size", "WxH", "logical resolution the game draws at (default 1280x720)"},
         {"ads", "MODE", "rewarded videos: off (default), simulated, or script:FILE (a JSON list of outcomes)"},
         {"debug-labels", "", "show the holder's name over every hit-point bar"},
     };
@@ -137,11 +160,19 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
         return 2;
     }
 
+    std::optional<std::pair<int, int>> size = ParseSize(cli.Value("size").value_or("1280x720"));
+    if (!size) {
+        std::fprintf(stderr, "quillon: --size must be WIDTHxHEIGHT, each from 16 to 8192 (1680x720)\n");
+        return 2;
+    }
+
     Label3DManager::debugLabels = cli.Has("debug-labels");
     engine::Engine engine(options);
     engine.AddSystem(std::make_unique<SignalWatch>(stop));
     engine::PresentationOptions presentation;
     presentation.renderer.window = !options.headless;
+    presentation.renderer.width = size->first;
+    presentation.renderer.height = size->second;
     if (auto shot = cli.Value("screenshot")) {
         presentation.screenshot = *shot;
         presentation.screenshotFrame = frames && *frames > 0 ? *frames : 1;

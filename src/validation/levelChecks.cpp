@@ -1,5 +1,6 @@
 // The levels family of the content validator: chapters of twelve levels, and the round templates
 // of every difficulty with rounds and enemies for each level.
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
+#include "ui/screens/flow/LevelItem.h"
 #include "validation/ContentValidator.h"
 #include "validation/contentTables.h"
 
@@ -23,10 +25,12 @@ namespace {
 
 const char *const kRoundTemplates[] = {datapaths::kEasyLevels, datapaths::kHardLevels, datapaths::kCrazyLevels};
 constexpr size_t kLevelsPerChapter = 12;
+// The chapters the home map opens a level panel for.
+constexpr int kPanelChapters = 4;
 // Levels whose tutorials run in their second round (level 1 after round 0, level 9 in round 1).
 const int kTutorialLevels[] = {1, 9};
 
-}  // namespace
+} // namespace
 
 void ContentValidator::CheckChapters(const Tables &tables) {
     std::string file = TextFile(datapaths::kGameLevelTable);
@@ -45,6 +49,18 @@ void ContentValidator::CheckChapters(const Tables &tables) {
             Problem(file, firstLine[scene],
                     "chapter " + std::to_string(scene) + " lists only " + std::to_string(list.size()) +
                         (list.size() == 1 ? " level" : " levels") + "; the level panel needs twelve");
+    // The home map's level panel opens chapters 1 to 4: each lists twelve levels and has its two
+    // level sprites. Content without the home map needs neither.
+    if (std::filesystem::exists(_engine.assets().root() / "UI/GameView.json")) {
+        for (int scene = 1; scene <= kPanelChapters; ++scene)
+            if (!_chapters.count(scene))
+                Problem(file, 0, "chapter " + std::to_string(scene) + " lists no levels; the level panel needs twelve");
+        std::string panelFile = TemplateFile("UI/GameView");
+        for (const auto *table : {&LevelItem::ItemSprites(), &LevelItem::BossItemSprites()})
+            for (const auto &[scene, sprite] : *table)
+                RequireAsset(AssetKind::Sprite, sprite, panelFile, 0,
+                             "level sprite of chapter " + std::to_string(scene));
+    }
     std::string dropFile = TextFile(datapaths::kLevelDropTable);
     for (const auto &row : tables.levelDrop)
         if (!listed.count(row->ID))
@@ -113,8 +129,9 @@ void ContentValidator::CheckRoundTemplate(const std::string &path) {
         for (const auto &[scene, list] : _chapters)
             for (int levelId : list)
                 if (!seen.count(levelId))
-                    Problem(file, 0, "level " + std::to_string(levelId) + " of chapter " + std::to_string(scene) +
-                                         " has no rounds in this template");
+                    Problem(file, 0,
+                            "level " + std::to_string(levelId) + " of chapter " + std::to_string(scene) +
+                                " has no rounds in this template");
     }
     _engine.scene().Destroy(go);
     _engine.scene().FlushDestroyed();

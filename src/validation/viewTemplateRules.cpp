@@ -23,6 +23,7 @@
 #include "ui/framework/QuickUseViewAnim.h"
 #include "ui/framework/RVUIPanel.h"
 #include "ui/framework/ViewTweenAnimation.h"
+#include "ui/screens/viewContracts.h"
 #include "validation/ContentValidator.h"
 
 namespace viewrules {
@@ -169,6 +170,8 @@ std::vector<std::string> CheckViewTemplate(engine::Engine &engine, const std::st
             } else {
                 problems.push_back("the root has no view component (BaseView)");
             }
+            for (std::string &p : viewcontracts::Check(viewName, root))
+                problems.push_back(std::move(p));
             for (std::string &p : CheckRestoration(root, prefab->name()))
                 problems.push_back(std::move(p));
         }

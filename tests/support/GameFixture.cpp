@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "app/Main.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Engine.h"
 
@@ -34,6 +35,11 @@ GameFixture::GameFixture(Options options) {
     GameApplication::RegisterComponents(*_engine);
     Main::CreateManagers(*_engine);
     _sceneRoot = GameApplication::LoadScene(*_engine, options.deviceLanguage);
+    // Without the boot screens the splash never starts, so neither the home map nor the title
+    // opens over what a test looks at.
+    if (!options.bootScreens && _sceneRoot.Get())
+        if (engine::Transform *splash = _sceneRoot->transform()->Find("UIMainRoot/MainCanvas/MainView"))
+            splash->gameObject()->SetActive(false);
     if (options.boot)
         Frame();
 }

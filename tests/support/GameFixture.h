@@ -28,6 +28,7 @@ public:
         std::string deviceLanguage = "English";
         bool boot = true;               // run the first frame (Main's start-up) in the constructor
         int width = 1280, height = 720; // the offscreen frame
+        bool bootScreens = false;       // let the splash open the home map and the title
     };
     GameFixture();
     explicit GameFixture(Options options);

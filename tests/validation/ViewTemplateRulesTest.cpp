@@ -6,9 +6,16 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
 #include "app/GameApplication.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/ComponentRegistry.h"
+#include "support/GameFixture.h"
 #include "support/TestEngine.h"
 #include "support/ViewFixture.h"
 #include "support/testViews.h"
@@ -133,6 +140,73 @@ TEST_F(ViewTemplateRulesTest, NamesakesCountBelowTheCanvasRootAndWhenActiveElsew
     EXPECT_NE(found[0].find("sits where views live"), std::string::npos);
     EXPECT_EQ(found[1].substr(0, found[1].find(':')), "MainScene/Hints/GameView");
     EXPECT_NE(found[1].find("is active in the scene"), std::string::npos);
+}
+
+// The home screens' contracts: a field the code reads or a child it looks up that the template
+// lacks is one line naming the field; the shipped templates have none.
+TEST_F(ViewTemplateRulesTest, TheHomeScreensReportEachMissingPartOfTheirContract) {
+    auto shipped = [](const std::string &name) {
+        std::optional<std::string> text =
+            engine::AssetStore::ReadFile(test::GameFixture::SourceAssets() / ("UI/" + name + ".json"));
+        EXPECT_TRUE(text.has_value()) << name;
+        return nlohmann::json::parse(text.value_or("{}"));
+    };
+    // The first top-level child of the root with that name.
+    auto child = [](nlohmann::json &node, const std::string &name) -> nlohmann::json & {
+        for (nlohmann::json &c : node["children"])
+            if (c["name"] == name)
+                return c;
+        ADD_FAILURE() << "no child " << name;
+        return node;
+    };
+    auto viewFields = [](nlohmann::json &root) -> nlohmann::json & { return root["components"].back()["fields"]; };
+    struct Row {
+        const char *name;
+        std::string view;
+        std::function<void(nlohmann::json &)> edit;
+        std::string problem; // empty: none of the contract's
+    };
+    const std::vector<Row> rows = {
+        {"the shipped title", "EnterView", [](nlohmann::json &) {}, ""},
+        {"the shipped home map", "GameView", [](nlohmann::json &) {}, ""},
+        {"the title without its start button", "EnterView",
+         [&](nlohmann::json &root) { viewFields(root).erase("okBtn"); }, "field okBtn is not set"},
+        {"the video button without its cool-down image", "GameView",
+         [&](nlohmann::json &root) {
+             nlohmann::json &video = child(root, "VideoBtn");
+             nlohmann::json kept = nlohmann::json::array();
+             for (nlohmann::json &c : video["children"])
+                 if (c["name"] != "CDImage")
+                     kept.push_back(c);
+             video["children"] = kept;
+         },
+         "child videoBtn/CDImage is missing"},
+        {"a level item without its second star", "GameView",
+         [&](nlohmann::json &root) {
+             nlohmann::json &panel = child(root, "LevelContainer");
+             for (nlohmann::json &c : panel["children"][0]["children"])
+                 if (c["name"] == "LevelItem5")
+                     for (nlohmann::json &comp : c["components"])
+                         if (comp["type"] == "LevelItem")
+                             comp["fields"].erase("star2");
+         },
+         "field levelContainer1.levelItem5.star2 is not set"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        nlohmann::json root = shipped(row.view);
+        row.edit(root);
+        // The template of the row before must not be served from the cache.
+        t.engine().assets().UnloadUnused();
+        std::vector<std::string> contract;
+        for (const std::string &p : Check(row.view, root.dump()))
+            if (p.rfind("field ", 0) == 0 || p.rfind("child ", 0) == 0)
+                contract.push_back(p);
+        if (row.problem.empty())
+            EXPECT_TRUE(contract.empty()) << Join(contract);
+        else
+            EXPECT_EQ(contract, std::vector<std::string>{row.problem});
+    }
 }
 
 TEST(ViewTemplateRulesFixtureTest, TheTwoTestViewsFollowEveryRuleButHaveNoGameAction) {

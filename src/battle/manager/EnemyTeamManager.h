@@ -24,6 +24,10 @@ public:
     // the calls.
     void StartGame() { ++startGameCalls; }
     int startGameCalls = 0;
+    // Takes the round model of LevelManager::currentFightLevel. A stand-in until the battle flow
+    // fills it: it only counts the calls.
+    void InitView() { ++initViewCalls; }
+    int initViewCalls = 0;
 
     // Appends an EnemyEntity to enemyList (once). Refused, with a line, for anything else and for
     // an enemy already cleared (one that loaded while no battle ran clears itself in its spawn).

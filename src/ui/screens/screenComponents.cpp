@@ -1,19 +1,126 @@
 #include "ui/screens/screenComponents.h"
 
+#include "effects/BlinkCom.h"
+#include "effects/LiuxingCom.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/HButton.h"
 #include "ui/framework/BaseView.h"
+#include "ui/framework/HButton.h"
+#include "ui/screens/flow/EnterView.h"
+#include "ui/screens/flow/GameView.h"
 #include "ui/screens/flow/HintInfoItem.h"
+#include "ui/screens/flow/LevelContainer.h"
+#include "ui/screens/flow/LevelItem.h"
+#include "ui/screens/flow/MainView.h"
 #include "ui/screens/flow/NewHintTipsView.h"
 #include "ui/screens/flow/StoryView.h"
 #include "ui/screens/flow/StrategyTipsView.h"
 #include "ui/screens/flow/TeachMoveView.h"
 
 void RegisterScreenComponents(engine::ComponentRegistry &registry) {
+    registry.Register<MainView>("MainView")
+        .Field("bgImage", &MainView::bgImage)
+        .Field("logoImage", &MainView::logoImage)
+        .Field("lerpTime", &MainView::lerpTime)
+        .Field("waitTime", &MainView::waitTime);
+    registry.Register<EnterView, BaseView>("EnterView")
+        .Field("pos1", &EnterView::pos1)
+        .Field("pos2", &EnterView::pos2)
+        .Field("pos3", &EnterView::pos3)
+        .Field("pos4", &EnterView::pos4)
+        .Field("bgRectTransform", &EnterView::bgRectTransform)
+        .Field("okBtn", &EnterView::okBtn)
+        .Field("liuxingList", &EnterView::liuxingList)
+        .Field("curve", &EnterView::curve)
+        .Field("duration", &EnterView::duration)
+        .Field("icon", &EnterView::icon)
+        .Field("startBtn", &EnterView::startBtn)
+        .Field("sky1", &EnterView::sky1)
+        .Field("donghua", &EnterView::donghua)
+        .Field("chineseImage", &EnterView::chineseImage)
+        .Field("englishImage", &EnterView::englishImage)
+        .Field("fanwenImage", &EnterView::fanwenImage)
+        .Field("japaneseImage", &EnterView::japaneseImage)
+        .Field("germanyImage", &EnterView::germanyImage)
+        .Field("koreaImage", &EnterView::koreaImage)
+        .Field("russianImage", &EnterView::russianImage)
+        .Field("portugueseImage", &EnterView::portugueseImage)
+        .Field("franceImage", &EnterView::franceImage)
+        .Field("spanishImage", &EnterView::spanishImage)
+        .Field("midu", &EnterView::midu);
+    registry.Register<GameView, BaseView>("GameView")
+        .Field("chapter1Btn", &GameView::chapter1Btn)
+        .Field("chapter2Btn", &GameView::chapter2Btn)
+        .Field("chapter3Btn", &GameView::chapter3Btn)
+        .Field("chapter4Btn", &GameView::chapter4Btn)
+        .Field("chapter5Btn", &GameView::chapter5Btn)
+        .Field("levelContainer1", &GameView::levelContainer1)
+        .Field("firstTipCom", &GameView::firstTipCom)
+        .Field("characterBtn", &GameView::characterBtn)
+        .Field("talentBtn", &GameView::talentBtn)
+        .Field("shopBtn", &GameView::shopBtn)
+        .Field("taskBtn", &GameView::taskBtn)
+        .Field("settingBtn", &GameView::settingBtn)
+        .Field("baikeBtn", &GameView::baikeBtn)
+        .Field("jinbiBtn", &GameView::jinbiBtn)
+        .Field("zuanshiBtn", &GameView::zuanshiBtn)
+        .Field("xinghunText", &GameView::xinghunText)
+        .Field("monengText", &GameView::monengText)
+        .Field("videoBtn", &GameView::videoBtn)
+        .Field("videoAnimator", &GameView::videoAnimator)
+        .Field("newTeachText", &GameView::newTeachText)
+        .Field("fengText", &GameView::fengText)
+        .Field("huoText", &GameView::huoText)
+        .Field("bingText", &GameView::bingText)
+        .Field("tuText", &GameView::tuText)
+        .Field("comingsoonText", &GameView::comingsoonText)
+        .Field("jiangliBG", &GameView::jiangliBG)
+        .Field("zuanshiJiangliText", &GameView::zuanshiJiangliText)
+        .Field("jinbiJiangliText", &GameView::jinbiJiangliText)
+        .Field("zuanshiList", &GameView::zuanshiList)
+        .Field("jinbiList", &GameView::jinbiList);
+    registry.Register<LevelContainer>("LevelContainer")
+        .Field("tipCom", &LevelContainer::tipCom)
+        .Field("levelItem1", &LevelContainer::levelItem1)
+        .Field("levelItem2", &LevelContainer::levelItem2)
+        .Field("levelItem3", &LevelContainer::levelItem3)
+        .Field("levelItem4", &LevelContainer::levelItem4)
+        .Field("levelItem5", &LevelContainer::levelItem5)
+        .Field("levelItem6", &LevelContainer::levelItem6)
+        .Field("levelItem7", &LevelContainer::levelItem7)
+        .Field("levelItem8", &LevelContainer::levelItem8)
+        .Field("levelItem9", &LevelContainer::levelItem9)
+        .Field("levelItem10", &LevelContainer::levelItem10)
+        .Field("levelItem11", &LevelContainer::levelItem11)
+        .Field("levelItem12", &LevelContainer::levelItem12)
+        .Field("normalBtn", &LevelContainer::normalBtn)
+        .Field("middleBtn", &LevelContainer::middleBtn)
+        .Field("hardBtn", &LevelContainer::hardBtn)
+        .Field("hard2Btn", &LevelContainer::hard2Btn)
+        .Field("hard3Btn", &LevelContainer::hard3Btn)
+        .Field("normalChoseImage", &LevelContainer::normalChoseImage)
+        .Field("middleChoseImage", &LevelContainer::middleChoseImage)
+        .Field("hardChoseImage", &LevelContainer::hardChoseImage)
+        .Field("hard2ChoseImage", &LevelContainer::hard2ChoseImage)
+        .Field("hard3ChoseImage", &LevelContainer::hard3ChoseImage)
+        .Field("normalLockImage", &LevelContainer::normalLockImage)
+        .Field("middleLockImage", &LevelContainer::middleLockImage)
+        .Field("hardLockImage", &LevelContainer::hardLockImage)
+        .Field("hard2LockImage", &LevelContainer::hard2LockImage)
+        .Field("hard3LockImage", &LevelContainer::hard3LockImage)
+        .Field("newTeachText", &LevelContainer::newTeachText);
+    registry.Register<LevelItem>("LevelItem")
+        .Field("star1", &LevelItem::star1)
+        .Field("star2", &LevelItem::star2)
+        .Field("star3", &LevelItem::star3)
+        .Field("passImage", &LevelItem::passImage)
+        .Field("btn", &LevelItem::btn)
+        .Field("level", &LevelItem::level)
+        .Field("levelContainer", &LevelItem::levelContainer);
     registry.Register<StoryView, BaseView>("StoryView")
         .Field("nextBtn", &StoryView::nextBtn)
         .Field("pc_Icon", &StoryView::pc_Icon)

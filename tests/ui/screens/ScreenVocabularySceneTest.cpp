@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/GlobalUIVariables.h"
 #include "app/Main.h"
 #include "app/NotificationCenter.h"
 #include "app/NotificationManager.h"
@@ -36,7 +37,14 @@ TEST(ScreenVocabularySceneTest, EveryNameWithAGoodAndABadPayload) {
         {
             engine::LogCapture log;
             bus->SendNotification(name, test::GoodPayload(entry, &character));
-            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+            // The home map asks for a video, and the offline service never has one: the ads
+            // layer logs its one line for that.
+            if (name == GlobalUIVariables::WatchVideo && action->IsBuilt(name)) {
+                EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << log.Dump();
+                EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "请先加载广告")) << log.Dump();
+            } else {
+                EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+            }
             if (!action->IsBuilt(name)) {
                 ASSERT_EQ(log.Entries().size(), 1u) << log.Dump();
                 EXPECT_EQ(log.Entries()[0].message,

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "app/GlobalUIVariables.h"
 #include "app/ScreenViewAction.h"
 
-// The action of the title screen ("EnterView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the title screen ("EnterView").
 class EnterViewAction : public ScreenViewAction {
 public:
-    EnterViewAction()
-        : ScreenViewAction("EnterView",
-                           Placeholder({GlobalUIVariables::OpenEnterView, GlobalUIVariables::CloseEnterView})) {}
+    EnterViewAction();
 };

@@ -5,6 +5,7 @@
 #include <any>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/BaseViewAction.h"
@@ -22,7 +23,8 @@ inline constexpr float kFrame = 1.0f / 64.0f;
 
 class ScreenTestGame {
 public:
-    explicit ScreenTestGame(const std::string &language = "ChineseSimplified") : game(InLanguage(language)) {
+    explicit ScreenTestGame(const std::string &language = "ChineseSimplified") : ScreenTestGame(InLanguage(language)) {}
+    explicit ScreenTestGame(GameFixture::Options options) : game(std::move(options)) {
         // The hint view binds itself one frame after it starts.
         Step(3);
     }
