@@ -193,14 +193,14 @@ void EntityManager::SetBrightWithoutEntity(BaseEntity *entity) {
         entity, [](BaseEntity &e) { e.SetBright(); }, false);
 }
 
-void EntityManager::StopOthersAnimationWithoutEntity(BaseEntity *entity) {
+void EntityManager::StopOthersAnimationWithoutEntity(BaseEntity *entity, FreezeReason reason) {
     Sweep(
-        entity, [](BaseEntity &e) { e.StopAnimation(); }, true);
+        entity, [reason](BaseEntity &e) { e.StopAnimation(reason); }, true);
 }
 
-void EntityManager::StartOthersAnimationWithoutEntity(BaseEntity *entity) {
+void EntityManager::StartOthersAnimationWithoutEntity(BaseEntity *entity, FreezeReason reason) {
     Sweep(
-        entity, [](BaseEntity &e) { e.StartAnimation(); }, false);
+        entity, [reason](BaseEntity &e) { e.StartAnimation(reason); }, false);
 }
 
 BaseEntity *EntityManager::Find(int64_t id) const {

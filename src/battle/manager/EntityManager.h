@@ -57,8 +57,8 @@ public:
     // null) gets SetLarge / SetSmall, the others the action.
     void SetDarkWithoutEntity(BaseEntity *entity);
     void SetBrightWithoutEntity(BaseEntity *entity);
-    void StopOthersAnimationWithoutEntity(BaseEntity *entity);
-    void StartOthersAnimationWithoutEntity(BaseEntity *entity);
+    void StopOthersAnimationWithoutEntity(BaseEntity *entity, FreezeReason reason = FreezeReason::Spotlight());
+    void StartOthersAnimationWithoutEntity(BaseEntity *entity, FreezeReason reason = FreezeReason::Spotlight());
 
     // Target queries. Opponents of an enemy-side owner: the own team's teamList, then the hero
     // while its hit points are above 0; of a player-side owner: the enemy list. "In the square"
