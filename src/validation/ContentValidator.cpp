@@ -48,6 +48,8 @@ std::vector<ContentProblem> ContentValidator::Run() {
     _problems.clear();
     _textIds.clear();
     _enemyTypes.clear();
+    _enemyPaths.clear();
+    _enemyCanDie.clear();
     _levelIds.clear();
     _chapters.clear();
     _checkedTemplates.clear();
@@ -66,6 +68,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckEnemies(tables);
     CheckChapters(tables);
     CheckRoundTemplates();
+    CheckBattleScenes();
     CheckCharacterBodies(*this, _engine);
     CheckTasks();
     CheckStringFile();

@@ -76,9 +76,15 @@ std::optional<BattlefieldInput::Hit> BattlefieldInput::Pick(std::initializer_lis
     engine::Engine *engine = engine::Engine::CurrentOrNull();
     if (!physics || !engine)
         return std::nullopt;
+    // A layer no object was ever put on is simply absent from the mask.
+    uint32_t mask = 0;
+    for (std::string_view name : layers)
+        if (int layer = engine->layers().NameToLayer(name); layer >= 0)
+            mask |= 1u << layer;
+    if (mask == 0)
+        return std::nullopt;
     engine::Vector3 point = PointerWorldPoint();
-    engine::Collider2D *collider =
-        physics->OverlapPoint2D(engine::Vector2(point.x, point.y), engine->layers().GetMask(layers));
+    engine::Collider2D *collider = physics->OverlapPoint2D(engine::Vector2(point.x, point.y), mask);
     if (!collider)
         return std::nullopt;
     return Hit{collider->gameObject(), point};

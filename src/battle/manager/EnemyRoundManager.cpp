@@ -204,9 +204,15 @@ void EnemyRoundManager::AddEnemy(CharacterEntity *enemy) {
     CountAttackable(enemy);
 }
 
-void EnemyRoundManager::EnemyLoaded(CharacterEntity *enemy) {
-    if (enemy && Contains(enemyList, enemy))
-        CountAttackable(enemy);
+int EnemyRoundManager::enemyTotalCount() {
+    CountKnownFlags();
+    return _enemyTotalCount;
+}
+
+void EnemyRoundManager::CountKnownFlags() {
+    for (const auto &handle : enemyList)
+        if (CharacterEntity *enemy = handle.Get())
+            CountAttackable(enemy);
 }
 
 void EnemyRoundManager::CountAttackable(CharacterEntity *enemy) {
@@ -219,6 +225,7 @@ void EnemyRoundManager::CountAttackable(CharacterEntity *enemy) {
 }
 
 void EnemyRoundManager::OnEnemyStartRemove(CharacterEntity *enemy, int currentRound) {
+    CountKnownFlags();
     if (!Take(checkenemyList, enemy) || !Main::isFighting)
         return;
     if (roundNumber + 1 < currentRound || roundNumber + 1 == totalRoundNumber || _isShopNextBtn || _enemyTotalCount <= 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "data/RoundModel.h"
@@ -10,6 +11,10 @@
 
 class CharacterEntity;
 class EnemyModel;
+
+namespace engine {
+class GameObject;
+}
 
 // One round (wave) of a battle, made by EnemyTeamManager when the round starts and kept until the
 // next battle: it spawns the round's enemies, tells the top bar the round, offers the next-wave
@@ -21,10 +26,9 @@ class EnemyRoundManager {
 public:
     // Starts the round: spawns it, then the boss story or a tutorial where the level has one.
     void Init(const RoundModel &roundModel, int roundNumber, int totalRound, float topX, float topY, float downY);
-    // An enemy of this round arrived. Its attackable flag is counted once its body has loaded.
+    // An enemy of this round arrived. Its attackable flag is counted once its body has loaded:
+    // at its arrival for a cached body, else whenever the count is next read.
     void AddEnemy(CharacterEntity *enemy);
-    // The flags of an enemy that arrived before its body had loaded are known now.
-    void EnemyLoaded(CharacterEntity *enemy);
     void OnEnemyStartRemove(CharacterEntity *enemy, int currentRound);
     void RemoveEnemy(CharacterEntity *enemy, int currentRound);
     // The boss story's end: input and battle resume, "BossWarning".
@@ -40,13 +44,14 @@ public:
     std::vector<engine::Handle<CharacterEntity>> enemyList;
     std::vector<engine::Handle<CharacterEntity>> checkenemyList;
 
-    int enemyTotalCount() const { return _enemyTotalCount; }
+    int enemyTotalCount();
     bool nextButtonOffered() const { return _isShopNextBtn; }
 
 private:
     void ShowRoundEnemy();
     void ShowBossStory();
     void CountAttackable(CharacterEntity *enemy);
+    void CountKnownFlags();
     static engine::Sequence ClearedCheckCor(uint64_t generation, int roundNumber);
 
     RoundModel _roundModel;

@@ -140,11 +140,16 @@ void EnemyTeamManager::ShowNextRoundEnemy() {
 }
 
 engine::Sequence EnemyTeamManager::ShowNextRoundCor(uint64_t generation) {
-    co_await engine::WaitSeconds(4.0f);
-    while (Main::GetGameManager() && Main::GetGameManager()->isPause())
+    // Mended: paused time does not count towards the 4 s (not only a pause still held at their end).
+    float elapsed = 0.0f;
+    while (elapsed < kNextRoundDelay) {
         co_await engine::NextFrame();
-    if (!MyGameManager::IsCurrentBattle(generation))
-        co_return;
+        if (!MyGameManager::IsCurrentBattle(generation))
+            co_return;
+        MyGameManager *game = Main::GetGameManager();
+        if (!game || !game->isPause())
+            elapsed += engine::Engine::Current().time().deltaTime();
+    }
     if (EnemyTeamManager *team = Main::GetEnemyTeamManager())
         team->ShowNextRoundEnemy();
 }

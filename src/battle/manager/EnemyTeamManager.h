@@ -28,6 +28,8 @@ public:
     using EnemySpawner =
         std::function<CharacterEntity *(const EnemyModel &model, const engine::Vector3 &position, int round)>;
 
+    static constexpr float kNextRoundDelay = 4.0f;
+
     EnemyTeamManager();
     ~EnemyTeamManager();
     EnemyTeamManager(const EnemyTeamManager &) = delete;

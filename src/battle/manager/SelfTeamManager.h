@@ -10,6 +10,7 @@
 class BaseStageEntity;
 class CharacterEntity;
 class EntityModel;
+class SlotPlayerEntity;
 
 // The player's team and the battlefield input, held by Main, which initialises it first of the
 // managers and ticks it once per frame, first. For now it keeps the whole-team list the target
@@ -62,4 +63,6 @@ public:
     // The tap marker: where a tapped character will walk.
     engine::Handle<BaseStageEntity> moveEffect;
     BattlefieldInput input;
+    // The hero slot of the current scene; it registers itself when enabled.
+    engine::Handle<SlotPlayerEntity> slotPlayerEntity;
 };
