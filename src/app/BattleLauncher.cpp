@@ -131,5 +131,4 @@ void BattleLauncher::OnDestroy() {
     }
 }
 
-void BattleLauncher::Autoplay() {
-}
+void BattleLauncher::Autoplay() {}

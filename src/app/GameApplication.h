@@ -10,7 +10,7 @@
 namespace engine {
 class Engine;
 class GameObject;
-}  // namespace engine
+} // namespace engine
 
 // The process around the game: turns the command line into engine options, creates the engine,
 // registers the game's component types, loads the scene and runs the loop.

@@ -31,7 +31,6 @@ bool CoversField(const engine::BoxCollider2D &box) {
 } // namespace
 
 void ContentValidator::CheckBattleScenes() {
-    const int terrian = _engine.layers().NameToLayer("Terrian");
     for (std::string_view view : battleassets::kSceneObjects) {
         const std::string path(view);
         const std::string file = TemplateFile(path);
@@ -45,6 +44,8 @@ void ContentValidator::CheckBattleScenes() {
         }
         if (!go)
             continue;
+        // Instantiating defines the template's layers.
+        const int terrian = _engine.layers().NameToLayer("Terrian");
         if (go->transform()->childCount() == 0)
             Problem(file, 0, "the scene object has no first child to activate");
         bool ground = false;

@@ -27,7 +27,7 @@ constexpr size_t kLevelsPerChapter = 12;
 // Levels whose tutorials run in their second round (level 1 after round 0, level 9 in round 1).
 const int kTutorialLevels[] = {1, 9};
 
-}  // namespace
+} // namespace
 
 void ContentValidator::CheckChapters(const Tables &tables) {
     std::string file = TextFile(datapaths::kGameLevelTable);
@@ -114,14 +114,16 @@ void ContentValidator::CheckRoundTemplate(const std::string &path) {
                 }
                 if (!round.enemyList.empty() && !canEnd)
                     Problem(file, lines.LineNear(roundPointer),
-                            "round " + std::to_string(r + 1) + " of " + name + " has no enemy that can die and would never end");
+                            "round " + std::to_string(r + 1) + " of " + name +
+                                " has no enemy that can die and would never end");
             }
         }
         for (const auto &[scene, list] : _chapters)
             for (int levelId : list)
                 if (!seen.count(levelId))
-                    Problem(file, 0, "level " + std::to_string(levelId) + " of chapter " + std::to_string(scene) +
-                                         " has no rounds in this template");
+                    Problem(file, 0,
+                            "level " + std::to_string(levelId) + " of chapter " + std::to_string(scene) +
+                                " has no rounds in this template");
     }
     _engine.scene().Destroy(go);
     _engine.scene().FlushDestroyed();

@@ -161,12 +161,14 @@ void EnemyRoundManager::Init(const RoundModel &roundModel, int round, int totalR
                 TeachCor(generation, 7.0f, 4.0f, NewTeachType::teach_6, GlobalUIVariables::ZhujueNewTeach, false));
     } else if (roundNumber == 0 && level == 2) {
         if (!StepPassed(NewTeachType::Teach_9) && game)
-            _corteach9 = game->StartBattleSequence(TeachCor(generation, 9.0f, 4.0f, NewTeachType::Teach_9,
-                                                            GlobalUIVariables::OpenSwitchCareerSniperNewTeachView, true));
+            _corteach9 =
+                game->StartBattleSequence(TeachCor(generation, 9.0f, 4.0f, NewTeachType::Teach_9,
+                                                   GlobalUIVariables::OpenSwitchCareerSniperNewTeachView, true));
     } else if (roundNumber == 1 && level == 9) {
         if (!StepPassed(NewTeachType::Teach_11) && game)
-            _corteach11 = game->StartBattleSequence(TeachCor(
-                generation, 10.0f, 3.0f, NewTeachType::Teach_11, GlobalUIVariables::OpenSwitchCareerLierenNewTeachView, false));
+            _corteach11 =
+                game->StartBattleSequence(TeachCor(generation, 10.0f, 3.0f, NewTeachType::Teach_11,
+                                                   GlobalUIVariables::OpenSwitchCareerLierenNewTeachView, false));
     }
 }
 
@@ -228,7 +230,8 @@ void EnemyRoundManager::OnEnemyStartRemove(CharacterEntity *enemy, int currentRo
     CountKnownFlags();
     if (!Take(checkenemyList, enemy) || !Main::isFighting)
         return;
-    if (roundNumber + 1 < currentRound || roundNumber + 1 == totalRoundNumber || _isShopNextBtn || _enemyTotalCount <= 0)
+    if (roundNumber + 1 < currentRound || roundNumber + 1 == totalRoundNumber || _isShopNextBtn ||
+        _enemyTotalCount <= 0)
         return;
     if (static_cast<double>(checkenemyList.size()) / static_cast<double>(_enemyTotalCount) <= 0.5) {
         // Kept: one button offer per round.

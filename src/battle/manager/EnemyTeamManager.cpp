@@ -58,12 +58,20 @@ EnemyTeamManager::~EnemyTeamManager() = default;
 void EnemyTeamManager::OnInit(engine::Transform *top, engine::Transform *down) {
     _top = top;
     _down = down;
+    _levelsRead = false;
+}
+
+void EnemyTeamManager::ReadLevelTemplates() {
+    if (_levelsRead)
+        return;
+    _levelsRead = true;
     easyLevelModel = ReadLevels(battleassets::kEasyLevels);
     hardLevelModel = ReadLevels(battleassets::kHardLevels);
     crazyLevelModel = ReadLevels(battleassets::kCrazyLevels);
 }
 
 bool EnemyTeamManager::InitView() {
+    ReadLevelTemplates();
     for (const LevelModel &level : easyLevelModel) {
         if (level.levelID == LevelManager::currentFightLevel) {
             currentLevelModel = level;
@@ -79,6 +87,10 @@ bool EnemyTeamManager::InitView() {
 }
 
 bool EnemyTeamManager::LevelIsPlayable() const {
+    if (LevelManager::currentFightLevel == 0) {
+        engine::Log::Warning("No battle to start: no level was chosen");
+        return false;
+    }
     if (!hasLevelModel || currentLevelModel.levelID != LevelManager::currentFightLevel) {
         engine::Log::Error("Battle refused: no level " + std::to_string(LevelManager::currentFightLevel));
         return false;

@@ -35,8 +35,10 @@ public:
     EnemyTeamManager(const EnemyTeamManager &) = delete;
     EnemyTeamManager &operator=(const EnemyTeamManager &) = delete;
 
-    // Called once at start-up, right after the bus: keeps the bounds, reads the round templates.
+    // Called once at start-up, right after the bus: keeps the bounds.
     void OnInit(engine::Transform *top, engine::Transform *down);
+    // Copies the levels of the three round templates, once (the first level choice does it).
+    void ReadLevelTemplates();
 
     // The level choice: the easy template's level of LevelManager::currentFightLevel. Kept: only
     // the easy template is read, whatever the difficulty. False (logged, the level kept) when the
@@ -96,4 +98,5 @@ private:
     engine::Handle<engine::Transform> _top;
     engine::Handle<engine::Transform> _down;
     engine::SequenceHandle _showNextRoundEnemyCor;
+    bool _levelsRead = false;
 };

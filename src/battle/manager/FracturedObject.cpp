@@ -17,7 +17,8 @@ void FracturedObject::Explode(const engine::Vector3 &center, float force, float 
         engine::Vector3 direction = distance > 1e-3f ? away * (1.0f / distance) : engine::Vector3(0, 1, 0);
         float falloff = radius > 0.0f ? std::clamp(1.0f - distance / radius, 0.1f, 1.0f) : 1.0f;
         _flights[static_cast<size_t>(i)].velocity = direction * (force * 20.0f * falloff) + engine::Vector3(0, 600, 0);
-        _flights[static_cast<size_t>(i)].spin = (i % 2 == 0 ? 1.0f : -1.0f) * (90.0f + 30.0f * static_cast<float>(i % 4));
+        _flights[static_cast<size_t>(i)].spin =
+            (i % 2 == 0 ? 1.0f : -1.0f) * (90.0f + 30.0f * static_cast<float>(i % 4));
     }
     _exploding = true;
 }

@@ -54,8 +54,6 @@ void SlotPlayerEntity::TurnTo(int type) {
     (void)type;
 }
 
-void SlotPlayerEntity::CreatePlayer() {
-}
+void SlotPlayerEntity::CreatePlayer() {}
 
-void SlotPlayerEntity::CreateSwitchCareerEffect() {
-}
+void SlotPlayerEntity::CreateSwitchCareerEffect() {}

@@ -44,7 +44,8 @@ protected:
         AddCollider(ground, "Terrian", {20, 8}, {});
         b.team().CreateMoveEffect();
         b.Frame(2);
-        _watch = Main::GetNotificationManager()->AddSendWatcher([this](const NotificationData &n) { sent.push_back(n.Name()); });
+        _watch = Main::GetNotificationManager()->AddSendWatcher(
+            [this](const NotificationData &n) { sent.push_back(n.Name()); });
     }
     void TearDown() override { Main::GetNotificationManager()->RemoveSendWatcher(_watch); }
 

@@ -93,8 +93,8 @@ protected:
         model.path = uncached ? "Character/Enemy/wind_wolf" : kEnemyBody;
         model.position = position;
         const int index = spawnedInRound[round]++;
-        auto *enemy = b.entities().OnSpawn<test::TestFighter>(std::move(model),
-                                                              [](test::TestFighter &f) { f.enemySide = true; });
+        auto *enemy =
+            b.entities().OnSpawn<test::TestFighter>(std::move(model), [](test::TestFighter &f) { f.enemySide = true; });
         if (index == 2)
             unattackable.emplace_back(enemy);
         SettleFlags();
