@@ -7,6 +7,7 @@
 #include "app/Main.h"
 #include "app/NotificationManager.h"
 #include "battle/entity/CharacterEntity.h"
+#include "battle/entity/SlotEntity.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/MyGameManager.h"
@@ -48,7 +49,10 @@ bool BattleLauncher::SetUpBattle(int level, int difficulty) {
     MyGameManager::currentLoadedNumberStartFightScene = 0;
     MyGameManager::dropTianfushiType = -1;
     MyGameManager::dropXunzhang = 0;
-    return team->CreateZhujueAndShuijingAndScene();
+    if (!team->CreateZhujueAndShuijingAndScene())
+        return false;
+    SlotEntity::loadedGuardList.clear();
+    return true;
 }
 
 bool BattleLauncher::LoadsDone() {
@@ -131,4 +135,12 @@ void BattleLauncher::OnDestroy() {
     }
 }
 
-void BattleLauncher::Autoplay() {}
+void BattleLauncher::Autoplay() {
+    // What the career panel will do at the start: each slot takes its first career.
+    SelfTeamManager *team = Main::GetSelfTeamManager();
+    if (!team)
+        return;
+    for (const auto &handle : std::vector(team->slotList))
+        if (SlotEntity *slot = handle.Get(); slot && !slot->guardTypeList.empty())
+            slot->TurnTo(slot->guardTypeList.front());
+}

@@ -10,6 +10,7 @@
 #include "app/BattleLauncher.h"
 #include "app/Main.h"
 #include "app/appComponents.h"
+#include "battle/entity/entityComponents.h"
 #include "battle/manager/battleManagerComponents.h"
 #include "battle/skill/skillComponents.h"
 #include "data/dataComponents.h"
@@ -91,6 +92,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterAppComponents(engine.components());
     RegisterDataComponents(engine.components());
     RegisterSkillComponents(engine.components());
+    RegisterEntityComponents(engine.components());
     RegisterBattleManagerComponents(engine.components());
     RegisterEffectComponents(engine);
     RegisterFrameworkComponents(engine);

@@ -7,11 +7,14 @@
 #include "app/NotificationManager.h"
 #include "battle/entity/BaseStageEntity.h"
 #include "battle/entity/CharacterEntity.h"
+#include "battle/entity/EnemyEntity.h"
+#include "battle/entity/SlotEntity.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/GameInput.h"
 #include "battle/manager/NewTeachManager.h"
 #include "battle/manager/SelfTeamManager.h"
+#include "battle/manager/SlotPlayerEntity.h"
 #include "battle/skill/SkillController.h"
 #include "effects/LineController.h"
 #include "engine/core/GameObject.h"
@@ -242,21 +245,34 @@ void BattlefieldInput::Release(SelfTeamManager &team) {
 }
 
 bool BattlefieldInput::PressGuardSlot(SelfTeamManager &team, engine::GameObject *hit) {
-    (void)team;
-    (void)hit;
+    // The slot whose object holds the hit collider (the slot itself or an object under it).
+    for (engine::Transform *t = hit ? hit->transform() : nullptr; t; t = t->parent())
+        for (const auto &h : team.slotList)
+            if (SlotEntity *slot = h.Get(); slot && slot->gameObject() == t->gameObject()) {
+                slot->ShowSwitchPanel();
+                return true;
+            }
     return false;
 }
 
 void BattlefieldInput::SelectEnemy(SelfTeamManager &team, CharacterEntity *enemy) {
-    for (const auto &h : team.backList)
-        if (CharacterEntity *guard = h.Get())
-            guard->target = enemy;
+    for (const auto &h : team.slotList)
+        if (SlotEntity *slot = h.Get())
+            if (CharacterEntity *guard = slot->currentGuard.Get())
+                guard->target = enemy;
     if (team.target.Get() == enemy)
         return;
+    if (auto *old = dynamic_cast<EnemyEntity *>(team.target.Get()))
+        old->Dark();
+    team.target = enemy;
+    if (auto *selected = dynamic_cast<EnemyEntity *>(enemy)) {
+        selected->Bright();
+        return;
+    }
+    // Another enemy-side character: the marker goes under it the same way.
     EnemyTeamManager *enemies = Main::GetEnemyTeamManager();
     BaseStageEntity *marker = enemies ? enemies->selectEffect.Get() : nullptr;
     engine::GameObject *markerBody = marker ? marker->body() : nullptr;
-    team.target = enemy;
     if (markerBody && enemy->body()) {
         markerBody->transform()->SetParent(enemy->body()->transform(), false);
         markerBody->transform()->SetLocalPosition(engine::Vector3());
@@ -265,7 +281,8 @@ void BattlefieldInput::SelectEnemy(SelfTeamManager &team, CharacterEntity *enemy
 }
 
 void BattlefieldInput::OpenHeroSwitch(SelfTeamManager &team) {
-    (void)team;
+    if (SlotPlayerEntity *slot = team.slotPlayerEntity.Get())
+        slot->ShowSwitchPanel();
 }
 
 CharacterEntity *BattlefieldInput::tappedEntity() const {

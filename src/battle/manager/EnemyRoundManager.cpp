@@ -184,8 +184,8 @@ void EnemyRoundManager::ShowRoundEnemy() {
             engine::Log::Error("Unknown enemy type " + std::to_string(model.enemyType) + " in level " +
                                std::to_string(LevelManager::currentFightLevel) + " round " +
                                std::to_string(roundNumber + 1) + ": skipped");
-        } else if (team && team->enemySpawner) {
-            enemy = team->enemySpawner(model, SpawnPosition(model, _topX, _topY, _downY), roundNumber);
+        } else if (team) {
+            enemy = team->SpawnEnemy(model, SpawnPosition(model, _topX, _topY, _downY), roundNumber);
         }
         if (!enemy) {
             --_enemyTotalCount;

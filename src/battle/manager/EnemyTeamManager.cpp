@@ -6,13 +6,17 @@
 #include "app/Main.h"
 #include "battle/ai/AIController.h"
 #include "battle/entity/BaseStageEntity.h"
+#include "battle/entity/CallEntity.h"
 #include "battle/entity/CharacterEntity.h"
+#include "battle/entity/EnemyEntity.h"
 #include "battle/manager/EnemyRoundManager.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/MyGameManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "battle/manager/battleAssets.h"
 #include "battle/talent/TalentManager.h"
+#include "data/EnemyLevelPropertyConfig.h"
+#include "data/EnemyModel.h"
 #include "data/GameLevelModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -186,7 +190,8 @@ void EnemyTeamManager::SpawnNextRound() {
 void EnemyTeamManager::RouteEnemy(CharacterEntity *enemy, int round) {
     if (!enemy)
         return;
-    if (round < 0 || round >= roundCount()) {
+    // Outside a level (no battle chosen yet) the enemy is only listed.
+    if (roundCount() > 0 && (round < 0 || round >= roundCount())) {
         engine::Log::Error("Error AddEnemy currentRound : " + std::to_string(currentRound) +
                            "   currentLevelModel.roundList.Count : " + std::to_string(roundCount()));
         return;
@@ -197,32 +202,29 @@ void EnemyTeamManager::RouteEnemy(CharacterEntity *enemy, int round) {
         enemyList.emplace_back(enemy);
 }
 
-void EnemyTeamManager::RouteStartRemove(CharacterEntity *enemy, int round) {
+bool EnemyTeamManager::RoundInLevel(int round, const char *operation) const {
+    if (roundCount() == 0)
+        return false;
     if (round < 0 || round >= roundCount()) {
-        engine::Log::Error("Error RemoveEnemy currentRound : " + std::to_string(currentRound) +
+        engine::Log::Error(std::string("Error ") + operation + " currentRound : " + std::to_string(currentRound) +
                            "   currentLevelModel.roundList.Count : " + std::to_string(roundCount()));
-        return;
+        return false;
     }
+    return true;
+}
+
+void EnemyTeamManager::RouteStartRemove(CharacterEntity *enemy, int round) {
+    if (!RoundInLevel(round, "RemoveEnemy"))
+        return;
     if (EnemyRoundManager *manager = RoundManager(round))
         manager->OnEnemyStartRemove(enemy, currentRound);
 }
 
 void EnemyTeamManager::RouteRemove(CharacterEntity *enemy, int round) {
-    if (round < 0 || round >= roundCount()) {
-        engine::Log::Error("Error RemoveEnemy currentRound : " + std::to_string(currentRound) +
-                           "   currentLevelModel.roundList.Count : " + std::to_string(roundCount()));
-        return;
-    }
-    if (EnemyRoundManager *manager = RoundManager(round))
-        manager->RemoveEnemy(enemy, currentRound);
+    if (RoundInLevel(round, "RemoveEnemy"))
+        if (EnemyRoundManager *manager = RoundManager(round))
+            manager->RemoveEnemy(enemy, currentRound);
     std::erase_if(enemyList, [&](const auto &h) { return h.Get() == enemy || !h.Get(); });
-}
-
-void EnemyTeamManager::StopAI() {
-    for (const auto &handle : std::vector(enemyList))
-        if (CharacterEntity *enemy = handle.Get())
-            if (enemy->aiController)
-                enemy->aiController->StopAI();
 }
 
 void EnemyTeamManager::EndBattleWon() {
@@ -250,4 +252,70 @@ void EnemyTeamManager::CreateSelectEffect() {
 EnemyRoundManager *EnemyTeamManager::RoundManager(int round) const {
     auto it = enemyRoundManagerMap.find(round);
     return it == enemyRoundManagerMap.end() ? nullptr : it->second.get();
+}
+
+bool EnemyTeamManager::IsCallEntity(CharacterEntity *enemy, const char *operation) const {
+    if (!dynamic_cast<CallEntity *>(enemy))
+        return false;
+    engine::GameObject *body = enemy->body();
+    engine::Log::Error(std::string(operation) + " enemy is call entity : " +
+                       (body ? body->name() : enemy->gameObject()->name()) + "  id : " + std::to_string(enemy->id()));
+    return true;
+}
+
+bool EnemyTeamManager::AddEnemy(CharacterEntity *enemy) {
+    auto *kind = dynamic_cast<EnemyEntity *>(enemy);
+    if (!kind) {
+        engine::Log::Error("AddEnemy needs an enemy: " + (enemy ? enemy->gameObject()->name() : std::string("none")));
+        return false;
+    }
+    if (kind->characterInfo.isDead) {
+        engine::Log::Info("AddEnemy skips cleared enemy " + std::to_string(kind->type) +
+                          "  id : " + std::to_string(kind->id()));
+        return false;
+    }
+    RouteEnemy(enemy, kind->round);
+    return true;
+}
+
+void EnemyTeamManager::StartRemoveEnemy(CharacterEntity *enemy) {
+    if (!enemy || IsCallEntity(enemy, "StartRemoveEnemy"))
+        return;
+    ++startRemoveCount;
+    if (auto *kind = dynamic_cast<EnemyEntity *>(enemy))
+        RouteStartRemove(enemy, kind->round);
+}
+
+void EnemyTeamManager::RemoveEnemy(CharacterEntity *enemy) {
+    if (!enemy || IsCallEntity(enemy, "RemoveEnemy"))
+        return;
+    auto *kind = dynamic_cast<EnemyEntity *>(enemy);
+    RouteRemove(enemy, kind ? kind->round : -1);
+}
+
+void EnemyTeamManager::StopAI() {
+    std::vector<engine::Handle<CharacterEntity>> enemies = enemyList;
+    for (const auto &handle : enemies)
+        if (CharacterEntity *enemy = handle.Get(); enemy && enemy->aiController)
+            enemy->aiController->StopAI();
+}
+
+CharacterEntity *EnemyTeamManager::SpawnEnemy(const EnemyModel &model, const engine::Vector3 &position, int round) {
+    if (enemySpawner)
+        return enemySpawner(model, position, round);
+    const EnemyLevelPropertyConfig *row = EnemyLevelPropertyConfig::GetConfig(model.enemyType);
+    EntityManager *entities = Main::GetEntityManager();
+    if (!row || !entities)
+        return nullptr;
+    EntityModel spawn;
+    spawn.id = entities->CreateID();
+    spawn.path = row->path;
+    spawn.position = position;
+    spawn.delayTime = model.birthTime;
+    EnemyEntity::KindFields fields;
+    fields.type = model.enemyType;
+    fields.jingshi = model.jingshi;
+    fields.round = round;
+    EnemyEntity *enemy = EnemyEntity::Spawn(std::move(spawn), fields);
+    return enemy && !enemy->characterInfo.isDead ? enemy : nullptr;
 }

@@ -63,20 +63,36 @@ public:
     void RouteEnemy(CharacterEntity *enemy, int round);
     void RouteStartRemove(CharacterEntity *enemy, int round);
     void RouteRemove(CharacterEntity *enemy, int round);
-    // Stops the behaviour tree of every listed enemy.
-    void StopAI();
     // The victory: the enemies' AI stops and every enemy still on the field is cleared.
     void EndBattleWon();
     void CreateSelectEffect();
+    // Puts one enemy of a round on the field: through enemySpawner when one is set, else as the
+    // enemy kind, coming birthTime seconds later. Null when it could not (or cleared itself).
+    CharacterEntity *SpawnEnemy(const EnemyModel &model, const engine::Vector3 &position, int round);
     // The round manager of a round started in this battle, or null.
     EnemyRoundManager *RoundManager(int round) const;
     int roundCount() const { return static_cast<int>(currentLevelModel.roundList.size()); }
+
+    // Lists an EnemyEntity (once) and hands it to the round of its round field. Refused, with a
+    // line, for anything else and for an enemy already cleared (one that loaded while no battle
+    // ran clears itself in its spawn). False when refused.
+    bool AddEnemy(CharacterEntity *enemy);
+    // The enemy started to die: its round counts it as gone. A summon passed here is logged.
+    void StartRemoveEnemy(CharacterEntity *enemy);
+    // The enemy left: its round is told and it is dropped from enemyList. A summon is logged.
+    void RemoveEnemy(CharacterEntity *enemy);
+    // Stops the AI of every listed enemy that has one.
+    void StopAI();
 
     engine::Transform *top() const { return _top.Get(); }
     engine::Transform *down() const { return _down.Get(); }
 
     // The living enemies of the battle, in spawn order.
     std::vector<engine::Handle<CharacterEntity>> enemyList;
+    // The shared selection marker shown under the selected enemy; may be absent.
+    engine::Handle<BaseStageEntity> selectEffect;
+    // How many enemies started to die in this battle.
+    int startRemoveCount = 0;
 
     // The level templates (copied at start-up) and the level in play.
     std::vector<LevelModel> easyLevelModel;
@@ -87,13 +103,17 @@ public:
     // Rounds started in this battle = index of the next round.
     static inline int currentRound = 0;
     std::map<int, std::unique_ptr<EnemyRoundManager>> enemyRoundManagerMap;
-    engine::Handle<BaseStageEntity> selectEffect;
     EnemySpawner enemySpawner;
     // Every StartGame call, also the refused second one (the tutorials' tests read it).
     int startGameCalls = 0;
 
 private:
     static engine::Sequence ShowNextRoundCor(uint64_t generation);
+    // True (logged) for a summon, which is not the enemy side's.
+    bool IsCallEntity(CharacterEntity *enemy, const char *operation) const;
+    // True for a round of the level in play; one outside it is logged (nothing is logged while no
+    // level is loaded).
+    bool RoundInLevel(int round, const char *operation) const;
 
     engine::Handle<engine::Transform> _top;
     engine::Handle<engine::Transform> _down;

@@ -7,6 +7,7 @@
 #include "battle/ai/AIController.h"
 #include "battle/entity/BaseStageEntity.h"
 #include "battle/entity/CharacterEntity.h"
+#include "battle/entity/CrystalEntity.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/MyGameManager.h"
@@ -69,7 +70,8 @@ bool SelfTeamManager::CreateZhujueAndShuijingAndScene() {
     crystal.path = std::string(entry->crystal);
     crystal.position = *entry->crystalPosition;
     crystal.loadFinishCallback = [](engine::GameObject *) { LoadedOne(); };
-    CharacterEntity *spawned = crystalSpawner ? crystalSpawner(crystal) : nullptr;
+    CharacterEntity *spawned =
+        crystalSpawner ? crystalSpawner(crystal) : entities->OnSpawn<CrystalEntity>(EntityModel(crystal));
     if (!spawned) {
         engine::Log::Error("The crystal " + crystal.path + " could not be spawned");
         LoadedOne();
@@ -123,13 +125,6 @@ void SelfTeamManager::CreateMoveEffect() {
     }
     spawned->sort = false;
     moveEffect = spawned;
-}
-
-void SelfTeamManager::StopAI() {
-    for (const auto &handle : std::vector(teamList))
-        if (CharacterEntity *member = handle.Get())
-            if (member->aiController)
-                member->aiController->StopAI();
 }
 
 void SelfTeamManager::ResetBattleReferences() {

@@ -4,10 +4,19 @@
 #include "app/Main.h"
 #include "app/NotificationManager.h"
 #include "app/payloadTypes.h"
+#include <algorithm>
+#include <string>
+
 #include "battle/entity/CharacterEntity.h"
+#include "battle/entity/kindSupport.h"
+#include "battle/entity/PlayerEntity.h"
+#include "battle/manager/battleAssets.h"
+#include "data/CharacterInfoConfig.h"
+#include "engine/core/Transform.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -51,9 +60,104 @@ void SlotPlayerEntity::Clear() {
 }
 
 void SlotPlayerEntity::TurnTo(int type) {
-    (void)type;
+    auto it = std::find(playerTypeList.begin(), playerTypeList.end(), type);
+    if (it == playerTypeList.end())
+        return;
+    if (SelfTeamManager *team = Main::GetSelfTeamManager())
+        team->ClearLineRenderer();
+    currentGuardIndex = static_cast<int>(it - playerTypeList.begin());
+    auto known = playerEntityList.find(type);
+    if (known != playerEntityList.end() && known->second.Get()) {
+        StartSequence(SwapCor(type));
+    } else {
+        StartSequence(CreateCor());
+        if (engine::GameObject *original = originalObject.Get())
+            original->SetActive(false);
+    }
 }
 
-void SlotPlayerEntity::CreatePlayer() {}
+engine::Sequence SlotPlayerEntity::SwapCor(int type) {
+    CreateSwitchCareerEffect();
+    engine::Handle<CharacterEntity> outgoing = Main::GetEntityManager()->playerEntity;
+    if (CharacterEntity *hero = outgoing.Get()) {
+        hero->characterInfo.islock = true;
+        hero->characterInfo.canBeAttack = false;
+    }
+    co_await engine::WaitSeconds(_delayTime);
+    if (CharacterEntity *hero = outgoing.Get()) {
+        hero->characterInfo.islock = false;
+        hero->characterInfo.canBeAttack = true;
+    }
+    while (CharacterEntity *hero = outgoing.Get()) {
+        if (!hero->isStop())
+            break;
+        co_await engine::NextFrame{};
+    }
+    engine::Vector3 position = transform()->position();
+    if (CharacterEntity *hero = outgoing.Get()) {
+        if (hero->state == StateType::SkillState)
+            hero->StopCurrentSkill();
+        position = hero->GetPosition();
+        hero->OnDeSpawn();
+    }
+    CharacterEntity *incoming = playerEntityList[type].Get();
+    EntityManager *entities = Main::GetEntityManager();
+    if (!incoming || !entities)
+        co_return;
+    entities->playerEntity = incoming;
+    incoming->OnSpawn();
+    if (engine::GameObject *body = incoming->body())
+        body->transform()->SetPosition(position);
+}
 
-void SlotPlayerEntity::CreateSwitchCareerEffect() {}
+engine::Sequence SlotPlayerEntity::CreateCor() {
+    CreateSwitchCareerEffect();
+    engine::Handle<CharacterEntity> outgoing = Main::GetEntityManager()->playerEntity;
+    if (CharacterEntity *hero = outgoing.Get())
+        hero->characterInfo.islock = true;
+    co_await engine::WaitSeconds(_delayTime);
+    if (CharacterEntity *hero = outgoing.Get())
+        hero->characterInfo.islock = false;
+    while (CharacterEntity *hero = outgoing.Get()) {
+        if (!hero->isStop())
+            break;
+        co_await engine::NextFrame{};
+    }
+    if (CharacterEntity *hero = outgoing.Get()) {
+        if (hero->state == StateType::SkillState)
+            hero->StopCurrentSkill();
+        hero->OnDeSpawn();
+    }
+    CreatePlayer();
+}
+
+void SlotPlayerEntity::CreatePlayer() {
+    if (currentGuardIndex < 0 || currentGuardIndex >= static_cast<int>(playerTypeList.size()))
+        return;
+    const int t = playerTypeList[static_cast<size_t>(currentGuardIndex)];
+    const CharacterInfoConfig *row = CharacterInfoConfig::GetCharacterInfoConfig(t);
+    EntityManager *entities = Main::GetEntityManager();
+    if (!row || row->path.empty() || !entities || playerEntityList.count(t))
+        return;
+    EntityModel model;
+    model.id = entities->CreateID();
+    CharacterEntity *current = entities->playerEntity.Get();
+    model.position = current ? current->GetPosition() : transform()->position();
+    model.scale = engine::Vector3::One();
+    model.path = row->path;
+    const int type = row->type;
+    PlayerEntity *hero =
+        entities->OnSpawn<PlayerEntity>(std::move(model), [type](PlayerEntity &p) { p.type = type; });
+    if (!hero)
+        return;
+    entities->playerEntity = hero;
+    playerEntityList[t] = engine::Handle<CharacterEntity>(hero);
+    if (std::find(loadedGuardList.begin(), loadedGuardList.end(), t) == loadedGuardList.end())
+        loadedGuardList.push_back(t);
+}
+
+void SlotPlayerEntity::CreateSwitchCareerEffect() {
+    CharacterEntity *hero = Hero();
+    kinds::PlayEffectAt(std::string(battleassets::kSwitchCareerEffect), 10.0f,
+                        hero ? hero->GetPosition() : transform()->position());
+}

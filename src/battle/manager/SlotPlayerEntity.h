@@ -44,4 +44,8 @@ public:
 private:
     void CreatePlayer();
     void CreateSwitchCareerEffect();
+    // 3a: the created hero of type comes back in place of the one in play.
+    engine::Sequence SwapCor(int type);
+    // 3b: the one in play leaves and the hero of the current career is created.
+    engine::Sequence CreateCor();
 };

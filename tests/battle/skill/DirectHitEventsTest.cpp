@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Main.h"
 #include "battle/buff/BuffController.h"
 #include "battle/entity/EffectEntity.h"
 #include "battle/entity/EmptyMissileEntity.h"
+#include "battle/entity/EnemyEntity.h"
+#include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "battle/skill/events/AddBuffEvent.h"
 #include "battle/skill/events/AttackByTurnEvent.h"
@@ -340,18 +343,32 @@ TEST_F(DirectHitEventsTest, ThrowsWithoutTargetOrWithBadNumbersLandSafely) {
         EXPECT_EQ(other->fightData.hp < before, row.hit) << "at once, within the call";
         EXPECT_EQ(Projectile(battle), nullptr);
     }
-    // Where it lands an enemy row is needed; a missing one spawns nothing, with a line.
+    // Where it lands an enemy row is needed; a missing one spawns nothing, with a line. A known
+    // one spawns that enemy, the caster's summon, on the enemy side.
     record->targetType = 0;
     record->speed = 0;
+    Main::isFighting = true;
     for (int birthType : {1, 999}) {
         SCOPED_TRACE(birthType);
         record->birthType = birthType;
         engine::LogCapture log;
         size_t before = battle.b().entities().Entities().size();
+        size_t enemiesBefore = battle.b().enemies().enemyList.size();
         Made<ThrowEvent>(record, caster)->OnEventStart();
-        EXPECT_EQ(log.Contains("throw birthType 999 has no enemy row"), birthType == 999) << log.Dump();
-        EXPECT_EQ(battle.b().entities().Entities().size(), before);
+        EXPECT_EQ(log.Contains("No enemy row for type 999"), birthType == 999) << log.Dump();
+        if (birthType == 999) {
+            EXPECT_EQ(battle.b().entities().Entities().size(), before);
+            continue;
+        }
+        ASSERT_EQ(battle.b().enemies().enemyList.size(), enemiesBefore + 1);
+        auto *born = dynamic_cast<EnemyEntity *>(battle.b().enemies().enemyList.back().Get());
+        ASSERT_NE(born, nullptr);
+        EXPECT_EQ(born->type, 1);
+        EXPECT_TRUE(born->isCall);
+        EXPECT_EQ(born->owner.Get(), caster);
+        EXPECT_EQ(caster->callEntityList.count(static_cast<int32_t>(born->id())), 1u);
     }
+    Main::isFighting = false;
     record->birthType = -1;
     record->effect.clear();
     record->targetType = 2;

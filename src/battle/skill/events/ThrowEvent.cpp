@@ -8,7 +8,9 @@
 #include "battle/entity/CharacterEntity.h"
 #include "battle/entity/EffectEntity.h"
 #include "battle/entity/EffectModel.h"
+#include "battle/entity/EnemyEntity.h"
 #include "battle/entity/mainHost.h"
+#include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "battle/skill/SkillObject.h"
@@ -148,22 +150,40 @@ engine::Sequence ThrowEvent::Throw(std::shared_ptr<const ThrowSkillEventModel> r
     }
     if (EffectEntity *p = projectile.Get())
         p->Clear();
-    BirthEnemy(end, *record);
+    BirthEnemy(end, *record, caster.Get(), skillId);
     CharacterEntity *thrower = caster.Get();
     CharacterEntity *struck = target.Get();
     if (record->damage > 0.0f && struck && thrower)
         struck->BeatenBackClient(thrower->fightData, thrower, nullptr, nullptr, record->damage);
 }
 
-void ThrowEvent::BirthEnemy(const engine::Vector3 &at, const ThrowSkillEventModel &record) {
+void ThrowEvent::BirthEnemy(const engine::Vector3 &at, const ThrowSkillEventModel &record, CharacterEntity *caster,
+                            int skillId) {
     if (record.birthType == -1)
         return;
-    if (!EnemyLevelPropertyConfig::GetConfig(record.birthType)) {
-        engine::Log::Error("throw birthType " + std::to_string(record.birthType) +
-                           " has no enemy row; nothing is spawned");
+    const EnemyLevelPropertyConfig *row =
+        EnemyEntity::RowFor(record.birthType, "throw of skill " + std::to_string(skillId) + ", nothing is spawned");
+    EntityManager *entities = Main::GetEntityManager();
+    if (!row || !entities)
         return;
-    }
-    // The enemy kind and the rounds' registration are not there yet.
-    engine::Log::Warning("throw birthType " + std::to_string(record.birthType) + " at (" + std::to_string(at.x) + ", " +
-                         std::to_string(at.y) + "): enemies cannot be spawned yet");
+    EntityModel model;
+    model.id = entities->CreateID();
+    model.position = at;
+    model.path = row->path;
+    EnemyEntity::KindFields fields;
+    fields.type = record.birthType;
+    fields.jingshi = row->cost;
+    fields.isCall = true;
+    fields.duration = record.enemy_duration;
+    auto *thrower = dynamic_cast<EnemyEntity *>(caster);
+    fields.round = thrower ? thrower->round : 0;
+    fields.owner = engine::Handle<CharacterEntity>(caster);
+    int64_t id = model.id;
+    EnemyEntity *enemy = EnemyEntity::Spawn(std::move(model), fields);
+    if (!enemy)
+        return;
+    if (caster)
+        caster->callEntityList[static_cast<int32_t>(id)] = engine::Handle<CharacterEntity>(enemy);
+    if (EnemyTeamManager *enemies = Main::GetEnemyTeamManager())
+        enemies->AddEnemy(enemy);
 }

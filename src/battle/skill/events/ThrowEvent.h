@@ -26,5 +26,6 @@ public:
     // Where the curves put the projectile at share u of a flight from start to end.
     static engine::Vector3 FlightPoint(const ThrowSkillEventModel &record, const engine::Vector3 &start,
                                        const engine::Vector3 &end, float u);
-    static void BirthEnemy(const engine::Vector3 &at, const ThrowSkillEventModel &record);
+    static void BirthEnemy(const engine::Vector3 &at, const ThrowSkillEventModel &record, CharacterEntity *caster,
+                           int skillId);
 };

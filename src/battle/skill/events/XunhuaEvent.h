@@ -2,10 +2,11 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Replaces the caster's target by a tamed fighter of the same kind. Its action is not written yet:
-// firing it does nothing.
+// Tames the caster's target: the target is cleared (no kill rewards) and a tamed fighter with its
+// body takes its place for the record's duration. A target whose kind has no enemy row is kept
+// and nothing is spawned.
 class XunhuaEvent : public BaseSAEvent {
 public:
     XunhuaEvent() : BaseSAEvent(SkillEventType::Xunhua) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };
