@@ -1,22 +1,21 @@
 #include "battle/manager/SlotPlayerEntity.h"
 
+#include <algorithm>
+#include <string>
+
 #include "app/GlobalUIVariables.h"
 #include "app/Main.h"
 #include "app/NotificationManager.h"
 #include "app/payloadTypes.h"
-#include <algorithm>
-#include <string>
-
 #include "battle/entity/CharacterEntity.h"
-#include "battle/entity/kindSupport.h"
 #include "battle/entity/PlayerEntity.h"
-#include "battle/manager/battleAssets.h"
-#include "data/CharacterInfoConfig.h"
-#include "engine/core/Transform.h"
+#include "battle/entity/kindSupport.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/SelfTeamManager.h"
+#include "battle/manager/battleAssets.h"
+#include "data/CharacterInfoConfig.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace {
 
@@ -146,8 +145,7 @@ void SlotPlayerEntity::CreatePlayer() {
     model.scale = engine::Vector3::One();
     model.path = row->path;
     const int type = row->type;
-    PlayerEntity *hero =
-        entities->OnSpawn<PlayerEntity>(std::move(model), [type](PlayerEntity &p) { p.type = type; });
+    PlayerEntity *hero = entities->OnSpawn<PlayerEntity>(std::move(model), [type](PlayerEntity &p) { p.type = type; });
     if (!hero)
         return;
     entities->playerEntity = hero;
