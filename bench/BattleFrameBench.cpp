@@ -33,11 +33,11 @@ void BM_BattleFrame(benchmark::State &state) {
         GameApplication::LoadScene(engine, "English");
         engine.Step(1.0f / 60.0f);
         BattleLauncher::SetUpBattle(3, 0);
-        // One round of 30, all at once along the spawn band.
+        // One round of 30 (or none, to tell the team's share from the enemies'), all at once.
         LevelModel level;
         level.levelID = 3;
         RoundModel round;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < state.range(0); ++i) {
             EnemyModel enemy;
             enemy.enemyType = 1 + i % 3;
             enemy.birthPositionY = static_cast<float>(i % 10) * 10.0f;
@@ -64,6 +64,6 @@ void BM_BattleFrame(benchmark::State &state) {
     }
     engine::Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(30)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/MyGameManager.h"
 #include "battle/manager/SelfTeamManager.h"
+#include "battle/manager/StoryItem.h"
 #include "data/EnemyModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -69,14 +72,14 @@ protected:
         crystal->fightData.hp = 100;
         crystal->fightData.maxHP = 100;
         b.team().shuijingEntity = crystal;
-        LevelManager::currentFightLevel = 30;
         LevelManager::difficulty = 0;
     }
     void TearDown() override { Main::isFighting = false; }
 
-    void Level(int rounds, int perRound) {
+    void Level(int rounds, int perRound, int id = 30) {
         LevelModel level;
-        level.levelID = 30;
+        level.levelID = id;
+        LevelManager::currentFightLevel = id;
         for (int r = 0; r < rounds; ++r) {
             RoundModel round;
             for (int e = 0; e < perRound; ++e)
@@ -363,6 +366,61 @@ TEST_F(RoundsTest, MissingLevelDataIsRefusedOrSkippedWithALine) {
     EXPECT_TRUE(log.Contains("Unknown enemy type 9999 in level 30 round 1")) << log.Dump();
     EXPECT_EQ(Round(0)->enemyList.size(), 2u);
     EXPECT_EQ(Round(0)->enemyTotalCount(), 2) << "the skipped model is counted out";
+}
+
+TEST_F(RoundsTest, TheBossStoryPausesUntilItsDialogueEndsThenWarns) {
+    Level(1, 3, 24);
+    LevelManager::currentFightCapture = 2;
+    BusRecorder bus;
+    ASSERT_TRUE(b.enemies().StartGame());
+    const auto story = std::find(bus.names.begin(), bus.names.end(), GlobalUIVariables::OpenStoryView);
+    ASSERT_NE(story, bus.names.end());
+    const NotificationArgs args = bus.args[static_cast<size_t>(story - bus.names.begin())];
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(std::any_cast<std::vector<StoryItem>>(args[0]).size(), 3u) << "chapter 2 has three lines";
+    MyGameManager &game = *Main::GetGameManager();
+    EXPECT_TRUE(game.IsPausedBy(PauseReason::Story()));
+    EXPECT_TRUE(b.team().tapUI);
+    game.Pause(PauseReason::PauseScreen());
+    game.Resume(PauseReason::PauseScreen());
+    EXPECT_TRUE(game.isPause()) << "the pause screen's resume leaves the story's pause";
+    b.Seconds(2.0f);
+    EXPECT_EQ(bus.Count(GlobalUIVariables::BossWarning), 0) << "the dialogue still plays";
+    // The story screen calls the handler when its last line is done (once; a second call is
+    // ignored).
+    auto finish = std::any_cast<std::function<void()>>(args[1]);
+    finish();
+    finish();
+    EXPECT_EQ(bus.Count(GlobalUIVariables::BossWarning), 1);
+    EXPECT_FALSE(game.isPause());
+    EXPECT_FALSE(b.team().tapUI);
+}
+
+TEST_F(RoundsTest, TheFirstTutorialWaitsSevenUnpausedSeconds) {
+    struct Case {
+        const char *name;
+        float pause;
+    };
+    for (const Case &c : {Case{"unpaused", 0.0f}, Case{"paused for 2 s", 2.0f}}) {
+        SCOPED_TRACE(c.name);
+        Main::GetGameManager()->BackToMainView();
+        Level(2, 3, 1);
+        BusRecorder bus;
+        ASSERT_TRUE(b.enemies().StartGame());
+        b.Seconds(1.0f);
+        if (c.pause > 0) {
+            Main::GetGameManager()->Pause(PauseReason::PauseScreen());
+            b.Seconds(c.pause);
+            Main::GetGameManager()->Resume(PauseReason::PauseScreen());
+        }
+        b.Seconds(5.8f);
+        EXPECT_EQ(bus.Count(GlobalUIVariables::ZhujueNewTeach), 0) << "not before 7 unpaused seconds";
+        b.Seconds(0.4f);
+        EXPECT_EQ(bus.Count(GlobalUIVariables::ZhujueNewTeach), 1);
+        // No screen shows it yet: the battle goes on rather than staying paused.
+        EXPECT_FALSE(Main::GetGameManager()->isPause());
+        EXPECT_FALSE(b.team().tapUI);
+    }
 }
 
 TEST(BattleStateTest, PauseReasonsHoldUntilEachOwnerLetsGo) {
