@@ -165,3 +165,27 @@ TEST_F(BattleSetUpTest, TwoBattlesInARowLeaveNothingBehind) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattleSetUpTest, ARevivalCountdownEndsWithTheBattleItStartedIn) {
+    SetUpScene2();
+    ASSERT_TRUE(b.enemies().StartGame());
+    ASSERT_NE(Hero(), nullptr);
+    Sent sent;
+    Hero()->Dead();
+    for (int s = 0; s < 10 && !sent.Last(GlobalUIVariables::ZhujueDead); ++s)
+        b.Seconds(1.0f);
+    ASSERT_NE(sent.Last(GlobalUIVariables::ZhujueDead), nullptr) << "the free revival countdown started";
+    Main::GetGameManager()->BackToMainView();
+    SetUpScene2();
+    ASSERT_TRUE(b.enemies().StartGame());
+    engine::Handle<CharacterEntity> next = Hero();
+    ASSERT_TRUE(next.Get());
+    const uint32_t lives = next.Get()->lifeGeneration();
+    b.Seconds(16.0f);
+    ASSERT_TRUE(next.Get());
+    EXPECT_EQ(next.Get()->lifeGeneration(), lives) << "the old countdown revived nobody";
+}
+
+} // namespace
