@@ -44,6 +44,8 @@ void PlayerEntity::LoadFinish() {
     isEnemy = false;
     if (!go)
         return;
+    // The battlefield input picks the hero on its own layer.
+    SetLayer("Player", gameObject());
     AddYingziEffect();
     if (EntityManager *entities = Main::GetEntityManager())
         entities->playerEntity = engine::Handle<CharacterEntity>(this);
