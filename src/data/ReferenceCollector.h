@@ -17,27 +17,26 @@ public:
     void Float(const float &) {}
     bool Bool(const bool &v) { return v; }
     void String(const std::string &) {}
-    template <class E>
-    E Enum(const E &v) {
-        return v;
-    }
+    template <class E> E Enum(const E &v) { return v; }
 
     void TextId(const int &v) { Add(_refs.textIds, v); }
     void SkillId(const int &v) { Add(_refs.skillIds, v); }
     void BuffId(const int &v) { Add(_refs.buffIds, v); }
     void EnemyTypeId(const int &v) { Add(_refs.enemyTypes, v); }
+    void OptionalEnemyTypeId(const int &v) {
+        if (v != -1)
+            Add(_refs.enemyTypes, v);
+    }
     void LevelId(const int &v) { Add(_refs.levelIds, v); }
     void TemplatePath(const std::string &v) { Add(_refs.templatePaths, v); }
     void AudioPath(const std::string &v) { Add(_refs.audioPaths, v); }
     void SpritePath(const std::string &v) { Add(_refs.spritePaths, v); }
 
-    template <class T, class F>
-    void MarkedList(const std::vector<T> &items, F &&item) {
+    template <class T, class F> void MarkedList(const std::vector<T> &items, F &&item) {
         for (const T &value : items)
             item(value);
     }
-    template <class T, class F>
-    void PlainList(const std::vector<T> &items, F &&item) {
+    template <class T, class F> void PlainList(const std::vector<T> &items, F &&item) {
         for (const T &value : items)
             item(value);
     }

@@ -21,8 +21,7 @@ public:
     void Float(float &v) { v = _sb.GetFloat(); }
     bool Bool(bool &v) { return v = _sb.GetBool(); }
     void String(std::string &v) { v = _sb.GetString(); }
-    template <class E>
-    E Enum(E &v) {
+    template <class E> E Enum(E &v) {
         v = static_cast<E>(_sb.GetInt());
         return v;
     }
@@ -31,13 +30,14 @@ public:
     void SkillId(int &v) { Int(v); }
     void BuffId(int &v) { Int(v); }
     void EnemyTypeId(int &v) { Int(v); }
+    // An enemy type where -1 means none.
+    void OptionalEnemyTypeId(int &v) { Int(v); }
     void LevelId(int &v) { Int(v); }
     void TemplatePath(std::string &v) { String(v); }
     void AudioPath(std::string &v) { String(v); }
     void SpritePath(std::string &v) { String(v); }
 
-    template <class T, class F>
-    void MarkedList(std::vector<T> &items, F &&item) {
+    template <class T, class F> void MarkedList(std::vector<T> &items, F &&item) {
         items.clear();
         tokenlists::ReadMarked(_sb, [&](int) {
             T value{};
@@ -45,8 +45,7 @@ public:
             items.push_back(std::move(value));
         });
     }
-    template <class T, class F>
-    void PlainList(std::vector<T> &items, F &&item) {
+    template <class T, class F> void PlainList(std::vector<T> &items, F &&item) {
         items.clear();
         tokenlists::ReadPlain(_sb, [&](int) {
             T value{};

@@ -21,8 +21,7 @@ public:
         return v;
     }
     void String(const std::string &v) { _sb.SetString(v); }
-    template <class E>
-    E Enum(const E &v) {
+    template <class E> E Enum(const E &v) {
         _sb.SetInt(static_cast<int>(v));
         return v;
     }
@@ -31,17 +30,17 @@ public:
     void SkillId(const int &v) { Int(v); }
     void BuffId(const int &v) { Int(v); }
     void EnemyTypeId(const int &v) { Int(v); }
+    // An enemy type where -1 means none.
+    void OptionalEnemyTypeId(const int &v) { Int(v); }
     void LevelId(const int &v) { Int(v); }
     void TemplatePath(const std::string &v) { String(v); }
     void AudioPath(const std::string &v) { String(v); }
     void SpritePath(const std::string &v) { String(v); }
 
-    template <class T, class F>
-    void MarkedList(const std::vector<T> &items, F &&item) {
+    template <class T, class F> void MarkedList(const std::vector<T> &items, F &&item) {
         tokenlists::WriteMarked(_sb, items, item);
     }
-    template <class T, class F>
-    void PlainList(const std::vector<T> &items, F &&item) {
+    template <class T, class F> void PlainList(const std::vector<T> &items, F &&item) {
         tokenlists::WritePlain(_sb, items, item);
     }
 

@@ -279,7 +279,7 @@ void Throw(IO &io, M &m) {
     io.Float(m.ymax);
     io.Float(m.speed);
     io.TemplatePath(m.birthEffect);
-    io.Int(m.birthType);
+    io.OptionalEnemyTypeId(m.birthType);
     hitrecords::TransferCurve(io, m.curve);
     io.Float(m.damage);
     io.Float(m.enemy_duration);

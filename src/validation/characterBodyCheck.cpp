@@ -29,7 +29,12 @@ constexpr size_t kMinSockets = 3;
 constexpr float kMissTime = 1.0f;
 const char *const kBodyFolders[] = {"Character/Own", "Character/Enemy", "Character/shuijing"};
 // Spawned by the entity code by path.
-const char *const kCodeEffects[] = {"Go/dianji/yingzi", "Go/state_effect/revive/revive", FightData::kCritEffectPath};
+const char *const kCodeEffects[] = {"Go/dianji/yingzi",
+                                    "Go/state_effect/revive/revive",
+                                    FightData::kCritEffectPath,
+                                    "Go/revive_effect/revive_effect",
+                                    "Go/switchcareer/switchcareer",
+                                    "Go/dianji/effect_dxuanzhong"};
 
 struct Body {
     std::string path;
@@ -164,7 +169,8 @@ void ContentValidator::CheckCharacterTemplate(const std::string &path, const std
             sockets += socket ? 1 : 0;
         if (sockets < kMinSockets)
             Problem(templateFile, 0,
-                    "the character has " + std::to_string(sockets) + " sockets; effects need at least the head socket (3)");
+                    "the character has " + std::to_string(sockets) +
+                        " sockets; effects need at least the head socket (3)");
         for (int id : resource->normalSkillList)
             RequireSkill(id, templateFile, 0);
         for (int id : resource->skillList)

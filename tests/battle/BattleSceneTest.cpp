@@ -1,6 +1,8 @@
-// The battle entities together in the real scene: a hero, a guard, an enemy and the crystal
-// spawned from their templates fight until one dies; the dead enemy is cleared, the hero revives;
-// the registry and the depth order hold throughout, and the frame shows the bodies in that order.
+// The battle entities together in the real scene. The first test lays test fighters out on the
+// character templates and checks the registry, the depth order and the frame; the second plays
+// the real kinds: the hero, a guard created through its slot, a summon, a difficulty-4 enemy
+// under the selection marker and the crystal, through a guard's death, a kill with its pay-out,
+// the hero's free revival and the crystal's fall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +13,22 @@
 #include <string>
 #include <vector>
 
+#include "app/GlobalUIVariables.h"
 #include "app/Main.h"
+#include "battle/entity/CallEntity.h"
+#include "battle/entity/CallEntityModel.h"
+#include "battle/entity/CrystalEntity.h"
+#include "battle/entity/EffectEntity.h"
+#include "battle/entity/EffectModel.h"
+#include "battle/entity/EnemyEntity.h"
+#include "battle/entity/GuardEntity.h"
+#include "battle/entity/PlayerEntity.h"
+#include "battle/entity/SlotEntity.h"
 #include "battle/manager/EnemyTeamManager.h"
+#include "battle/manager/MyGameManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "data/BeatenEffectModel.h"
+#include "data/CallEntitySkillEventModel.h"
 #include "data/SocketID.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -22,7 +36,10 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "progress/CoinManager.h"
+#include "progress/LevelManager.h"
 #include "support/BattleFixture.h"
+#include "support/KindFixture.h"
 #include "ui/framework/Label3DManager.h"
 
 namespace {
@@ -233,6 +250,145 @@ TEST_F(BattleSceneTest, FourBodiesFightDieAreClearedAndTheHeroRevives) {
     b.Seconds(0.25f);
     EXPECT_GT(Order(hero), Order(guard));
     EXPECT_GT(Order(guard), Order(crystal));
+}
+
+// The real kinds through a battle's main events, and the frame that shows them.
+TEST(BattleKindsSceneTest, TheKindsFightPayReviveAndLose) {
+    using G = GlobalUIVariables;
+    test::KindBattle kb(4, true, 11);
+    BattleFixture &b = kb.b();
+    b.SetRendering(true);
+    b.game().main()->CloseBloom();
+    test::BusRecorder bus({std::string(G::SetSkillBtnLock), std::string(G::SetJingshiValue), std::string(G::DropJinbi),
+                           std::string(G::DropZuanshi), std::string(G::DropXunzhang), std::string(G::ZhujueDead),
+                           std::string(G::OpenLoseView)});
+    CrystalEntity *crystal = kb.Crystal();
+    PlayerEntity *hero = kb.Hero({-3.5f, -1.8f, 0});
+    SlotEntity *slot = kb.Slot();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->TurnTo(200)) << "a new guard is being created";
+    EnemyEntity::KindFields goblin;
+    goblin.type = 1;
+    EnemyEntity *enemy = kb.Enemy({-0.6f, -1.0f, 0}, goblin);
+    ASSERT_NE(enemy, nullptr);
+    b.Seconds(1.3f);
+    auto *guard = dynamic_cast<GuardEntity *>(slot->currentGuard.Get());
+    ASSERT_NE(guard, nullptr) << "the slot created its guard after 0.8 s";
+    EXPECT_FALSE(slot->originalObject->activeSelf());
+    EXPECT_EQ(enemy->fightData.maxHP, 300) << "120 x 2.5 at difficulty 4";
+    EXPECT_EQ(enemy->fightData.getAttr(AttributeType::PHYSICS_AP), 67) << "28 x 2.4, truncated";
+
+    // A summon of the hero's, and the selection marker under the enemy.
+    auto summonModel = std::make_shared<CallEntityModel>();
+    summonModel->id = b.entities().CreateID();
+    summonModel->path = "Character/Own/zhaohuanshi";
+    summonModel->position = {-2.4f, -2.6f, 0};
+    summonModel->owner = hero;
+    auto shares = std::make_shared<CallEntitySkillEventModel>();
+    shares->hp_percnet = 50;
+    shares->canBeAttack = true;
+    summonModel->skillModel = shares;
+    CallEntity *summon = b.entities().OnSpawn<CallEntity>(std::shared_ptr<EntityModel>(summonModel),
+                                                          [](CallEntity &c) { c.duration = 1000.0f; });
+    std::shared_ptr<EffectModel> markerModel = EffectEntity::NewRecord("Go/dianji/effect_dxuanzhong", 1e7f, true);
+    EffectEntity *marker = b.entities().OnSpawn<EffectEntity>(markerModel);
+    ASSERT_NE(marker, nullptr);
+    b.enemies().selectEffect = engine::Handle<BaseStageEntity>(marker);
+    b.Seconds(0.3f);
+    ASSERT_NE(summon, nullptr);
+    ASSERT_TRUE(summon->IsLoadFinish);
+    EXPECT_EQ(summon->fightData.maxHP, hero->fightData.maxHP / 2);
+    b.team().target = engine::Handle<CharacterEntity>(enemy);
+    enemy->Bright();
+    b.Seconds(0.5f);
+    ASSERT_NE(marker->body(), nullptr);
+    EXPECT_TRUE(marker->body()->activeInHierarchy());
+    EXPECT_EQ(marker->transform()->parent(), enemy->body()->transform()) << "the marker rides on the enemy";
+
+    engine::PixelBuffer frame = b.game().presentation().render->CaptureFrame();
+    if (const char *dir = std::getenv("QUILLON_SCREENSHOT_DIR"))
+        frame.SavePng(std::filesystem::path(dir) / "battle_kinds.png");
+    auto screenAt = [&](const engine::Vector3 &world) {
+        engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(world);
+        return frame.GetColor(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    for (CharacterEntity *who : std::initializer_list<CharacterEntity *>{hero, guard, summon, enemy, crystal}) {
+        SCOPED_TRACE(who->gameObject()->name());
+        engine::GameObject *bar = Label3DManager::FindProgress(who->id());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->activeInHierarchy());
+        // The body shows one of its own sprite's colours at the middle of its covered part.
+        const std::string key = who->spriteRenderer->sprite;
+        engine::Vector3 centre = who->spriteRenderer->transform()->position();
+        engine::Vector3 point = centre;
+        for (float down = 0.0f; down < 0.3f && SpriteColours(key, centre, point).empty(); down += 0.02f)
+            point = centre - engine::Vector3(0, down, 0);
+        if (who != guard && who != enemy) {
+            EXPECT_TRUE(ShowsSprite(screenAt(point), SpriteColours(key, centre, point)));
+        }
+    }
+    b.SetRendering(false);
+
+    // The enemy kills the guard: the slot shows its placeholder and still offers both careers.
+    kb.HitUntilDead(*enemy, *guard);
+    EXPECT_EQ(slot->currentGuard.Get(), nullptr);
+    EXPECT_TRUE(slot->originalObject->activeSelf());
+    EXPECT_EQ(slot->guardTypeList, (std::vector<int>{200, 201}));
+    EXPECT_EQ(slot->currentGuardIndex, -1);
+    EXPECT_EQ(bus.Count(std::string(G::SetSkillBtnLock)), 1u);
+
+    // The hero kills the enemy: its row's spar is paid at once, gold maybe 0.4 s later.
+    int spar = CoinManager::GetInstance().GetCoin(CoinType::jingshi);
+    b.team().target = {};
+    kb.HitUntilDead(*hero, *enemy);
+    EXPECT_EQ(CoinManager::GetInstance().GetCoin(CoinType::jingshi), spar + 6);
+    const NotificationData *paid = bus.Last(std::string(G::SetJingshiValue));
+    ASSERT_NE(paid, nullptr);
+    ASSERT_NE(paid->Arg<int>(0), nullptr);
+    EXPECT_EQ(*paid->Arg<int>(0), spar + 6);
+    b.Seconds(0.5f);
+    EXPECT_LE(bus.Count(std::string(G::DropJinbi)), 1u);
+    if (const NotificationData *gold = bus.Last(std::string(G::DropJinbi))) {
+        ASSERT_NE(gold->Arg<int>(0), nullptr);
+        EXPECT_EQ(*gold->Arg<int>(0), MyGameManager::dropJinbi);
+        EXPECT_GE(MyGameManager::dropJinbi, 4);
+        EXPECT_LT(MyGameManager::dropJinbi, 12);
+    }
+    EXPECT_EQ(bus.Count(std::string(G::DropZuanshi)) + bus.Count(std::string(G::DropXunzhang)), 0u)
+        << "a normal enemy drops neither diamonds nor medals";
+
+    // The hero dies; 5 s later it is cleared but kept, and it stands again after 15 s of unpaused
+    // time (a pause of 2 s in between does not count).
+    EnemyEntity *second = kb.Enemy({5.0f, -1.0f, 0}, goblin);
+    ASSERT_NE(second, nullptr);
+    b.Seconds(0.2f);
+    hero->fightData.hp = 1;
+    kb.HitUntilDead(*second, *hero);
+    b.Seconds(5.0f);
+    ASSERT_TRUE(hero->characterInfo.isDead);
+    EXPECT_EQ(bus.Count(std::string(G::ZhujueDead)), 1u);
+    EXPECT_EQ(b.entities().playerEntity.Get(), hero) << "the hero stays registered";
+    Main::GetGameManager()->isPause = true;
+    b.Seconds(2.0f);
+    Main::GetGameManager()->isPause = false;
+    b.Seconds(14.8f);
+    EXPECT_TRUE(hero->characterInfo.isDead);
+    b.Seconds(0.4f);
+    EXPECT_FALSE(hero->characterInfo.isDead);
+    EXPECT_EQ(hero->fightData.hp, hero->fightData.maxHP);
+    EXPECT_EQ(std::count(b.team().frontList.begin(), b.team().frontList.end(), engine::Handle<CharacterEntity>(hero)),
+              1);
+
+    // The crystal breaks: the battle stops at once with 0 stars; the defeat opens 5 s later.
+    kb.HitUntilDead(*second, *crystal);
+    EXPECT_LE(crystal->fightData.hp, 0);
+    EXPECT_FALSE(Main::isFighting);
+    ASSERT_TRUE(LevelManager::levelStarDic[4].count(1));
+    EXPECT_EQ(LevelManager::levelStarDic[4][1], 0);
+    b.Seconds(4.7f);
+    EXPECT_EQ(bus.Count(std::string(G::OpenLoseView)), 0u);
+    b.Seconds(0.4f);
+    EXPECT_EQ(bus.Count(std::string(G::OpenLoseView)), 1u);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "data/BingBossMoveToTargetModel.h"
 #include "data/CallEntitySkillEventModel.h"
+#include "data/DataReferences.h"
 #include "data/MoveToEnemySkillEventModel.h"
+#include "data/ReferenceCollector.h"
 #include "data/StringBuffer.h"
 #include "data/ThrowSkillEventModel.h"
 #include "data/TokenReader.h"
@@ -34,8 +36,7 @@ std::string OneEvent(int type, const std::string &tokens) {
     return "1,{[" + std::to_string(type) + "," + tokens + "]}";
 }
 
-template <class T>
-const T &First(const RoundTrip &trip) {
+template <class T> const T &First(const RoundTrip &trip) {
     return static_cast<const T &>(*trip.events.at(0));
 }
 
@@ -142,6 +143,19 @@ TEST(SkillEventTokensTest, ConditionalTokensFollowTheirFlags) {
     EXPECT_FALSE(First<MoveToEnemySkillEventModel>(move).isMoveToPlayer);
 }
 
+// The enemy a throw spawns is named for the validator; -1 names none.
+TEST(SkillEventTokensTest, AThrownEnemyIsAReferenceUnlessNone) {
+    for (int birthType : {-1, 7}) {
+        SCOPED_TRACE(birthType);
+        ThrowSkillEventModel thrown;
+        thrown.birthType = birthType;
+        DataReferences refs;
+        ReferenceCollector collector(refs);
+        skillevents::TransferEvent(collector, thrown);
+        EXPECT_EQ(refs.enemyTypes, birthType == -1 ? std::vector<int>{} : std::vector<int>{7});
+    }
+}
+
 TEST(SkillEventTokensTest, TypesWithoutARecordAddNothingAndReadNoTokens) {
     RoundTrip trip("4,{[11,][4,Go/effect/aura,1,2,][12,][77,]}");
     EXPECT_FALSE(trip.failed);
@@ -160,4 +174,4 @@ TEST(SkillEventTokensTest, ABadTokenInsideAnEventFailsTheList) {
     EXPECT_TRUE(trip.failed);
 }
 
-}  // namespace
+} // namespace

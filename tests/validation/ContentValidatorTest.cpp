@@ -108,6 +108,9 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "controller at ghost/Body",
         "Character/Enemy/ghost.json: the animator has no controller (\"Anim/ghost\" does not resolve)",
         "Go/state_effect/crit/crit: asset path \"Go/state_effect/crit/crit\" does not resolve to a template",
+        "Go/revive_effect/revive_effect: asset path \"Go/revive_effect/revive_effect\" does not resolve to a template",
+        "Go/switchcareer/switchcareer: asset path \"Go/switchcareer/switchcareer\" does not resolve to a template",
+        "Go/dianji/effect_dxuanzhong: asset path \"Go/dianji/effect_dxuanzhong\" does not resolve to a template",
         // The path-finding map files.
         "pathdata/grid/3.Info: the file ends inside precisionZ",
         "pathdata/grid/notes.txt: not a map file; map files are named <id>.Info",

@@ -200,32 +200,35 @@ engine::Sequence EnemyEntity::DeadAudioCor(int enemyType, EnemyType rank, bool c
     // The unattackable pay no gold and no diamonds.
     if (!canBeAttack)
         co_return;
-    RollGold(rank, at);
-    RollDiamonds(rank, at);
+    if (int gold = Roll(GoldOdds(rank, LevelManager::difficulty)); gold > 0) {
+        MyGameManager::dropJinbi += gold;
+        kinds::Notify(GlobalUIVariables::DropJinbi, NotificationArgs{gold, at.head + engine::Vector3(0, 0.1f, 0)});
+    }
+    if (int diamonds = Roll(DiamondOdds(rank, LevelManager::difficulty)); diamonds > 0) {
+        MyGameManager::dropZuanshi += diamonds;
+        kinds::Notify(GlobalUIVariables::DropZuanshi,
+                      NotificationArgs{diamonds, at.head + engine::Vector3(0, 0.8f, 0)});
+    }
 }
 
-void EnemyEntity::RollGold(EnemyType rank, const DropPoints &at) {
-    int difficulty = LevelManager::difficulty;
+EnemyEntity::DropOdds EnemyEntity::GoldOdds(EnemyType rank, int difficulty) {
     if (!InDifficulties(difficulty))
-        return;
+        return {};
     int scale = rank == EnemyType::Boss ? 3 : rank == EnemyType::Jingying ? 2 : 1;
     float chance = rank == EnemyType::Boss ? 0.4f : rank == EnemyType::Jingying ? 0.3f : 0.2f;
-    if (Draws().Value() >= chance)
-        return;
-    int amount = Draws().Range(kGold[difficulty].min * scale, kGold[difficulty].max * scale);
-    MyGameManager::dropJinbi += amount;
-    kinds::Notify(GlobalUIVariables::DropJinbi, NotificationArgs{amount, at.head + engine::Vector3(0, 0.1f, 0)});
+    return {chance, kGold[difficulty].min * scale, kGold[difficulty].max * scale};
 }
 
-void EnemyEntity::RollDiamonds(EnemyType rank, const DropPoints &at) {
-    int difficulty = LevelManager::difficulty;
+EnemyEntity::DropOdds EnemyEntity::DiamondOdds(EnemyType rank, int difficulty) {
     if (rank == EnemyType::Normal || !InDifficulties(difficulty))
-        return;
-    if (Draws().Value() >= kDiamondChance)
-        return;
-    int amount = Draws().Range(kDiamonds[difficulty].min, kDiamonds[difficulty].max);
-    MyGameManager::dropZuanshi += amount;
-    kinds::Notify(GlobalUIVariables::DropZuanshi, NotificationArgs{amount, at.head + engine::Vector3(0, 0.8f, 0)});
+        return {};
+    return {kDiamondChance, kDiamonds[difficulty].min, kDiamonds[difficulty].max};
+}
+
+int EnemyEntity::Roll(const DropOdds &odds) {
+    if (odds.chance <= 0.0f || Draws().Value() >= odds.chance)
+        return 0;
+    return Draws().Range(odds.min, odds.max);
 }
 
 void EnemyEntity::Clear() {

@@ -33,6 +33,15 @@ public:
     // The hit-point and attack factors of a difficulty (none outside 1 to 4).
     static float HitPointFactor(int difficulty);
     static float AttackFactor(int difficulty);
+    // A gold or diamond roll: drops when a uniform draw is below chance, an amount in [min, max).
+    struct DropOdds {
+        float chance = 0.0f;
+        int min = 0;
+        int max = 0;
+    };
+    // No chance outside difficulties 0 to 4, and no diamonds from a normal enemy.
+    static DropOdds GoldOdds(EnemyType rank, int difficulty);
+    static DropOdds DiamondOdds(EnemyType rank, int difficulty);
 
     void LoadFinish() override;
     void Clear() override;
@@ -67,6 +76,6 @@ private:
     void DropAtDeath(const DropPoints &at);
     // The death sound and the gold and diamond rolls, from what the death saved.
     static engine::Sequence DeadAudioCor(int enemyType, EnemyType rank, bool canBeAttack, DropPoints at);
-    static void RollGold(EnemyType rank, const DropPoints &at);
-    static void RollDiamonds(EnemyType rank, const DropPoints &at);
+    // The amount of a roll, 0 for none.
+    static int Roll(const DropOdds &odds);
 };
