@@ -32,11 +32,12 @@ bool ReadKeys(const nlohmann::json &json, const char *field, std::vector<VectorK
     return true;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<AnimationClip> AnimationClip::Parse(const nlohmann::json &json, const std::string &source, int index) {
     std::string where = "Animator controller " + source + ", clip " + std::to_string(index);
-    if (!json.is_object() || !json.contains("name") || !json["name"].is_string() || json["name"].get<std::string>().empty()) {
+    if (!json.is_object() || !json.contains("name") || !json["name"].is_string() ||
+        json["name"].get<std::string>().empty()) {
         Log::Error(where + ": a clip needs a name");
         return std::nullopt;
     }
@@ -63,9 +64,28 @@ std::optional<AnimationClip> AnimationClip::Parse(const nlohmann::json &json, co
         for (const auto &f : *it)
             clip.frames.push_back(f.get<std::string>());
     }
-    if (!ReadKeys(json, "position", clip.positionKeys, where) || !ReadKeys(json, "rotation", clip.rotationKeys, where) ||
-        !ReadKeys(json, "scale", clip.scaleKeys, where))
+    if (!ReadKeys(json, "position", clip.positionKeys, where) ||
+        !ReadKeys(json, "rotation", clip.rotationKeys, where) || !ReadKeys(json, "scale", clip.scaleKeys, where))
         return std::nullopt;
+    if (auto it = json.find("events"); it != json.end()) {
+        if (!it->is_array() || it->size() > static_cast<size_t>(kMaxEvents)) {
+            Log::Error(where + ": events must be a list of at most " + std::to_string(kMaxEvents) + " events");
+            return std::nullopt;
+        }
+        for (const auto &e : *it) {
+            bool ok = e.is_object() && e.contains("method") && e["method"].is_string() &&
+                      !e["method"].get<std::string>().empty() && e.contains("time") && e["time"].is_number() &&
+                      std::isfinite(e["time"].get<float>()) && e["time"].get<float>() >= 0.0f &&
+                      e["time"].get<float>() <= clip.length;
+            if (!ok) {
+                Log::Error(where + ": an event needs a method name and a time from 0 to the clip's length");
+                return std::nullopt;
+            }
+            clip.events.push_back({e["time"].get<float>(), e["method"].get<std::string>()});
+        }
+        std::stable_sort(clip.events.begin(), clip.events.end(),
+                         [](const ClipEvent &a, const ClipEvent &b) { return a.time < b.time; });
+    }
     return clip;
 }
 
@@ -92,12 +112,12 @@ Vector3 AnimationClip::Sample(const std::vector<VectorKey> &keys, float clipTime
         return keys.front().value;
     if (clipTime >= keys.back().time)
         return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), clipTime,
-                                 [](float t, const VectorKey &k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), clipTime, [](float t, const VectorKey &k) { return t < k.time; });
     auto prev = next - 1;
     float span = next->time - prev->time;
     float f = span > 0.0f ? (clipTime - prev->time) / span : 1.0f;
     return Vector3::LerpUnclamped(prev->value, next->value, f);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -16,6 +16,13 @@ struct VectorKey {
     Vector3 value;
 };
 
+// A clip event: at its time in the clip, the method of that name is called, through the component
+// registry, on the components of the animator's object that have it.
+struct ClipEvent {
+    float time = 0.0f;
+    std::string method;
+};
+
 // One animation clip of a controller: its name (also the trigger that plays it), length in seconds,
 // loop flag, and what shows it on the target object (path relative to the animator, "" for the
 // animator's own object): sprite-sheet frames spread evenly over the length, and/or local position,
@@ -30,6 +37,8 @@ public:
     std::vector<VectorKey> positionKeys;
     std::vector<VectorKey> rotationKeys;
     std::vector<VectorKey> scaleKeys;
+    // "events": [{"time": 0.2, "method": "StartLightning"}], in time order.
+    std::vector<ClipEvent> events;
 
     // Reads one clip entry; logs each problem naming the source and returns nullopt when the clip
     // cannot be used (no name, a length that is not above 0, more keys or frames than allowed).
@@ -44,6 +53,7 @@ public:
 
     static constexpr int kMaxFrames = 1024;
     static constexpr int kMaxKeys = 1024;
+    static constexpr int kMaxEvents = 64;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -20,7 +20,8 @@ AnimationSystem *AnimationSystem::Current() {
 
 void AnimationSystem::RegisterAssetType(AssetStore &store) {
     store.RegisterType<AnimatorController>(
-        {".json"}, [](AssetStore &, const std::string &path, const std::filesystem::path &file) -> std::shared_ptr<Asset> {
+        {".json"},
+        [](AssetStore &, const std::string &path, const std::filesystem::path &file) -> std::shared_ptr<Asset> {
             nlohmann::json json = ReadJsonFile(file, "Animator controller", path);
             if (json.is_discarded())
                 return nullptr;
@@ -67,4 +68,4 @@ void AnimationSystem::Animation() {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 
 class Animator;
 class AssetStore;
+class ComponentRegistry;
 class Time;
 
 // Steps every enabled animator of an active object once per frame in the Animation hook (after the
@@ -28,6 +29,10 @@ public:
 
     void Animation() override;
 
+    // Where clip events find the methods they call (the engine's component registry).
+    void SetComponentRegistry(ComponentRegistry *registry) { _components = registry; }
+    ComponentRegistry *componentRegistry() const { return _components; }
+
     // Animators join while enabled (their OnEnable and OnDisable call these).
     void Add(Animator *animator);
     void Remove(Animator *animator);
@@ -35,10 +40,11 @@ public:
 
 private:
     Time &_time;
+    ComponentRegistry *_components = nullptr;
     DataClassRegistry<StateMachineBehaviour> _behaviours;
     // Removed animators leave a null until the next step compacts the list.
     std::vector<Animator *> _animators;
     bool _hasHoles = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/ComponentRegistry.h"
@@ -32,7 +33,7 @@ private:
     const std::string &_state;
 };
 
-}  // namespace
+} // namespace
 
 Animator::~Animator() {
     if (_inSystem)
@@ -51,7 +52,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     Rebuild();
 }
 
-void Animator::SetSpeed(float speed) { _speed = speed > 0.0f ? speed : 0.0f; }
+void Animator::SetSpeed(float speed) {
+    _speed = speed > 0.0f ? speed : 0.0f;
+}
 
 void Animator::Rebuild() {
     _builtFor = _controller.get();
@@ -98,8 +101,8 @@ void Animator::SetTrigger(std::string_view clipName) {
     if (std::find(_warnedTriggers.begin(), _warnedTriggers.end(), clipName) != _warnedTriggers.end())
         return;
     _warnedTriggers.emplace_back(clipName);
-    Log::Warning("Animator on " + name() + (_controller ? " has no clip named " : " has no controller for the trigger ") +
-                 std::string(clipName));
+    Log::Warning("Animator on " + name() +
+                 (_controller ? " has no clip named " : " has no controller for the trigger ") + std::string(clipName));
 }
 
 void Animator::ResetTrigger(std::string_view clipName) {
@@ -137,9 +140,12 @@ float Animator::currentClipLength() const {
     return s ? s->clip->length : 0.0f;
 }
 
-float Animator::normalizedTime() const { return GetCurrentStateInfo().normalizedTime; }
+float Animator::normalizedTime() const {
+    return GetCurrentStateInfo().normalizedTime;
+}
 
-StateMachineBehaviour *Animator::FindBehaviour(std::string_view clipName, bool (*matches)(StateMachineBehaviour *)) const {
+StateMachineBehaviour *Animator::FindBehaviour(std::string_view clipName,
+                                               bool (*matches)(StateMachineBehaviour *)) const {
     int state = _controller ? _controller->FindState(clipName) : -1;
     if (state < 0 || state >= static_cast<int>(_behaviours.size()))
         return nullptr;
@@ -161,23 +167,70 @@ void Animator::Step(float deltaTime) {
         _entered = true;
         Call(Callback::Enter);
         Apply();
+        if (const AnimatorController::State *s = CurrentState())
+            FireClipEvents(*s->clip, 0.0f, 0.0f, true);
     } else {
         float step = _speed > 0.0f ? deltaTime * _speed : 0.0f;
         const AnimationClip &clip = *CurrentState()->clip;
         if (_ended && step > 0.0f) {
             EnterState(_controller->idleState());
         } else {
+            float before = _time;
             _time += step;
             if (!clip.loop && _time >= clip.length)
                 _ended = true;
             Apply();
             Call(Callback::Update);
+            if (step > 0.0f)
+                FireClipEvents(clip, before, _time, false);
         }
     }
     _inStep = false;
     if (_hasDeferredController) {
         _hasDeferredController = false;
         SetController(std::move(_deferredController));
+    }
+}
+
+void Animator::FireClipEvents(const AnimationClip &clip, float from, float to, bool inclusive) {
+    if (clip.events.empty())
+        return;
+    AnimationSystem *system = AnimationSystem::Current();
+    ComponentRegistry *registry = system ? system->componentRegistry() : nullptr;
+    if (!registry)
+        return;
+    // The state times due, then the calls: a called method may switch clips or remove the object.
+    std::vector<std::string> due;
+    float cycle = clip.loop ? clip.length : 0.0f;
+    for (const ClipEvent &e : clip.events) {
+        float base = cycle > 0.0f ? std::floor(from / cycle) * cycle : 0.0f;
+        for (int pass = 0; pass < 1024; ++pass) {
+            float t = base + e.time;
+            if (t > to)
+                break;
+            if (t > from || (inclusive && t >= from))
+                due.push_back(e.method);
+            if (cycle <= 0.0f)
+                break;
+            base += cycle;
+        }
+    }
+    Handle<GameObject> holder(gameObject());
+    for (const std::string &method : due) {
+        GameObject *go = holder.Get();
+        if (!go)
+            return;
+        std::vector<Handle<Component>> receivers;
+        for (const auto &c : go->components())
+            receivers.emplace_back(c.get());
+        bool delivered = false;
+        for (const Handle<Component> &h : receivers)
+            if (Component *c = h.Get(); c && c != this)
+                delivered |= registry->SendMessage(*c, method, {}) == MessageResult::Delivered;
+        if (!delivered && std::find(_warnedEvents.begin(), _warnedEvents.end(), method) == _warnedEvents.end()) {
+            _warnedEvents.push_back(method);
+            Log::Error("Clip event " + method + " of clip " + clip.name + " found no receiver on " + go->name());
+        }
     }
 }
 
@@ -190,6 +243,8 @@ void Animator::EnterState(int state) {
     _entered = true;
     Call(Callback::Enter);
     Apply();
+    if (const AnimatorController::State *s = CurrentState())
+        FireClipEvents(*s->clip, 0.0f, 0.0f, true);
 }
 
 void Animator::Call(Callback which) {
@@ -270,7 +325,9 @@ void Animator::OnDisable() {
 }
 
 void Animator::RegisterType(ComponentRegistry &registry) {
-    registry.Register<Animator>("Animator").Field("controller", &Animator::_controller).Field("speed", &Animator::_speed);
+    registry.Register<Animator>("Animator")
+        .Field("controller", &Animator::_controller)
+        .Field("speed", &Animator::_speed);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -57,8 +57,7 @@ public:
     float normalizedTime() const;
 
     // The first behaviour of type T on the named state, or null.
-    template <class T>
-    T *GetBehaviour(std::string_view clipName) const;
+    template <class T> T *GetBehaviour(std::string_view clipName) const;
 
     // One step of the animation system with the scaled frame delta.
     void Step(float deltaTime);
@@ -82,6 +81,9 @@ private:
     void EnterState(int state);
     void Call(Callback which);
     void Apply();
+    // Calls the events of the clip whose times lie in (from, to] of the state time (from itself too
+    // when inclusive), each pass of a looping clip.
+    void FireClipEvents(const AnimationClip &clip, float from, float to, bool inclusive);
     Target &ResolveTarget(int state);
     const AnimatorController::State *CurrentState() const;
     StateMachineBehaviour *FindBehaviour(std::string_view clipName, bool (*matches)(StateMachineBehaviour *)) const;
@@ -93,6 +95,7 @@ private:
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> _behaviours;
     std::vector<Target> _targets;
     std::vector<std::string> _warnedTriggers;
+    std::vector<std::string> _warnedEvents;
     float _speed = 1.0f;
     int _state = -1;
     int _pendingState = -1;
@@ -104,10 +107,9 @@ private:
     bool _inSystem = false;
 };
 
-template <class T>
-T *Animator::GetBehaviour(std::string_view clipName) const {
+template <class T> T *Animator::GetBehaviour(std::string_view clipName) const {
     return static_cast<T *>(
         FindBehaviour(clipName, [](StateMachineBehaviour *b) { return dynamic_cast<T *>(b) != nullptr; }));
 }
 
-}  // namespace engine
+} // namespace engine

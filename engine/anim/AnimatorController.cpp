@@ -27,15 +27,16 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const nlohmann::js
         State state;
         if (auto it = entry.find("behaviours"); it != entry.end()) {
             if (!it->is_array() || it->size() > static_cast<size_t>(kMaxBehavioursPerState)) {
-                Log::Error("Animator controller " + source + ": behaviours of " + clip->name + " must be a list of at most " +
-                           std::to_string(kMaxBehavioursPerState));
+                Log::Error("Animator controller " + source + ": behaviours of " + clip->name +
+                           " must be a list of at most " + std::to_string(kMaxBehavioursPerState));
             } else {
                 for (const auto &b : *it) {
                     if (!b.is_object() || !b.contains("type") || !b["type"].is_string()) {
                         Log::Error("Animator controller " + source + ": a behaviour of " + clip->name + " has no type");
                         continue;
                     }
-                    state.behaviours.push_back({b["type"].get<std::string>(), b.value("fields", nlohmann::json::object())});
+                    state.behaviours.push_back(
+                        {b["type"].get<std::string>(), b.value("fields", nlohmann::json::object())});
                 }
             }
         }
@@ -49,7 +50,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const nlohmann::js
     if (auto it = json.find("idle"); it != json.end()) {
         int idle = it->is_string() ? controller->FindState(it->get<std::string>()) : -1;
         if (idle < 0)
-            Log::Error("Animator controller " + source + ": the idle clip is not one of its clips; the first clip is used");
+            Log::Error("Animator controller " + source +
+                       ": the idle clip is not one of its clips; the first clip is used");
         else
             controller->_idleState = idle;
     }
@@ -71,4 +73,4 @@ int AnimatorController::FindState(std::string_view clipName) const {
     return -1;
 }
 
-}  // namespace engine
+} // namespace engine

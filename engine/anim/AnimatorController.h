@@ -52,4 +52,4 @@ private:
     int _idleState = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -18,7 +18,8 @@ std::vector<std::shared_ptr<const AnimationClip>> AnimatorOverrideController::an
     return clips;
 }
 
-void AnimatorOverrideController::SetOverride(std::string_view originalClipName, std::shared_ptr<const AnimationClip> clip) {
+void AnimatorOverrideController::SetOverride(std::string_view originalClipName,
+                                             std::shared_ptr<const AnimationClip> clip) {
     if (!_controller || _controller->FindState(originalClipName) < 0) {
         Log::Error("Override of a clip the controller does not have: " + std::string(originalClipName));
         return;
@@ -34,4 +35,4 @@ std::shared_ptr<const AnimationClip> AnimatorOverrideController::GetOverride(std
     return it == _overrides.end() ? nullptr : it->second;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -32,4 +32,4 @@ private:
     std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> _overrides;
 };
 
-}  // namespace engine
+} // namespace engine

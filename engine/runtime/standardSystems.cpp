@@ -36,7 +36,9 @@ std::unique_ptr<AudioBackend> ChooseAudioBackend(const EngineOptions &options) {
 }
 
 void RegisterColliders(ComponentRegistry &registry) {
-    registry.Register<BoxCollider>("BoxCollider").Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+    registry.Register<BoxCollider>("BoxCollider")
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
     registry.Register<SphereCollider>("SphereCollider")
         .Field("center", &SphereCollider::center)
         .Field("radius", &SphereCollider::radius);
@@ -60,13 +62,14 @@ void RegisterColliders(ComponentRegistry &registry) {
         .Field("groundLayerMask", &CharacterController::groundLayerMask);
 }
 
-}  // namespace
+} // namespace
 
 void InstallStandardSystems(Engine &engine) {
     auto *audio = engine.AddSystem(std::make_unique<AudioSystem>(ChooseAudioBackend(engine.options()), engine.time()));
     audio->RegisterAssetType(engine.assets());
     auto *animation = engine.AddSystem(std::make_unique<AnimationSystem>(engine.time()));
     animation->RegisterAssetType(engine.assets());
+    animation->SetComponentRegistry(&engine.components());
     engine.AddSystem(std::make_unique<PhysicsWorld>());
     auto *trees = engine.AddSystem(std::make_unique<BehaviorTreeSystem>());
     trees->RegisterAssetType(engine.assets());
@@ -79,4 +82,4 @@ void InstallStandardSystems(Engine &engine) {
     RegisterColliders(registry);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -9,6 +9,7 @@
 
 #include "app/BattleLauncher.h"
 #include "app/Main.h"
+#include "battle/ai/aiTasks.h"
 #include "app/appComponents.h"
 #include "battle/entity/entityComponents.h"
 #include "battle/manager/battleManagerComponents.h"
@@ -100,6 +101,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterScreenComponents(engine.components());
     RegisterPathFindingComponents(engine.components());
     RegisterPlatformComponents(engine.components());
+    RegisterAITasks(engine);
 }
 
 engine::GameObject *GameApplication::LoadScene(engine::Engine &engine, const std::string &deviceLanguage) {

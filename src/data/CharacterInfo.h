@@ -45,6 +45,8 @@ public:
     float missTime = 0.0f;
     float progressHeight = 0.0f;
     CharacterType characterType = CharacterType::normal;
+    // The body allows taming this enemy.
+    bool enemyCanBeiXunhua = true;
     // The owning character (not owned).
     engine::Handle<engine::Component> entity;
 };

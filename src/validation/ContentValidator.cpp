@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "validation/behaviourTreeRules.h"
 #include "validation/characterBodyCheck.h"
 #include "validation/contentTables.h"
 #include "validation/labelTemplateCheck.h"
@@ -70,6 +71,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckRoundTemplates();
     CheckBattleScenes();
     CheckCharacterBodies(*this, _engine);
+    CheckBehaviourTrees(*this, _engine);
     CheckTasks();
     CheckStringFile();
     CheckLabelTemplates(*this);

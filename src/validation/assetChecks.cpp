@@ -48,8 +48,8 @@ constexpr const char *kSoundCatalog = "audio/sounds.json";
 constexpr const char *kToolSprites = "Tex/";
 constexpr const char *kToolSounds = "audio/";
 // Top-level folders of data files; every other JSON file under the root is a template or a font.
-const std::set<std::string> kDataFolders = {"config", "GameLevel", "Localization", "Anim", "Tex",
-                                            "audio",  "skill",     "buff",         "task", "pathdata"};
+const std::set<std::string> kDataFolders = {"config", "GameLevel", "Localization", "Anim",     "Tex", "audio",
+                                            "skill",  "buff",      "task",         "pathdata", "AI"};
 
 // Sounds the game's code and screens play by path.
 const char *const kCodeSounds[] = {

@@ -17,6 +17,7 @@
 #include "battle/entity/EffectModelPool.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/skill/SkillController.h"
+#include "battle/skill/Spotlight.h"
 #include "battle/talent/TalentManager.h"
 #include "data/BaseBuffModel.h"
 #include "data/BeatenEffectModel.h"
@@ -86,6 +87,7 @@ void CharacterEntity::LoadFinish() {
             talents->Deal(type, TalentModel{this});
         characterInfo.progressHeight = resource->progressHeight;
         characterInfo.characterType = resource->characterType;
+        characterInfo.enemyCanBeiXunhua = resource->enemyCanBeiXunhua;
         characterInfo.canBeHitBack = resource->canBeHitback;
         characterInfo.canBeAttack = resource->canBeAttack;
         characterInfo.isBlock = resource->isBlock;
@@ -120,7 +122,7 @@ void CharacterEntity::Update() {
     if (fightData.hp <= 0)
         return;
     if (aiController)
-        aiController->OnUpdate();
+        aiController->OnUpdate(dt);
     if (buffController)
         buffController->OnUpdate(dt);
     if (beatenController)
@@ -175,6 +177,7 @@ void CharacterEntity::Dead() {
         return;
     _isDying = true;
     ++_lifeGeneration;
+    Spotlight::EndAll(*this);
     if (state == StateType::SkillState)
         StopCurrentSkill();
     // A tap skill still waiting for its aim goes with its caster.
@@ -205,6 +208,7 @@ void CharacterEntity::Clear() {
     if (characterInfo.isDead)
         return;
     characterInfo.isDead = true;
+    Spotlight::EndAll(*this);
     if (skillController)
         skillController->CancelTapWait();
     BaseEntity::Clear();
@@ -378,6 +382,7 @@ void CharacterEntity::PlaySkill(int skillID, bool needMove) {
 }
 
 void CharacterEntity::StopCurrentSkill() {
+    Spotlight::EndAll(*this);
     if (skillController)
         skillController->StopCurrentSkill();
 }

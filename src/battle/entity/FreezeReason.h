@@ -8,12 +8,14 @@
 // leaves the victims of another; the battle pause freezes everything with a reason of its own, so
 // a spotlight ending during a pause leaves the field frozen.
 struct FreezeReason {
-    enum class Kind : uint8_t { Spotlight, Laser, Pause };
+    enum class Kind : uint8_t { Spotlight, Laser, PostEffect, Pause };
 
     // The spotlight of a special skill and its plain freeze variant (one reason for both).
     static constexpr FreezeReason Spotlight() { return {Kind::Spotlight, 0}; }
     // A laser's pause on its victims, told apart by the laser's id.
     static constexpr FreezeReason Laser(int64_t laserId) { return {Kind::Laser, laserId}; }
+    // A post effect's freeze of everyone but its caster, told apart by the caster's id.
+    static constexpr FreezeReason PostEffect(int64_t casterId) { return {Kind::PostEffect, casterId}; }
     // The battle pause (a story, a tutorial, the pause screen, focus loss).
     static constexpr FreezeReason Pause() { return {Kind::Pause, 0}; }
 

@@ -3,6 +3,8 @@
 #include "battle/skill/DelayController.h"
 #include "battle/skill/EffectPathController.h"
 #include "battle/skill/LaserController.h"
+#include "battle/skill/LightController.h"
+#include "battle/skill/LightingEffectController.h"
 #include "battle/skill/LoadEntityController.h"
 #include "battle/skill/MissileMoveController.h"
 #include "battle/skill/SocketController.h"
@@ -32,6 +34,21 @@ void RegisterSkillComponents(engine::ComponentRegistry &registry) {
         .Field("stopEffect", &MissileMoveController::stopEffect)
         .Field("socketID", &MissileMoveController::socketID)
         .Field("needToCal", &MissileMoveController::needToCal);
+    registry.Register<LightController>("LightController");
+    registry.Register<LightingEffectController>("LightingEffectController")
+        .Field("target", &LightingEffectController::target)
+        .Field("tintColor", &LightingEffectController::tintColor)
+        .Field("widthCurve", &LightingEffectController::widthCurve)
+        .Field("stepLength", &LightingEffectController::stepLength)
+        .Field("minCount", &LightingEffectController::minCount)
+        .Field("maxCount", &LightingEffectController::maxCount)
+        .Field("segmentSpreadCoeff", &LightingEffectController::segmentSpreadCoeff)
+        .Field("minStrikeCooldownPair", &LightingEffectController::minStrikeCooldownPair)
+        .Field("maxStrikeCooldownPair", &LightingEffectController::maxStrikeCooldownPair)
+        .Field("zigZagValue", &LightingEffectController::zigZagValue)
+        .Field("duration", &LightingEffectController::duration)
+        .Method("CreateTargetEmpty", &LightingEffectController::CreateTargetEmpty)
+        .Method("StartLightning", &LightingEffectController::StartLightning);
     registry.Register<LaserController>("LaserController")
         .Field("lineRendererList", &LaserController::lineRendererList)
         .Field("speed", &LaserController::speed);

@@ -110,7 +110,7 @@ TEST_F(AnimatorTest, NonLoopingClipHoldsOneFrameAtItsEndThenReturnsToIdle) {
     engine::Animator *animator = MakeBody();
     t.Frame(1);
     animator->SetTrigger("pugong01");
-    t.Frame(1);  // entered, time 0
+    t.Frame(1); // entered, time 0
     ASSERT_EQ(animator->currentClipName(), "pugong01");
     int framesBelowOne = 0;
     while (animator->normalizedTime() < 1.0f && framesBelowOne < 100) {
@@ -156,7 +156,7 @@ TEST_F(AnimatorTest, FramesAndTransformKeysFollowTheClipTime) {
     animator->SetTrigger("ruchang");
     t.Frame(1);
     EXPECT_FLOAT_EQ(child->localPosition().y, 2.0f);
-    t.Frame(15);  // 0.25 s of 0.5 s
+    t.Frame(15); // 0.25 s of 0.5 s
     EXPECT_NEAR(child->localPosition().y, 1.0f, 1e-4f);
     animator->SetTrigger("daiji");
     t.Frame(1);
@@ -166,7 +166,8 @@ TEST_F(AnimatorTest, FramesAndTransformKeysFollowTheClipTime) {
         const char *sprite;
     };
     // Two frames over one looping second: the second frame from 0.5 s, the first again after 1 s.
-    const Case cases[] = {{"start", 0, "hero/daiji_0"}, {"second half", 31, "hero/daiji_1"}, {"looped", 30, "hero/daiji_0"}};
+    const Case cases[] = {
+        {"start", 0, "hero/daiji_0"}, {"second half", 31, "hero/daiji_1"}, {"looped", 30, "hero/daiji_0"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         t.Frame(c.frames);
@@ -209,8 +210,11 @@ TEST_F(AnimatorTest, ClipsAreListedInControllerOrderThroughTheOverrideWrapper) {
 }
 
 TEST_F(AnimatorTest, StateBehavioursGetEnterUpdateExitAndKeepTheirFields) {
-    t.engine().GetSystem<engine::AnimationSystem>()->behaviours().Register<CountingBehaviour>("Counting").Field(
-        "speed", &CountingBehaviour::speed);
+    t.engine()
+        .GetSystem<engine::AnimationSystem>()
+        ->behaviours()
+        .Register<CountingBehaviour>("Counting")
+        .Field("speed", &CountingBehaviour::speed);
     t.assetDir().Write("Anim/speedy.json", R"({"clips": [
         {"name": "daiji", "loop": true},
         {"name": "skill", "length": 0.5, "behaviours": [{"type": "Counting", "fields": {"speed": 2}}]},
@@ -281,9 +285,11 @@ TEST_F(AnimatorTest, MalformedControllersAreReportedAndSkipped) {
     const Case cases[] = {
         {"no clips list", R"({"idle": "a"})", false, "needs a \"clips\" list"},
         {"nothing usable", R"({"clips": [{"length": 1}]})", false, "has no usable clip"},
-        {"bad length", R"({"clips": [{"name": "a", "length": 0}, {"name": "b"}]})", true, "length must be a number above 0"},
+        {"bad length", R"({"clips": [{"name": "a", "length": 0}, {"name": "b"}]})", true,
+         "length must be a number above 0"},
         {"duplicate", R"({"clips": [{"name": "a"}, {"name": "a"}]})", true, "listed twice"},
-        {"bad key", R"({"clips": [{"name": "a", "position": [[0, 1]]}, {"name": "b"}]})", true, "is not [time, x, y, z]"},
+        {"bad key", R"({"clips": [{"name": "a", "position": [[0, 1]]}, {"name": "b"}]})", true,
+         "is not [time, x, y, z]"},
         {"bad idle", R"({"idle": "zz", "clips": [{"name": "a"}]})", true, "the idle clip is not one of its clips"},
         {"not json", "{", false, "not valid JSON"},
     };
@@ -299,4 +305,63 @@ TEST_F(AnimatorTest, MalformedControllersAreReportedAndSkipped) {
     }
 }
 
-}  // namespace
+} // namespace
+
+// Counts the clip events it hears; its second method switches the animator (a callback that
+// changes what fires it).
+class EventListener : public engine::Component {
+public:
+    std::vector<std::string> heard;
+    void Strike() { heard.push_back("Strike@" + std::to_string(scene().time().frameCount())); }
+    void Begin() {
+        heard.push_back("Begin");
+        if (auto *animator = gameObject()->GetComponent<engine::Animator>())
+            animator->SetTrigger("daiji");
+    }
+};
+
+TEST(AnimatorClipEventsTest, EventsCallTheirMethodOncePerPassThroughTheRegistry) {
+    test::TestEngine t;
+    t.engine()
+        .components()
+        .Register<EventListener>("EventListener")
+        .Method("Strike", &EventListener::Strike)
+        .Method("Begin", &EventListener::Begin);
+    t.assetDir().Write("Anim/events.json", R"({"idle": "daiji", "clips": [
+        {"name": "daiji", "length": 0.5, "loop": true, "events": [{"time": 0.25, "method": "Strike"}]},
+        {"name": "skill", "length": 1.0, "events": [{"time": 0, "method": "Begin"}, {"time": 0.5, "method": "Nobody"}]}]})");
+    engine::GameObject *body = t.scene().CreateObject("body");
+    auto *listener = body->AddComponent<EventListener>();
+    auto *animator = body->AddComponent<engine::Animator>();
+    animator->SetController(t.engine().assets().Load<engine::AnimatorController>("Anim/events"));
+    ASSERT_NE(animator->controller(), nullptr);
+    t.Frame(61);
+    // The looping idle passes 0.25 s twice a second: at about frames 15 and 45 of its own time.
+    ASSERT_EQ(listener->heard.size(), 2u) << ::testing::PrintToString(listener->heard);
+    engine::LogCapture log;
+    listener->heard.clear();
+    animator->SetTrigger("skill");
+    t.Frame(60);
+    // Begin fires as the clip starts and switches back to idle at once; the skill's later event
+    // never comes, and the idle's event keeps its rhythm.
+    ASSERT_FALSE(listener->heard.empty());
+    EXPECT_EQ(listener->heard.front(), "Begin");
+    EXPECT_EQ(std::count(listener->heard.begin(), listener->heard.end(), "Begin"), 1);
+    EXPECT_EQ(log.CountContaining("Clip event Nobody"), 0);
+}
+
+TEST(AnimatorClipEventsTest, AnEventNobodyHearsIsLoggedOnceAndBadEventsRefuseTheClip) {
+    test::TestEngine t;
+    t.assetDir().Write("Anim/deaf.json", R"({"idle": "daiji", "clips": [
+        {"name": "daiji", "length": 0.5, "loop": true, "events": [{"time": 0.1, "method": "Nobody"}]}]})");
+    t.assetDir().Write("Anim/bad.json", R"({"idle": "daiji", "clips": [
+        {"name": "daiji", "length": 0.5, "events": [{"time": 0.9, "method": "Late"}]}]})");
+    engine::LogCapture log;
+    engine::GameObject *body = t.scene().CreateObject("deafbody");
+    auto *animator = body->AddComponent<engine::Animator>();
+    animator->SetController(t.engine().assets().Load<engine::AnimatorController>("Anim/deaf"));
+    t.Frame(90);
+    EXPECT_EQ(log.CountContaining("Clip event Nobody of clip daiji found no receiver on deafbody"), 1);
+    EXPECT_EQ(t.engine().assets().Load<engine::AnimatorController>("Anim/bad"), nullptr);
+    EXPECT_EQ(log.CountContaining("an event needs a method name and a time from 0 to the clip's length"), 1);
+}

@@ -2,10 +2,9 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Swaps the caster's normal and special skill lists for a time. Its action is not written yet:
-// firing it does nothing.
+// Swaps the caster's normal and special skill lists for a time.
 class ChangeSkillEvent : public BaseSAEvent {
 public:
     ChangeSkillEvent() : BaseSAEvent(SkillEventType::ChangeSkill) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };

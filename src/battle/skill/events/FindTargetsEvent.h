@@ -2,9 +2,9 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Refills the caster's target list. Its action is not written yet: firing it does nothing.
+// Refills the caster's target list.
 class FindTargetsEvent : public BaseSAEvent {
 public:
     FindTargetsEvent() : BaseSAEvent(SkillEventType::FindTarget) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };

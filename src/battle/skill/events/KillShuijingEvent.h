@@ -2,9 +2,9 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Kills the crystal. Its action is not written yet: firing it does nothing.
+// Kills the crystal.
 class KillShuijingEvent : public BaseSAEvent {
 public:
     KillShuijingEvent() : BaseSAEvent(SkillEventType::KillShuijing) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };

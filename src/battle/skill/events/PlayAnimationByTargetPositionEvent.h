@@ -2,10 +2,9 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Plays the clip whose angle range holds the direction to a target. Its action is not written yet:
-// firing it does nothing.
+// Plays the clip whose angle range holds the direction to a target.
 class PlayAnimationByTargetPositionEvent : public BaseSAEvent {
 public:
     PlayAnimationByTargetPositionEvent() : BaseSAEvent(SkillEventType::PlayAnimationByTargetPosition) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };

@@ -2,9 +2,9 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Plays a sound. Its action is not written yet: firing it does nothing.
+// Plays a sound.
 class PlayAudioEvent : public BaseSAEvent {
 public:
     PlayAudioEvent() : BaseSAEvent(SkillEventType::PlayAudio) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };

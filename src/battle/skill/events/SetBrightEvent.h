@@ -2,9 +2,9 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Undoes the darkening of SetDarkEvent. Its action is not written yet: firing it does nothing.
+// Undoes the darkening of SetDarkEvent.
 class SetBrightEvent : public BaseSAEvent {
 public:
     SetBrightEvent() : BaseSAEvent(SkillEventType::SetBright) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };

@@ -2,10 +2,9 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Darkens and freezes every other entity and enlarges the caster. Its action is not written yet:
-// firing it does nothing.
+// Darkens and freezes every other entity and enlarges the caster.
 class SetDarkEvent : public BaseSAEvent {
 public:
     SetDarkEvent() : BaseSAEvent(SkillEventType::SetDark) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };

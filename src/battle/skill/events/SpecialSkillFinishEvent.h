@@ -2,10 +2,9 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Lets the player interrupt the running skill. Its action is not written yet: firing it does
-// nothing.
+// Lets the player interrupt the running skill.
 class SpecialSkillFinishEvent : public BaseSAEvent {
 public:
     SpecialSkillFinishEvent() : BaseSAEvent(SkillEventType::SpecialSkillFinish) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };

@@ -2,10 +2,9 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Lets the caster move during the skill at a given speed. Its action is not written yet: firing it
-// does nothing.
+// Lets the caster move during the skill at a given speed.
 class StartMoveEvent : public BaseSAEvent {
 public:
     StartMoveEvent() : BaseSAEvent(SkillEventType::StartMove) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };

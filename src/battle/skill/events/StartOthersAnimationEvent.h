@@ -2,9 +2,9 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Undoes StopOthersAnimationEvent. Its action is not written yet: firing it does nothing.
+// Undoes StopOthersAnimationEvent.
 class StartOthersAnimationEvent : public BaseSAEvent {
 public:
     StartOthersAnimationEvent() : BaseSAEvent(SkillEventType::StartOthersAnimation) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };

@@ -2,10 +2,9 @@
 
 #include "battle/skill/events/BaseSAEvent.h"
 
-// Freezes the animation of every other entity and enlarges the caster. Its action is not written
-// yet: firing it does nothing.
+// Freezes the animation of every other entity and enlarges the caster.
 class StopOthersAnimationEvent : public BaseSAEvent {
 public:
     StopOthersAnimationEvent() : BaseSAEvent(SkillEventType::StopOthersAnimation) {}
-    void OnEventStart() override {}
+    void OnEventStart() override;
 };

@@ -1,0 +1,8 @@
+#include "battle/skill/events/SpecialSkillFinishEvent.h"
+
+#include "battle/entity/CharacterEntity.h"
+
+void SpecialSkillFinishEvent::OnEventStart() {
+    if (CharacterEntity *caster = _entity.Get())
+        caster->characterInfo.skillCanConcel = true;
+}
