@@ -12,10 +12,12 @@
 #include <string>
 #include <system_error>
 
+#include "app/BattleLauncher.h"
 #include "app/Main.h"
 #include "battle/ai/aiTasks.h"
 #include "app/appComponents.h"
 #include "battle/entity/entityComponents.h"
+#include "battle/manager/battleManagerComponents.h"
 #include "battle/skill/skillComponents.h"
 #include "data/dataComponents.h"
 #include "effects/effectComponents.h"
@@ -104,6 +106,9 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
         {"size", "WxH", "logical resolution the game draws at (default 1280x720)"},
         {"ads", "MODE", "rewarded videos: off (default), simulated, or script:FILE (a JSON list of outcomes)"},
         {"debug-labels", "", "show the holder's name over every hit-point bar"},
+        {"level", "ID", "play the battle of this level at once (without the flow screens)"},
+        {"difficulty", "D", "the difficulty of --level, 0 to 4 (default 0)"},
+        {"battle-log", "FILE", "with --level: write every frame's entities and every notification to FILE"},
     };
 }
 
@@ -112,6 +117,7 @@ void GameApplication::RegisterComponents(engine::Engine &engine) {
     RegisterDataComponents(engine.components());
     RegisterSkillComponents(engine.components());
     RegisterEntityComponents(engine.components());
+    RegisterBattleManagerComponents(engine.components());
     RegisterEffectComponents(engine);
     RegisterFrameworkComponents(engine);
     RegisterViewComponents(engine.components());
@@ -143,12 +149,26 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
         options.dataDirectory = *dir;
     std::optional<long long> seed = cli.IntValue("seed");
     std::optional<long long> frames = cli.IntValue("frames");
+    std::optional<long long> level = cli.IntValue("level");
+    std::optional<long long> difficulty = cli.IntValue("difficulty");
     if (!cli.error().empty()) {
         std::fprintf(stderr, "quillon: %s\n", cli.error().c_str());
         return 2;
     }
     if (seed)
         options.seed = static_cast<uint64_t>(*seed);
+    if (level && (*level < 1 || *level > 1000)) {
+        std::fprintf(stderr, "quillon: --level must be a level id\n");
+        return 2;
+    }
+    if (difficulty && (*difficulty < 0 || *difficulty > 4)) {
+        std::fprintf(stderr, "quillon: --difficulty must be 0 to 4\n");
+        return 2;
+    }
+    if ((difficulty || cli.Has("battle-log")) && !level) {
+        std::fprintf(stderr, "quillon: --difficulty and --battle-log need --level\n");
+        return 2;
+    }
     if (frames && *frames < 0) {
         std::fprintf(stderr, "quillon: --frames must not be negative\n");
         return 2;
@@ -187,6 +207,14 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
     Main::CreateManagers(engine);
     engine::GameObject *scene = LoadScene(engine, cli.Value("lang").value_or(""));
     int exitCode = 0;
+    BattleLauncher::exitCode = 0;
+    if (scene && level) {
+        engine::GameObject *holder = engine.scene().CreateObject("BattleLauncher");
+        auto *launcher = holder->AddComponent<BattleLauncher>();
+        launcher->options.level = static_cast<int>(*level);
+        launcher->options.difficulty = difficulty ? static_cast<int>(*difficulty) : 0;
+        launcher->options.battleLog = cli.Value("battle-log").value_or("");
+    }
     if (!scene || !scene->GetComponentInChildren<Main>()) {
         exitCode = 1;
     } else {
@@ -194,7 +222,7 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
         int64_t ran = options.headless ? engine.RunFixed(limit) : engine.RunRealtime(limit);
         engine.Quit();
         engine::Log::Info("Ran " + std::to_string(ran) + " frames");
-        if (Main::StartupFailed())
+        if (Main::StartupFailed() || BattleLauncher::exitCode != 0)
             exitCode = 1;
     }
     // The managers hold the engine's stores: the scene and they go before the engine does.

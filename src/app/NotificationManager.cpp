@@ -62,7 +62,18 @@ void NotificationManager::SendNotification(std::string_view name, std::optional<
     SendNotification(NotificationData(std::string(name), std::move(data), std::move(callBack)));
 }
 
+int NotificationManager::AddSendWatcher(SendWatcher watcher) {
+    _watchers.emplace_back(_nextWatcherId, std::move(watcher));
+    return _nextWatcherId++;
+}
+
+void NotificationManager::RemoveSendWatcher(int id) {
+    std::erase_if(_watchers, [id](const auto &w) { return w.first == id; });
+}
+
 void NotificationManager::SendNotification(const NotificationData &notification) {
+    for (size_t i = 0; i < _watchers.size(); ++i)
+        _watchers[i].second(notification);
     auto it = m_viewObserversDict.find(notification.Name());
     if (it == m_viewObserversDict.end()) {
         engine::Log::Error("GlobalUIVariable : '" + notification.Name() +

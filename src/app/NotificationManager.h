@@ -38,6 +38,12 @@ public:
     // How many observers the name has.
     size_t ObserverCount(std::string_view name) const;
 
+    // Watchers see every notification before its observers do, also one nobody observes (the
+    // battle log and the tests' recorders). A watcher must not send notifications itself.
+    using SendWatcher = std::function<void(const NotificationData &)>;
+    int AddSendWatcher(SendWatcher watcher);
+    void RemoveSendWatcher(int id);
+
     void SendNotification(std::string_view name);
     void SendNotification(std::string_view name, std::optional<NotificationArgs> data);
     void SendNotification(std::string_view name, std::optional<NotificationArgs> data, std::any sender);
@@ -51,4 +57,6 @@ private:
     // Shared so that a dispatch keeps walking its list when an observer removes the name's last
     // entry (which drops the name from the map) in the middle of it.
     std::map<std::string, std::shared_ptr<ObserverList>, std::less<>> m_viewObserversDict;
+    std::vector<std::pair<int, SendWatcher>> _watchers;
+    int _nextWatcherId = 1;
 };

@@ -33,7 +33,7 @@ double Now() {
 
 bool BattlePaused() {
     MyGameManager *game = Main::GetGameManager();
-    return game && game->isPause;
+    return game && game->isPause();
 }
 
 // Truncated toward zero, kept inside int's range.

@@ -49,6 +49,8 @@ std::vector<ContentProblem> ContentValidator::Run() {
     _problems.clear();
     _textIds.clear();
     _enemyTypes.clear();
+    _enemyPaths.clear();
+    _enemyCanDie.clear();
     _levelIds.clear();
     _chapters.clear();
     _checkedTemplates.clear();
@@ -67,6 +69,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckEnemies(tables);
     CheckChapters(tables);
     CheckRoundTemplates();
+    CheckBattleScenes();
     CheckCharacterBodies(*this, _engine);
     CheckBehaviourTrees(*this, _engine);
     CheckTasks();

@@ -92,6 +92,11 @@ private:
     void CheckChapters(const Tables &tables);
     void CheckRoundTemplates();
     void CheckRoundTemplate(const std::string &path);
+    // Whether the enemy of that type has a body whose hits land (the round can end); the missing
+    // path is reported at the naming line.
+    bool EnemyCanDie(int type, const std::string &file, int line);
+    // The battle scene objects, the crystals and the tap marker the battle set-up spawns.
+    void CheckBattleScenes();
     // Character bodies.
     void CheckCharacterTemplate(const std::string &path, const std::string &file, int line);
     // Skills, buffs and the other token files.
@@ -123,6 +128,8 @@ private:
     std::set<std::string> _sizeChecked;
     std::set<int> _textIds;
     std::set<int> _enemyTypes;
+    std::map<int, std::string> _enemyPaths;
+    std::map<std::string, bool> _enemyCanDie;
     std::set<int> _levelIds;
     std::map<int, std::vector<int>> _chapters;
     std::set<int> _checkedSkills;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/CharacterResource.h"
 #include "data/GameLevelModel.h"
 #include "data/JsonLineIndex.h"
 #include "data/dataPaths.h"
@@ -117,13 +118,20 @@ void ContentValidator::CheckRoundTemplate(const std::string &path) {
                 if (round.enemyList.empty())
                     Problem(file, lines.LineNear(roundPointer),
                             "round " + std::to_string(r + 1) + " of " + name + " has no enemies and would never end");
+                bool canEnd = false;
                 for (size_t e = 0; e < round.enemyList.size(); ++e) {
                     int type = round.enemyList[e].enemyType;
                     if (type == GameLevelModel::kStandInEnemyType)
                         type = 0;
-                    RequireEnemy(type, file,
-                                 lines.LineNear(roundPointer + "/enemyList/" + std::to_string(e) + "/enemyType"));
+                    int line = lines.LineNear(roundPointer + "/enemyList/" + std::to_string(e) + "/enemyType");
+                    RequireEnemy(type, file, line);
+                    if (EnemyCanDie(type, file, line))
+                        canEnd = true;
                 }
+                if (!round.enemyList.empty() && !canEnd)
+                    Problem(file, lines.LineNear(roundPointer),
+                            "round " + std::to_string(r + 1) + " of " + name +
+                                " has no enemy that can die and would never end");
             }
         }
         for (const auto &[scene, list] : _chapters)
@@ -135,4 +143,29 @@ void ContentValidator::CheckRoundTemplate(const std::string &path) {
     }
     _engine.scene().Destroy(go);
     _engine.scene().FlushDestroyed();
+}
+
+bool ContentValidator::EnemyCanDie(int type, const std::string &file, int line) {
+    auto row = _enemyPaths.find(type);
+    if (row == _enemyPaths.end())
+        return false;
+    if (row->second.empty()) {
+        Problem(file, line, "enemy type " + std::to_string(type) + " has no body path in config/enemy_property");
+        return false;
+    }
+    auto known = _enemyCanDie.find(row->second);
+    if (known != _enemyCanDie.end())
+        return known->second;
+    bool canDie = false;
+    {
+        engine::LogCapture quiet;
+        if (engine::GameObject *body = _engine.Instantiate(row->second)) {
+            auto *resource = body->GetComponentInChildren<CharacterResource>(true);
+            canDie = !resource || resource->canBeAttack;
+            _engine.scene().Destroy(body);
+            _engine.scene().FlushDestroyed();
+        }
+    }
+    _enemyCanDie[row->second] = canDie;
+    return canDie;
 }

@@ -156,8 +156,10 @@ void ContentValidator::CheckTables(Tables &tables) {
 
     for (const auto &row : tables.texts)
         _textIds.insert(row->ID);
-    for (const auto &row : tables.enemies)
+    for (const auto &row : tables.enemies) {
         _enemyTypes.insert(row->type);
+        _enemyPaths.emplace(row->type, row->path);
+    }
     for (const auto &row : tables.levelDrop)
         _levelIds.insert(row->ID);
     progressrules::CheckLevelIds(*this, TextFile(datapaths::kLevelDropTable));

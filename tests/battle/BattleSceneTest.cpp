@@ -368,9 +368,9 @@ TEST(BattleKindsSceneTest, TheKindsFightPayReviveAndLose) {
     ASSERT_TRUE(hero->characterInfo.isDead);
     EXPECT_EQ(bus.Count(std::string(G::ZhujueDead)), 1u);
     EXPECT_EQ(b.entities().playerEntity.Get(), hero) << "the hero stays registered";
-    Main::GetGameManager()->isPause = true;
+    Main::GetGameManager()->Pause(PauseReason::PauseScreen());
     b.Seconds(2.0f);
-    Main::GetGameManager()->isPause = false;
+    Main::GetGameManager()->Resume(PauseReason::PauseScreen());
     b.Seconds(14.8f);
     EXPECT_TRUE(hero->characterInfo.isDead);
     b.Seconds(0.4f);

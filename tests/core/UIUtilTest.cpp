@@ -67,11 +67,11 @@ TEST_F(CooldownOverlayTest, PauseHoldsTheOverlayButNotItsEnd) {
     game.Frame(60);
     const float fill = image->fillAmount;
     const std::string text = label->text;
-    Main::GetGameManager()->isPause = true;
+    Main::GetGameManager()->Pause(PauseReason::PauseScreen());
     game.Frame(60);
     EXPECT_EQ(image->fillAmount, fill);
     EXPECT_EQ(label->text, text);
-    Main::GetGameManager()->isPause = false;
+    Main::GetGameManager()->Resume(PauseReason::PauseScreen());
     game.Frame(1);
     EXPECT_NEAR(image->fillAmount, (4.0f - 121.0f / 60.0f) / 10.0f, 1e-4f) << "the paused second counted";
     game.Frame(120);

@@ -46,8 +46,7 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
         return first;
     };
     std::vector<Case> cases = {
-        {"shown, then hidden after both animations",
-         false,
+        {"shown, then hidden after both animations", false,
          [&](test::ViewFixture &v) {
              show(v);
              v.Run(1.0f);
@@ -63,8 +62,7 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
              v.Run(1.0f);
          },
          {"OnCreateView", "ViewBind", "OnOpen", "ReOpen", "OnOpenAnimStart", "OnOpenAnimEnd"}},
-        {"hidden during the bring-in: the bring-in completes first",
-         false,
+        {"hidden during the bring-in: the bring-in completes first", false,
          [&](test::ViewFixture &v) {
              show(v);
              v.Run(0.1f);
@@ -72,16 +70,14 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
              v.Run(1.0f);
          },
          shownAndHidden},
-        {"hidden before the bring-in ever ran",
-         false,
+        {"hidden before the bring-in ever ran", false,
          [&](test::ViewFixture &v) {
              show(v);
              hide(v);
              v.Run(1.0f);
          },
          shownAndHidden},
-        {"shown again after the bring-back: created again from the cache",
-         false,
+        {"shown again after the bring-back: created again from the cache", false,
          [&](test::ViewFixture &v) {
              show(v);
              v.Run(1.0f);
@@ -91,8 +87,7 @@ TEST(UIManagerLifecyclePathsTest, HooksRunInOrderOnEveryLifecyclePath) {
              v.Run(1.0f);
          },
          then(shownAndHidden, {"OnCreateView", "ViewBind", "OnOpen", "OnOpenAnimStart", "OnOpenAnimEnd"})},
-        {"unloaded on close",
-         true,
+        {"unloaded on close", true,
          [&](test::ViewFixture &v) {
              show(v);
              v.Run(1.0f);
@@ -288,10 +283,16 @@ TEST_F(UIManagerLifecycleTest, BackViewsGoFirstAndOthersLast) {
     f.ui().ShowPersistentView("A", false);
     f.ui().ShowPersistentView("B", true);
     f.ui().ShowPersistentView("C", false);
-    ASSERT_EQ(root->childCount(), 3);
-    EXPECT_EQ(root->GetChild(0)->name(), "B");
-    EXPECT_EQ(root->GetChild(1)->name(), "A");
-    EXPECT_EQ(root->GetChild(2)->name(), "C");
+    // The root also holds the screen shatter's pieces, which are no views.
+    std::vector<std::string> views;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (root->GetChild(i)->name() != "UIFragment" && root->GetChild(i)->name() != "Quad")
+            views.push_back(root->GetChild(i)->name());
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(views[0], "B");
+    EXPECT_EQ(views[1], "A");
+    EXPECT_EQ(views[2], "C");
+    EXPECT_EQ(root->GetChild(0)->name(), "B") << "a back view goes before everything";
 }
 
 TEST_F(UIManagerLifecycleTest, HidingTwiceOrHidingAnUnknownNameDoesNothing) {

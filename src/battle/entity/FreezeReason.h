@@ -5,7 +5,8 @@
 
 // Why an entity is frozen. An entity is frozen while it holds any reason, and each undo lifts
 // only its own: a spotlight's release leaves a laser's victims frozen, and one laser's release
-// leaves the victims of another.
+// leaves the victims of another; the battle pause freezes everything with a reason of its own, so
+// a spotlight ending during a pause leaves the field frozen.
 struct FreezeReason {
     enum class Kind : uint8_t { Spotlight, Laser, PostEffect, Pause };
 
@@ -15,7 +16,7 @@ struct FreezeReason {
     static constexpr FreezeReason Laser(int64_t laserId) { return {Kind::Laser, laserId}; }
     // A post effect's freeze of everyone but its caster, told apart by the caster's id.
     static constexpr FreezeReason PostEffect(int64_t casterId) { return {Kind::PostEffect, casterId}; }
-    // The battle flow's pause.
+    // The battle pause (a story, a tutorial, the pause screen, focus loss).
     static constexpr FreezeReason Pause() { return {Kind::Pause, 0}; }
 
     auto operator<=>(const FreezeReason &) const = default;

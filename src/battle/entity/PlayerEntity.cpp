@@ -32,7 +32,7 @@ SelfTeamManager *Team() {
 
 bool Paused() {
     MyGameManager *game = Main::GetGameManager();
-    return game && game->isPause;
+    return game && game->isPause();
 }
 
 } // namespace
@@ -44,6 +44,8 @@ void PlayerEntity::LoadFinish() {
     isEnemy = false;
     if (!go)
         return;
+    // The battlefield input picks the hero on its own layer.
+    SetLayer("Player", gameObject());
     AddYingziEffect();
     if (EntityManager *entities = Main::GetEntityManager())
         entities->playerEntity = engine::Handle<CharacterEntity>(this);
@@ -126,6 +128,9 @@ void PlayerEntity::Clear() {
 }
 
 void PlayerEntity::OnLeaveScene() {
+    // Mended: a revival started before leaving no longer revives the hero of a later battle.
+    reliveCor.Stop();
+    reliveCor2.Stop();
     CharacterEntity::OnLeaveScene();
     kinds::Notify(GlobalUIVariables::CloseSwitchZhujueViewAction);
     kinds::Notify(GlobalUIVariables::CloseSwitchCareerViewAction);

@@ -57,7 +57,8 @@ public:
     // null) gets SetLarge / SetSmall, the others the action.
     void SetDarkWithoutEntity(BaseEntity *entity);
     void SetBrightWithoutEntity(BaseEntity *entity);
-    // The animation freeze takes the spotlight's reason unless given another (the post effect's).
+    // The animation freeze takes the spotlight's reason unless given another (the post effect's,
+    // the battle pause's).
     void StopOthersAnimationWithoutEntity(BaseEntity *entity, FreezeReason reason = FreezeReason::Spotlight());
     void StartOthersAnimationWithoutEntity(BaseEntity *entity, FreezeReason reason = FreezeReason::Spotlight());
 

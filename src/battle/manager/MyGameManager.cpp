@@ -1,10 +1,17 @@
 #include "battle/manager/MyGameManager.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "app/GlobalUIVariables.h"
 #include "app/Main.h"
+#include "app/NotificationManager.h"
 #include "app/SettingsKeys.h"
+#include "battle/manager/EntityManager.h"
 #include "battle/manager/LanguageManager.h"
+#include "battle/manager/SelfTeamManager.h"
+#include "battle/manager/battleAssets.h"
+#include "core/AudioManager.h"
 #include "engine/assets/SettingsStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Sequence.h"
@@ -16,6 +23,8 @@
 #include "progress/UnlockManager.h"
 #include "progress/WatchMovieManager.h"
 #include "progress/storedValues.h"
+#include "ui/framework/Label3DManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -154,4 +163,94 @@ bool MyGameManager::CreditBattleDrops() {
         coins.SetTalentStone(static_cast<TalentType>(dropTianfushiType), dropTianfushiLevel, 1);
     ResetBattleDrops();
     return tx.Commit("the battle's drops");
+}
+
+bool MyGameManager::IsPausedBy(PauseReason reason) const {
+    return std::find(_pauseReasons.begin(), _pauseReasons.end(), reason) != _pauseReasons.end();
+}
+
+void MyGameManager::Pause(PauseReason reason) {
+    if (IsPausedBy(reason))
+        return;
+    _pauseReasons.push_back(reason);
+    if (_pauseReasons.size() == 1)
+        if (EntityManager *entities = Main::GetEntityManager())
+            entities->StopOthersAnimationWithoutEntity(nullptr, FreezeReason::Pause());
+}
+
+void MyGameManager::Resume(PauseReason reason) {
+    auto it = std::find(_pauseReasons.begin(), _pauseReasons.end(), reason);
+    if (it == _pauseReasons.end())
+        return;
+    _pauseReasons.erase(it);
+    if (_pauseReasons.empty())
+        if (EntityManager *entities = Main::GetEntityManager())
+            entities->StartOthersAnimationWithoutEntity(nullptr, FreezeReason::Pause());
+}
+
+void MyGameManager::ClearPause() {
+    if (_pauseReasons.empty())
+        return;
+    _pauseReasons.clear();
+    if (EntityManager *entities = Main::GetEntityManager())
+        entities->StartOthersAnimationWithoutEntity(nullptr, FreezeReason::Pause());
+}
+
+engine::SequenceHandle MyGameManager::StartBattleSequence(engine::Sequence body) {
+    Main *host = Main::GetInstance();
+    if (!host) {
+        engine::Log::Error("A battle sequence has no host; it does not run");
+        return {};
+    }
+    std::erase_if(_battleSequences, [](const engine::SequenceHandle &h) { return !h.IsRunning(); });
+    engine::SequenceHandle handle = host->StartSequence(std::move(body));
+    _battleSequences.push_back(handle);
+    return handle;
+}
+
+void MyGameManager::EndBattleSequences() {
+    ++battleGeneration;
+    std::vector<engine::SequenceHandle> running = std::move(_battleSequences);
+    _battleSequences.clear();
+    for (engine::SequenceHandle &handle : running)
+        handle.Stop();
+}
+
+size_t MyGameManager::runningBattleSequences() const {
+    return static_cast<size_t>(std::count_if(_battleSequences.begin(), _battleSequences.end(),
+                                             [](const engine::SequenceHandle &h) { return h.IsRunning(); }));
+}
+
+void MyGameManager::BackToMainView() {
+    Main::isFighting = false;
+    EndBattleSequences();
+    ClearPause();
+    if (EntityManager *entities = Main::GetEntityManager())
+        entities->OnLeaveScene();
+    Label3DManager::Clear3DProgress();
+    if (UIManager *ui = Main::GetUIManager())
+        ui->HidePersistentView(battleassets::kArmsControlView);
+    if (NotificationManager *bus = Main::GetNotificationManager()) {
+        bus->SendNotification(GlobalUIVariables::CloseJingshiView);
+        bus->SendNotification(GlobalUIVariables::OpenGameView, NotificationArgs{true});
+    }
+    if (AudioManager *audio = Main::GetAudioManager()) {
+        if (!SelfTeamManager::currentMusic.empty())
+            audio->StopAudio(SelfTeamManager::currentMusic);
+        // Mended: the boss music of a last round no longer plays on over the home map.
+        audio->StopAudio(std::string(battleassets::kBossMusic));
+    }
+}
+
+int MyGameManager::StarsFor(int64_t hp, int64_t maxHp) {
+    if (maxHp <= 0)
+        return 0;
+    double q = static_cast<double>(hp) / static_cast<double>(maxHp);
+    if (q > 0.85)
+        return 3;
+    if (q > 0.5)
+        return 2;
+    if (q > 0)
+        return 1;
+    return 0;
 }

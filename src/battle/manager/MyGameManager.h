@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/manager/LanguageType.h"
+#include "battle/manager/PauseReason.h"
+#include "engine/core/Sequence.h"
 #include "progress/progressSettings.h"
 
 class CharacterLevelManager;
@@ -53,14 +57,40 @@ public:
     // screen pays nothing. False, with nothing paid and the tallies kept, when not saved.
     static bool CreditBattleDrops();
 
+    // The battle pause: paused while any reason holds. The first reason freezes every entity with
+    // the pause's freeze reason, the last resume thaws them; a reason held twice counts once.
+    bool isPause() const { return !_pauseReasons.empty(); }
+    bool IsPausedBy(PauseReason reason) const;
+    void Pause(PauseReason reason);
+    void Resume(PauseReason reason);
+    // Lifts every reason at once (a battle's end or start).
+    void ClearPause();
+
+    // Battle sequences (rounds, tutorials, the win's follow-ups) run on Main and carry the
+    // generation of the battle that started them: leaving or starting a battle stops them all and
+    // begins a new generation, and a body checks its generation after every wait.
+    static inline uint64_t battleGeneration = 1;
+    static bool IsCurrentBattle(uint64_t generation) { return generation == battleGeneration; }
+    // Starts the body on Main and keeps its handle; an empty handle (logged) without Main.
+    engine::SequenceHandle StartBattleSequence(engine::Sequence body);
+    // Stops every battle sequence and begins a new generation.
+    void EndBattleSequences();
+    size_t runningBattleSequences() const;
+
+    // The way back from a battle to the home map (victory and defeat screens, the pause screen's
+    // leave): battle sequences stopped, the registry emptied, every world bar cleared, the battle
+    // view hidden, the home map opened, the scene's and the boss music stopped.
+    void BackToMainView();
+
+    // Stars for the crystal's remaining share: above 0.85 three, above 0.5 two, above 0 one,
+    // else 0 (nothing is recorded then).
+    static int StarsFor(int64_t hp, int64_t maxHp);
+
     KillEnemyCountManager &killEnemyCountManager() { return *_killEnemyCountManager; }
     UnlockManager &unlockManager() { return *_unlockManager; }
     LevelManager &levelManager() { return *_levelManager; }
     CharacterLevelManager &characterLevelManager() { return *_characterLevelManager; }
     LanguageManager &languageManager() { return *_languageManager; }
-
-    // True while the battle is held for a boss story or a tutorial step.
-    bool isPause = false;
 
     // Objects the battle start waits for, and how many have loaded.
     static inline int loadingObjectNumberStartFightScene = 0;
@@ -91,6 +121,8 @@ public:
     static inline int videoDuration = 0;
 
 private:
+    std::vector<PauseReason> _pauseReasons;
+    std::vector<engine::SequenceHandle> _battleSequences;
     engine::SettingsStore &_settings;
     progress::SettingsBinding _binding;
     std::unique_ptr<KillEnemyCountManager> _killEnemyCountManager;

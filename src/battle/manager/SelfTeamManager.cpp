@@ -8,6 +8,7 @@
 #include "battle/entity/EnemyEntity.h"
 #include "battle/entity/SlotEntity.h"
 #include "battle/manager/EntityManager.h"
+#include "battle/manager/SlotPlayerEntity.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ void SelfTeamManager::Clear() {
     backList.clear();
     target = {};
     shuijingEntity = {};
+    if (SlotPlayerEntity *slot = slotPlayerEntity.Get())
+        slot->Clear();
+    slotPlayerEntity = {};
+    slotList.clear();
+    input.Reset();
 }
 
 void SelfTeamManager::RevivePlayer() {

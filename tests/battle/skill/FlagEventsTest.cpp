@@ -150,12 +150,14 @@ TEST(FlagEventsTest, APostEffectFreezesTheOthersTwiceItsDurationStretchedByThePa
         EXPECT_FALSE(caster->isStop());
         int frames = 0;
         while (other->isStop() && frames < 400) {
-            if (c.pause)
-                Main::GetGameManager()->isPause = frames >= 75 && frames < 105;
+            if (c.pause && frames >= 75 && frames < 105)
+                Main::GetGameManager()->Pause(PauseReason::PauseScreen());
+            else
+                Main::GetGameManager()->Resume(PauseReason::PauseScreen());
             s.b().Frame();
             ++frames;
         }
-        Main::GetGameManager()->isPause = false;
+        Main::GetGameManager()->Resume(PauseReason::PauseScreen());
         EXPECT_NEAR(frames, c.expectedFrames, 3);
     }
 }

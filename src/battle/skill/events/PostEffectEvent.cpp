@@ -44,7 +44,7 @@ engine::Sequence PostEffectEvent::StartAnimationCor(engine::Handle<CharacterEnti
     while (counted < duration) {
         co_await engine::NextFrame{};
         MyGameManager *game = Main::GetGameManager();
-        if (!game || !game->isPause)
+        if (!game || !game->isPause())
             counted += engine::Engine::Current().time().deltaTime();
     }
     EntityManager *entities = Main::GetEntityManager();

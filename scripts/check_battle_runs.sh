@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Plays battles headless without the flow screens, each on a fresh store: level 3 twice with seed
+# 7 (the two logs and their hashes must be equal), level 12 (the boss story), and a level that does
+# not exist (refused, exit code 1). No run may log an error besides the first-launch language line.
+# A run that ends prints "victory, N stars" or "defeat"; one cut off by --frames prints "no result".
+# Usage: check_battle_runs.sh GAME ASSETS_DIR [FRAMES]
+set -euo pipefail
+game="$1"
+assets="$2"
+frames="${3:-3000}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+run() { # name level extra...
+  local name="$1" level="$2"
+  shift 2
+  set +e
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --frames "$frames" --lang English --assets "$assets" \
+    --data-dir "$work/$name.data" --level "$level" --seed 7 --battle-log "$work/$name.log" "$@" >"$work/$name.out" 2>&1
+  echo $? >"$work/$name.code"
+  set -e
+}
+
+fail() {
+  echo "FAIL: $1"
+  cat "$work/$2.out"
+  exit 1
+}
+
+for name in a b; do run "$name" 3; done
+run story 12
+run missing 999
+
+for name in a b story; do
+  [[ "$(cat "$work/$name.code")" == 0 ]] || fail "run $name exited $(cat "$work/$name.code")" "$name"
+  errors="$(grep '^\[error\]' "$work/$name.out" | grep -vx '\[error\] English' || true)"
+  [[ -z "$errors" ]] || fail "run $name logged errors" "$name"
+  grep -Eq '^(victory, [0-3] stars|defeat|no result)$' "$work/$name.out" || fail "run $name printed no result line" "$name"
+  grep -q '^battle log hash [0-9a-f]\{16\}$' "$work/$name.out" || fail "run $name printed no hash" "$name"
+done
+cmp -s "$work/a.log" "$work/b.log" || fail "two runs with seed 7 wrote different logs" a
+[[ "$(grep '^battle log hash' "$work/a.out")" == "$(grep '^battle log hash' "$work/b.out")" ]] ||
+  fail "two runs with seed 7 printed different hashes" b
+grep -q '^n [0-9]* SetBoValue 1 ' "$work/a.log" || fail "level 3 started no round" a
+[[ "$(cat "$work/missing.code")" == 1 ]] || fail "a missing level was not refused" missing
+grep -qx 'refused' "$work/missing.out" || fail "a missing level printed no refusal" missing
+echo "battle runs: $(grep -E '^(victory|defeat|no result)' "$work/a.out"), hash $(grep '^battle log hash' "$work/a.out" | cut -d' ' -f4)"
