@@ -83,6 +83,11 @@ void BattleLauncher::Start() {
             }
         });
     }
+    // Without a level the run only records the screens' notifications (the boot-to-level check).
+    if (options.level == 0) {
+        _stage = Stage::Recording;
+        return;
+    }
     if (!SetUpBattle(options.level, options.difficulty)) {
         exitCode = 1;
         Finish("refused");
@@ -127,7 +132,11 @@ void BattleLauncher::Finish(const std::string &result) {
 void BattleLauncher::OnDestroy() {
     if (NotificationManager *bus = Main::GetNotificationManager())
         bus->RemoveSendWatcher(_watcher);
-    if (!_printed) {
+    if (_stage == Stage::Recording) {
+        if (_log)
+            std::printf("battle log hash %s\n", _log->HashText().c_str());
+        std::fflush(stdout);
+    } else if (!_printed) {
         std::printf("no result\n");
         if (_log)
             std::printf("battle log hash %s\n", _log->HashText().c_str());

@@ -16,6 +16,7 @@ class BattleLog;
 class BattleLauncher : public engine::Component {
 public:
     struct Options {
+        // 0: no battle, only the log of frames and notifications.
         int level = 0;
         int difficulty = 0;
         std::string battleLog;
@@ -42,7 +43,7 @@ public:
     void OnDestroy() override;
 
 private:
-    enum class Stage { Loading, Fighting, Done };
+    enum class Stage { Loading, Fighting, Done, Recording };
     void Finish(const std::string &result);
     void Autoplay();
 

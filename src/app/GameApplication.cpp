@@ -14,8 +14,8 @@
 
 #include "app/BattleLauncher.h"
 #include "app/Main.h"
-#include "battle/ai/aiTasks.h"
 #include "app/appComponents.h"
+#include "battle/ai/aiTasks.h"
 #include "battle/entity/entityComponents.h"
 #include "battle/manager/battleManagerComponents.h"
 #include "battle/skill/skillComponents.h"
@@ -108,7 +108,7 @@ std::vector<engine::CommandLineOption> GameApplication::CommandLineOptions() {
         {"debug-labels", "", "show the holder's name over every hit-point bar"},
         {"level", "ID", "play the battle of this level at once (without the flow screens)"},
         {"difficulty", "D", "the difficulty of --level, 0 to 4 (default 0)"},
-        {"battle-log", "FILE", "with --level: write every frame's entities and every notification to FILE"},
+        {"battle-log", "FILE", "write every frame's entities and every notification to FILE (a battle with --level)"},
     };
 }
 
@@ -165,8 +165,8 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
         std::fprintf(stderr, "quillon: --difficulty must be 0 to 4\n");
         return 2;
     }
-    if ((difficulty || cli.Has("battle-log")) && !level) {
-        std::fprintf(stderr, "quillon: --difficulty and --battle-log need --level\n");
+    if (difficulty && !level) {
+        std::fprintf(stderr, "quillon: --difficulty needs --level\n");
         return 2;
     }
     if (frames && *frames < 0) {
@@ -208,10 +208,10 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
     engine::GameObject *scene = LoadScene(engine, cli.Value("lang").value_or(""));
     int exitCode = 0;
     BattleLauncher::exitCode = 0;
-    if (scene && level) {
+    if (scene && (level || cli.Has("battle-log"))) {
         engine::GameObject *holder = engine.scene().CreateObject("BattleLauncher");
         auto *launcher = holder->AddComponent<BattleLauncher>();
-        launcher->options.level = static_cast<int>(*level);
+        launcher->options.level = level ? static_cast<int>(*level) : 0;
         launcher->options.difficulty = difficulty ? static_cast<int>(*difficulty) : 0;
         launcher->options.battleLog = cli.Value("battle-log").value_or("");
     }
