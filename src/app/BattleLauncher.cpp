@@ -23,23 +23,23 @@ BattleLauncher::~BattleLauncher() = default;
 
 namespace {
 
+// The scene that lists the level; 0, with the refusal logged, when none does.
 int SceneOf(int level) {
     int scene = 0;
     for (const auto &[s, levels] : GameLevelConfig::dataMap)
         for (int l : levels)
             if (l == level && scene == 0)
                 scene = s;
+    if (scene == 0)
+        engine::Log::Error("Battle refused: level " + std::to_string(level) + " is not in config/game_level");
     return scene;
 }
 
 } // namespace
 
 bool BattleLauncher::ChooseLevel(int level, int difficulty) {
-    int scene = SceneOf(level);
-    if (scene == 0) {
-        engine::Log::Error("Battle refused: level " + std::to_string(level) + " is not in config/game_level");
+    if (SceneOf(level) == 0)
         return false;
-    }
     MyGameManager *game = Main::GetGameManager();
     EnemyTeamManager *enemies = Main::GetEnemyTeamManager();
     if (!game || !enemies)
@@ -52,11 +52,9 @@ bool BattleLauncher::ChooseLevel(int level, int difficulty) {
 
 bool BattleLauncher::BuildBattle() {
     const int level = LevelManager::currentFightLevel;
-    int scene = SceneOf(level);
-    if (scene == 0) {
-        engine::Log::Error("Battle refused: level " + std::to_string(level) + " is not in config/game_level");
+    const int scene = SceneOf(level);
+    if (scene == 0)
         return false;
-    }
     EnemyTeamManager *enemies = Main::GetEnemyTeamManager();
     SelfTeamManager *team = Main::GetSelfTeamManager();
     EntityManager *entities = Main::GetEntityManager();

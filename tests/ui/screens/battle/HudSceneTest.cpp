@@ -12,6 +12,7 @@
 #include "battle/entity/PlayerEntity.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/EntityManager.h"
+#include "battle/manager/MyGameManager.h"
 #include "battle/manager/NewTeachManager.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
@@ -81,20 +82,30 @@ TEST_P(HudSceneTest, TheDoorsThenTheHudOverTheBattle) {
 
     if (width != 1280)
         return;
-    // The four drops at the first four enemies: pop-ups where they stand, icons in flight.
+    // The four drops at four enemies of the round, brought into view first: pop-ups where they
+    // stand, icons in flight beside them.
     EnemyTeamManager *enemies = Main::GetEnemyTeamManager();
-    std::vector<engine::Vector3> at;
+    std::vector<CharacterEntity *> shown;
     for (const auto &h : enemies->enemyList)
-        if (CharacterEntity *e = h.Get(); e && at.size() < 4)
-            at.push_back(e->GetPosition());
-    ASSERT_GE(at.size(), 2u);
-    while (at.size() < 4)
-        at.push_back(at[at.size() - 2] + engine::Vector3{-1.5f, 1.0f, 0});
-    t.Send(G::DropJinbi, {12, at[0] + engine::Vector3{0, 0.8f, 0}});
-    t.Send(G::DropZuanshi, {3, at[1] + engine::Vector3{0, 0.8f, 0}});
-    t.Send(G::DropXunzhang, {at[2], at[2] + engine::Vector3{1, 0, 0}});
-    t.Send(G::DropTianfushi, {1, 2, at[3], at[3] + engine::Vector3{1, 0, 0}});
-    t.Seconds(0.5f);
+        if (CharacterEntity *e = h.Get(); e && shown.size() < 4)
+            shown.push_back(e);
+    ASSERT_GE(shown.size(), 2u);
+    const engine::Vector3 places[] = {{0.5f, -0.5f, 0}, {2.5f, -2.0f, 0}, {4.0f, 0.0f, 0}, {5.5f, -2.5f, 0}};
+    for (size_t i = 0; i < shown.size(); ++i) {
+        engine::GameObject *body = shown[i]->go.Get();
+        (body ? body->transform() : shown[i]->transform())->SetPosition(places[i]);
+    }
+    t.Frame();
+    const engine::Vector3 up{0, 0.8f, 0};
+    const engine::Vector3 right{1, 0, 0};
+    t.Send(G::DropJinbi, {12, places[0] + up});
+    t.Send(G::DropZuanshi, {3, places[1] + up});
+    t.Send(G::DropXunzhang, {places[2], places[2] + right});
+    t.Send(G::DropTianfushi, {1, 2, places[3], places[3] + right});
+    t.Seconds(0.4f);
+    JingshiView *top2 = t.Bound<JingshiView>("JingshiViewAction");
+    ASSERT_NE(top2, nullptr);
+    EXPECT_NE(MyGameManager::fightDropTianfushiIcon, "");
     SaveShot(capture(), "battle_drops.png");
 }
 

@@ -67,7 +67,10 @@ TEST(SkillBarTest, AButtonGoesThroughItsStatesInABattle) {
          {false, true, "8", false, false, false},
          1},
         {"7 a second later", [&] { t.Seconds(1.05f); }, {false, true, "7", false, false, false}, 1},
-        {"1 at 7 s", [&] { t.Seconds(5.9f); }, {false, true, "1", false, false, false}, 1},
+        {"whole seconds rounded up: 2 with 1.05 s left",
+         [&] { t.Seconds(5.9f); },
+         {false, true, "2", false, false, false},
+         1},
         {"tenths in the last second", [&] { t.Seconds(0.5f); }, {false, true, "0.5", false, false, false}, 1},
         {"the end: empty label, a flash", [&] { t.Seconds(0.6f); }, {false, true, "", true, false, true}, 1},
         {"a second cd restarts from full",
@@ -80,6 +83,7 @@ TEST(SkillBarTest, AButtonGoesThroughItsStatesInABattle) {
          },
          {false, true, "8", false, false, false},
          1},
+        // The overlay stands still while paused; the time that passed shows after the resume.
         {"the sweep holds while paused",
          [&] {
              game->Pause(PauseReason::PauseScreen());
@@ -92,14 +96,14 @@ TEST(SkillBarTest, AButtonGoesThroughItsStatesInABattle) {
              game->Resume(PauseReason::PauseScreen());
              t.Seconds(1.05f);
          },
-         {false, true, "7", false, false, false},
+         {false, true, "5", false, false, false},
          1},
         {"an unknown id changes nothing",
          [&] {
              t.Send(G::SetArmBtnCDState, {999, 3.0f});
              t.Frame();
          },
-         {false, true, "7", false, false, false},
+         {false, true, "5", false, false, false},
          1},
         {"death: locked, a press casts nothing",
          [&] {

@@ -72,6 +72,7 @@ TEST(TopBarTest, DropsPopWhereTheEnemyDiedAtEitherWidth) {
     for (int width : {1280, 1680}) {
         SCOPED_TRACE("width " + std::to_string(width));
         test::HudBattle t(0, width);
+        t.b.SetRendering(true);
         JingshiView *bar = OpenBar(t);
         ASSERT_NE(bar, nullptr);
         t.Frame(2);
@@ -135,8 +136,10 @@ TEST(TopBarTest, AMedalIsOnlyRecordedAndLeavingByThePausePathCreditsNothing) {
     const std::map<int, int> levels = CharacterLevelManager::characterLevelMap;
     for (auto &[type, level] : CharacterLevelManager::characterLevelMap)
         level = 10;
-    t.Send(G::OpenJingshiViewAction);
-    t.Seconds(2.5f);
+    t.Seconds(1.0f);
+    bar = OpenBar(t);
+    ASSERT_NE(bar, nullptr);
+    t.Seconds(2.0f); // the first medal's flight ends
     engine::LogCapture log;
     t.Send(G::DropXunzhang, {engine::Vector3{0, 0, 0}, engine::Vector3{1, 0, 0}});
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "掉落勋章 但是没有可掉落的了")) << log.Dump();
@@ -163,9 +166,10 @@ TEST(TopBarTest, TheNextWaveSpawnsAFrameAfterTheReleaseAndThePauseOpensOnTheClic
     EXPECT_TRUE(next->gameObject()->activeSelf()) << "the spawn waits a frame";
     EXPECT_EQ(t.Plays("audio/ui/chose_level"), sounds);
     t.Frame(2);
-    EXPECT_EQ(t.Plays("audio/ui/chose_level"), sounds + 1);
     EXPECT_FALSE(next->gameObject()->activeSelf());
     EXPECT_FALSE(team->tapUI);
+    t.Seconds(0.2f);
+    EXPECT_EQ(t.Plays("audio/ui/chose_level"), sounds + 1);
 
     HButton *pause = bar->pauseBtn.Get();
     ASSERT_NE(pause, nullptr);

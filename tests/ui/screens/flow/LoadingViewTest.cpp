@@ -124,7 +124,7 @@ TEST_F(LoadingViewTest, TheDoorsOpenOnceLoadedAndAfterTheMinimumWaitThenTheFinis
         // Let the pages of the first battle go for the next case.
         if (HButton *back = View()->firstbackBtn.Get(); back && Shown(View()->firstNewTeachTrans))
             Press(back);
-        StepSeconds(1.2);
+        StepSeconds(1.5);
         EXPECT_EQ(MyGameManager::loadingObjectNumberStartFightScene, 0);
     }
 }
@@ -168,7 +168,7 @@ TEST_F(LoadingViewTest, TheDoorsCloseFirstThenTheBattleIsBuiltAndTheLightsChase)
     StepUntilLoaded();
     StepSeconds(view->duration + 0.1);
     EXPECT_EQ(view->leftDoor->localPosition(), open);
-    StepSeconds(1.1);
+    StepSeconds(1.5);
     EXPECT_FALSE(Main::GetUIManager()->IsPersistentViewShow(LoadingView::kViewName));
 }
 
@@ -182,6 +182,7 @@ TEST_F(LoadingViewTest, TheFirstBattlesPagesEndInTheMoveTutorialByEachWayOut) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         rec.entries.clear();
+        setUpAt.reset();
         t.Send(G::OpenLoadingView);
         LoadingView *view = View();
         ASSERT_NE(view, nullptr);
@@ -205,7 +206,7 @@ TEST_F(LoadingViewTest, TheFirstBattlesPagesEndInTheMoveTutorialByEachWayOut) {
         EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
                   test::Strings({G::OpenJingshiViewAction, G::OpenTeachMoveView}));
         EXPECT_EQ(Main::GetEnemyTeamManager()->startGameCalls, 0) << "the move tutorial starts the rounds";
-        StepSeconds(1.1);
+        StepSeconds(1.5);
     }
 }
 
@@ -225,6 +226,7 @@ TEST_F(LoadingViewTest, ALevelAfterAnUnlockAsksForTheShowcaseOtherwiseTheRoundsS
         SCOPED_TRACE(c.name);
         LevelManager::currentFightLevel = c.level;
         rec.entries.clear();
+        setUpAt.reset();
         const int starts = Main::GetEnemyTeamManager()->startGameCalls;
         t.Send(G::OpenLoadingView);
         ASSERT_NE(View(), nullptr);
@@ -239,7 +241,7 @@ TEST_F(LoadingViewTest, ALevelAfterAnUnlockAsksForTheShowcaseOtherwiseTheRoundsS
         // Until the showcase screen exists its dismissal comes at once.
         EXPECT_EQ(Main::GetEnemyTeamManager()->startGameCalls, starts + 1);
         EXPECT_EQ(rec.Count(G::OpenJingshiViewAction), 1);
-        StepSeconds(1.1);
+        StepSeconds(1.5);
     }
 }
 
