@@ -5,56 +5,72 @@
 
 #include "app/BattleLauncher.h"
 #include "app/GameApplication.h"
+#include "app/GlobalUIVariables.h"
 #include "app/Main.h"
+#include "app/NotificationData.h"
+#include "app/NotificationManager.h"
+#include "battle/entity/CharacterEntity.h"
 #include "battle/entity/SlotEntity.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "data/EnemyModel.h"
+#include "effects/JinbiCom.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Presentation.h"
 #include "progress/LevelManager.h"
+#include "ui/framework/UIManager.h"
+#include "ui/screens/battle/ArmsControlView.h"
 
 namespace {
 
-void BM_BattleFrame(benchmark::State &state) {
-    engine::Log::SetStderrEnabled(false);
+// The battle of level 3 with one round of `enemies` (all at once) against the full team, run
+// for two seconds.
+void StartBattle(engine::Engine &engine, int enemies) {
+    GameApplication::RegisterComponents(engine);
+    Main::CreateManagers(engine);
+    GameApplication::LoadScene(engine, "English");
+    engine.Step(1.0f / 60.0f);
+    BattleLauncher::SetUpBattle(3, 0);
+    LevelModel level;
+    level.levelID = 3;
+    RoundModel round;
+    for (int i = 0; i < enemies; ++i) {
+        EnemyModel enemy;
+        enemy.enemyType = 1 + i % 3;
+        enemy.birthPositionY = static_cast<float>(i % 10) * 10.0f;
+        enemy.birthPositionDeltaX = static_cast<float>(i / 10) * 1.5f + 2.0f;
+        round.enemyList.push_back(enemy);
+    }
+    level.roundList.push_back(round);
+    EnemyTeamManager::currentLevelModel = level;
+    EnemyTeamManager::hasLevelModel = true;
+    for (int i = 0; i < 10 && !BattleLauncher::LoadsDone(); ++i)
+        engine.Step(1.0f / 60.0f);
+    Main::GetEnemyTeamManager()->StartGame();
+    for (const auto &slot : std::vector(Main::GetSelfTeamManager()->slotList))
+        if (SlotEntity *s = slot.Get(); s && !s->guardTypeList.empty())
+            s->TurnTo(s->guardTypeList.front());
+    for (int i = 0; i < 120; ++i)
+        engine.Step(1.0f / 60.0f);
+}
+
+engine::EngineOptions BenchOptions() {
     engine::EngineOptions options;
     options.assetRoot = QUILLON_DEFAULT_ASSET_DIR;
     options.inMemorySettings = true;
     options.headless = true;
     options.seed = 7;
+    return options;
+}
+
+void BM_BattleFrame(benchmark::State &state) {
+    engine::Log::SetStderrEnabled(false);
     {
-        engine::Engine engine(options);
+        engine::Engine engine(BenchOptions());
         engine::InstallPresentation(engine, engine::PresentationOptions{});
-        GameApplication::RegisterComponents(engine);
-        Main::CreateManagers(engine);
-        GameApplication::LoadScene(engine, "English");
-        engine.Step(1.0f / 60.0f);
-        BattleLauncher::SetUpBattle(3, 0);
-        // One round of 30 (or none, to tell the team's share from the enemies'), all at once.
-        LevelModel level;
-        level.levelID = 3;
-        RoundModel round;
-        for (int i = 0; i < state.range(0); ++i) {
-            EnemyModel enemy;
-            enemy.enemyType = 1 + i % 3;
-            enemy.birthPositionY = static_cast<float>(i % 10) * 10.0f;
-            enemy.birthPositionDeltaX = static_cast<float>(i / 10) * 1.5f + 2.0f;
-            round.enemyList.push_back(enemy);
-        }
-        level.roundList.push_back(round);
-        EnemyTeamManager::currentLevelModel = level;
-        EnemyTeamManager::hasLevelModel = true;
-        for (int i = 0; i < 10 && !BattleLauncher::LoadsDone(); ++i)
-            engine.Step(1.0f / 60.0f);
-        Main::GetEnemyTeamManager()->StartGame();
-        for (const auto &slot : std::vector(Main::GetSelfTeamManager()->slotList))
-            if (SlotEntity *s = slot.Get(); s && !s->guardTypeList.empty())
-                s->TurnTo(s->guardTypeList.front());
-        for (int i = 0; i < 120; ++i)
-            engine.Step(1.0f / 60.0f);
+        StartBattle(engine, static_cast<int>(state.range(0)));
         for (auto _ : state)
             engine.Step(1.0f / 60.0f);
         state.counters["entities"] = static_cast<double>(Main::GetEntityManager()->count());
@@ -65,5 +81,65 @@ void BM_BattleFrame(benchmark::State &state) {
     engine::Log::SetStderrEnabled(true);
 }
 BENCHMARK(BM_BattleFrame)->Arg(30)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The same battle drawn offscreen at 1280x720 every frame with the skill bar and the top bar:
+// five cooldown sweeps running and 20 drop pop-ups alive. Goal: at most 12 ms a frame on one core
+// (taskset -c 0), 8 ms with the renderer's threads.
+void BM_BattleFrameWithHud(benchmark::State &state) {
+    engine::Log::SetStderrEnabled(false);
+    {
+        engine::Engine engine(BenchOptions());
+        engine::PresentationOptions p;
+        p.renderer.width = 1280;
+        p.renderer.height = 720;
+        p.drawEveryFrame = true;
+        engine::InstallPresentation(engine, p);
+        StartBattle(engine, 30);
+        NotificationManager *bus = Main::GetNotificationManager();
+        bus->SendNotification(GlobalUIVariables::OpenArmControlView);
+        bus->SendNotification(GlobalUIVariables::OpenJingshiViewAction);
+        // Five buttons with a skill each, all cooling for longer than the run.
+        std::vector<CharacterEntity *> casters{Main::GetEntityManager()->playerEntity.Get()};
+        for (const auto &slot : Main::GetSelfTeamManager()->slotList)
+            if (SlotEntity *s = slot.Get())
+                for (const auto &[type, guard] : s->guardEntityList)
+                    if (CharacterEntity *g = guard.Get(); g && casters.size() < 5) {
+                        casters.push_back(g);
+                        break;
+                    }
+        for (size_t i = 0; i < casters.size(); ++i)
+            if (CharacterEntity *c = casters[i]) {
+                const int skill = 9001 + static_cast<int>(i);
+                c->skillList = {skill};
+                const int button = i == 0 ? ArmsControlView::kHeroButton : static_cast<int>(i) - 1;
+                bus->SendNotification(GlobalUIVariables::ResetSkillBtn,
+                                      NotificationArgs{button, static_cast<engine::Component *>(c)});
+            }
+        engine.Step(1.0f / 60.0f);
+        for (size_t i = 0; i < casters.size(); ++i)
+            bus->SendNotification(GlobalUIVariables::SetArmBtnCDState,
+                                  NotificationArgs{9001 + static_cast<int>(i), 1.0e6f});
+        for (int i = 0; i < 20; ++i)
+            bus->SendNotification(
+                GlobalUIVariables::DropJinbi,
+                NotificationArgs{10 + i, engine::Vector3{-4.0f + 0.45f * i, -1.0f + 0.1f * (i % 5), 0}});
+        // The pop-ups stay for the run.
+        engine::GameObject *top = Main::GetUIManager()->GetPersistentView("JingshiView");
+        std::vector<JinbiCom *> pops;
+        if (top)
+            pops = top->GetComponentsInChildren<JinbiCom>(false);
+        for (JinbiCom *pop : pops)
+            pop->duration = 1.0e6f;
+        for (int i = 0; i < 60; ++i)
+            engine.Step(1.0f / 60.0f);
+        for (auto _ : state)
+            engine.Step(1.0f / 60.0f);
+        state.counters["pop-ups"] = static_cast<double>(top ? top->GetComponentsInChildren<JinbiCom>(false).size() : 0);
+        engine.scene().Clear();
+        Main::DestroyManagers();
+    }
+    engine::Log::SetStderrEnabled(true);
+}
+BENCHMARK(BM_BattleFrameWithHud)->Unit(benchmark::kMillisecond);
 
 } // namespace

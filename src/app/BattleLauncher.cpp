@@ -11,6 +11,7 @@
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/MyGameManager.h"
+#include "battle/manager/NewTeachManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "data/GameLevelConfig.h"
 #include "engine/core/Log.h"
@@ -20,30 +21,47 @@
 BattleLauncher::BattleLauncher() = default;
 BattleLauncher::~BattleLauncher() = default;
 
-bool BattleLauncher::SetUpBattle(int level, int difficulty) {
+namespace {
+
+// The scene that lists the level; 0, with the refusal logged, when none does.
+int SceneOf(int level) {
     int scene = 0;
     for (const auto &[s, levels] : GameLevelConfig::dataMap)
         for (int l : levels)
             if (l == level && scene == 0)
                 scene = s;
-    if (scene == 0) {
+    if (scene == 0)
         engine::Log::Error("Battle refused: level " + std::to_string(level) + " is not in config/game_level");
+    return scene;
+}
+
+} // namespace
+
+bool BattleLauncher::ChooseLevel(int level, int difficulty) {
+    if (SceneOf(level) == 0)
         return false;
-    }
     MyGameManager *game = Main::GetGameManager();
+    EnemyTeamManager *enemies = Main::GetEnemyTeamManager();
+    if (!game || !enemies)
+        return false;
+    LevelManager::currentFightLevel = level;
+    if (!game->SetDifficulty(difficulty))
+        return false;
+    return enemies->InitView() && enemies->LevelIsPlayable();
+}
+
+bool BattleLauncher::BuildBattle() {
+    const int level = LevelManager::currentFightLevel;
+    const int scene = SceneOf(level);
+    if (scene == 0)
+        return false;
     EnemyTeamManager *enemies = Main::GetEnemyTeamManager();
     SelfTeamManager *team = Main::GetSelfTeamManager();
     EntityManager *entities = Main::GetEntityManager();
-    if (!game || !enemies || !team || !entities)
+    if (!enemies || !team || !entities || !enemies->LevelIsPlayable())
         return false;
-    LevelManager::currentFightLevel = level;
     LevelManager::currentFightCapture = scene;
     LevelManager::scene = scene;
-    if (!game->SetDifficulty(difficulty))
-        return false;
-    if (!enemies->InitView() || !enemies->LevelIsPlayable())
-        return false;
-    // What the loading screen does before the own team comes on the field.
     entities->OnLeaveScene();
     MyGameManager::loadingObjectNumberStartFightScene = 0;
     MyGameManager::currentLoadedNumberStartFightScene = 0;
@@ -53,6 +71,10 @@ bool BattleLauncher::SetUpBattle(int level, int difficulty) {
         return false;
     SlotEntity::loadedGuardList.clear();
     return true;
+}
+
+bool BattleLauncher::SetUpBattle(int level, int difficulty) {
+    return ChooseLevel(level, difficulty) && BuildBattle();
 }
 
 bool BattleLauncher::LoadsDone() {
@@ -88,20 +110,22 @@ void BattleLauncher::Start() {
         _stage = Stage::Recording;
         return;
     }
-    if (!SetUpBattle(options.level, options.difficulty)) {
+    if (!ChooseLevel(options.level, options.difficulty)) {
         exitCode = 1;
         Finish("refused");
+        return;
     }
+    // The autoplay has done the first battle's move tutorial, so the loading screen goes straight
+    // on to the rounds instead of waiting on its instruction pages.
+    if (NewTeachManager *teach = Main::GetNewTeachManager(); teach && !teach->IsPass(NewTeachType::teach_3))
+        teach->SetPass(NewTeachType::teach_3);
+    // From here on the battle is built as after a level tap: by the loading screen.
+    if (NotificationManager *bus = Main::GetNotificationManager())
+        bus->SendNotification(GlobalUIVariables::OpenLoadingView);
 }
 
 void BattleLauncher::Update() {
-    if (_stage == Stage::Loading && LoadsDone()) {
-        EnemyTeamManager *enemies = Main::GetEnemyTeamManager();
-        if (!enemies || !enemies->StartGame()) {
-            exitCode = 1;
-            Finish("refused");
-            return;
-        }
+    if (_stage == Stage::Loading && Main::isFighting) {
         _stage = Stage::Fighting;
         Autoplay();
     }

@@ -7,12 +7,11 @@
 
 class BattleLog;
 
-// Plays one battle without the flow screens, as the loading screen will: chooses the level, its
-// scene and the difficulty, picks the level's rounds, runs the own team's set-up, waits for the
-// loads, then starts the rounds. An autoplay stand-in for the player turns each guard slot to its
-// first career at the start; the behaviour trees fight both sides. The optional log records every
-// frame and notification; at the result it prints "victory, N stars" or "defeat" and the log's
-// hash, and the run ends a second later.
+// Plays one battle without the home screens: chooses the level and the difficulty as a level tap
+// does, then opens the loading screen, which builds the battle and starts the rounds. An autoplay stand-in for the
+// player turns each guard slot to its first career at the start; the behaviour trees fight both sides. The optional log
+// records every frame and notification; at the result it prints "victory, N stars" or "defeat" and the log's hash, and
+// the run ends a second later.
 class BattleLauncher : public engine::Component {
 public:
     struct Options {
@@ -31,8 +30,13 @@ public:
     static inline int exitCode = 0;
     // The result line once there is one ("victory, 3 stars", "defeat"), else empty.
     const std::string &result() const { return _result; }
-    // The own team's set-up and the rounds' start, as the loading screen calls them; false when
-    // the battle was refused.
+    // What a level tap does before the loading screen opens: the level in play, its difficulty,
+    // its rounds; false when the battle is refused.
+    static bool ChooseLevel(int level, int difficulty);
+    // What the loading screen does behind its closed doors: the last battle cleared, the drops of
+    // this one reset, the own team's loads started; false when refused.
+    static bool BuildBattle();
+    // Both, without the screens (the battle tests).
     static bool SetUpBattle(int level, int difficulty);
     static bool LoadsDone();
 

@@ -10,11 +10,14 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/BaseView.h"
 #include "ui/framework/HButton.h"
+#include "ui/screens/battle/ArmsControlView.h"
+#include "ui/screens/battle/JingshiView.h"
 #include "ui/screens/flow/EnterView.h"
 #include "ui/screens/flow/GameView.h"
 #include "ui/screens/flow/HintInfoItem.h"
 #include "ui/screens/flow/LevelContainer.h"
 #include "ui/screens/flow/LevelItem.h"
+#include "ui/screens/flow/LoadingView.h"
 #include "ui/screens/flow/MainView.h"
 #include "ui/screens/flow/NewHintTipsView.h"
 #include "ui/screens/flow/StoryView.h"
@@ -155,6 +158,50 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
         .Field("okBtn", &StrategyTipsView::okBtn)
         .Field("lastNullImage", &StrategyTipsView::lastNullImage)
         .Field("nextNullImage", &StrategyTipsView::nextNullImage);
+    registry.Register<LoadingView, BaseView>("LoadingView")
+        .Field("leftDoor", &LoadingView::leftDoor)
+        .Field("rightDoor", &LoadingView::rightDoor)
+        .Field("leftDoorTarget", &LoadingView::leftDoorTarget)
+        .Field("rightDoorTarget", &LoadingView::rightDoorTarget)
+        .Field("doorCurve", &LoadingView::doorCurve)
+        .Field("duration", &LoadingView::duration)
+        .Field("firstNewTeachTrans", &LoadingView::firstNewTeachTrans)
+        .Field("secondNewTeachTrans", &LoadingView::secondNewTeachTrans)
+        .Field("firstNextBtn", &LoadingView::firstNextBtn)
+        .Field("firstbackBtn", &LoadingView::firstbackBtn)
+        .Field("secondNextBtn", &LoadingView::secondNextBtn)
+        .Field("secondBackBtn", &LoadingView::secondBackBtn)
+        .Field("jiaoxueText", &LoadingView::jiaoxueText)
+        .Field("title1Text", &LoadingView::title1Text)
+        .Field("zhujuecaozuoText", &LoadingView::zhujuecaozuoText)
+        .Field("shifangjinengText", &LoadingView::shifangjinengText)
+        .Field("baoweishuijingText", &LoadingView::baoweishuijingText)
+        .Field("guyongshouweiText", &LoadingView::guyongshouweiText)
+        .Field("jiaoxue1Text", &LoadingView::jiaoxue1Text)
+        .Field("title2Text", &LoadingView::title2Text)
+        .Field("qiehuanshouweiText", &LoadingView::qiehuanshouweiText)
+        .Field("qiehuanyingxiongText", &LoadingView::qiehuanyingxiongText)
+        .Field("jihuoText", &LoadingView::jihuoText)
+        .Field("image", &LoadingView::image)
+        .Field("real", &LoadingView::real);
+    registry.Register<ArmsControlView, BaseView>("ArmsControlView")
+        .Field("btns", &ArmsControlView::btns)
+        .Field("newTeachBg", &ArmsControlView::newTeachBg)
+        .Field("zhujueNewTeachImage", &ArmsControlView::zhujueNewTeachImage)
+        .Field("newTeachZhujueSkill", &ArmsControlView::newTeachZhujueSkill)
+        .Field("cureTeachImage", &ArmsControlView::cureTeachImage)
+        .Field("newTeachCure", &ArmsControlView::newTeachCure);
+    registry.Register<JingshiView, BaseView>("JingshiView")
+        .Field("valueText", &JingshiView::valueText)
+        .Field("boValueText", &JingshiView::boValueText)
+        .Field("pauseBtn", &JingshiView::pauseBtn)
+        .Field("nextSpawnBtn", &JingshiView::nextSpawnBtn)
+        .Field("nextSpawnText", &JingshiView::nextSpawnText)
+        .Field("noadPosition", &JingshiView::noadPosition)
+        .Field("dropObject", &JingshiView::dropObject)
+        .Field("dropTianfushiObject", &JingshiView::dropTianfushiObject)
+        .Field("dropXunzhangObject", &JingshiView::dropXunzhangObject)
+        .Field("bossWarningObj", &JingshiView::bossWarningObj);
     registry.Register<NewHintTipsView, BaseView>("NewHintTipsView").Field("LevelTime", &NewHintTipsView::LevelTime);
     registry.Register<HintInfoItem>("HintInfoItem")
         .Field("_Speed", &HintInfoItem::_Speed)

@@ -7,7 +7,9 @@
 #include <array>
 
 #include "effects/BlinkCom.h"
+#include "effects/JinbiCom.h"
 #include "effects/RandomMoveCom.h"
+#include "effects/TianfushiCom.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -15,10 +17,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/HButton.h"
+#include "ui/screens/battle/ArmsControlView.h"
+#include "ui/screens/battle/JingshiView.h"
 #include "ui/screens/flow/EnterView.h"
 #include "ui/screens/flow/GameView.h"
 #include "ui/screens/flow/LevelContainer.h"
 #include "ui/screens/flow/LevelItem.h"
+#include "ui/screens/flow/LoadingView.h"
 
 namespace viewcontracts {
 
@@ -117,6 +122,51 @@ const std::vector<Row<LevelItem>> &ItemRows() {
     return rows;
 }
 
+const std::vector<Row<LoadingView>> &LoadingRows() {
+    static const std::vector<Row<LoadingView>> rows = {QUILLON_FIELD(LoadingView, leftDoor),
+                                                       QUILLON_FIELD(LoadingView, rightDoor),
+                                                       QUILLON_FIELD(LoadingView, leftDoorTarget),
+                                                       QUILLON_FIELD(LoadingView, rightDoorTarget),
+                                                       QUILLON_FIELD(LoadingView, firstNewTeachTrans),
+                                                       QUILLON_FIELD(LoadingView, secondNewTeachTrans),
+                                                       QUILLON_FIELD(LoadingView, firstNextBtn),
+                                                       QUILLON_FIELD(LoadingView, firstbackBtn),
+                                                       QUILLON_FIELD(LoadingView, secondNextBtn),
+                                                       QUILLON_FIELD(LoadingView, secondBackBtn),
+                                                       QUILLON_FIELD(LoadingView, jiaoxueText),
+                                                       QUILLON_FIELD(LoadingView, title1Text),
+                                                       QUILLON_FIELD(LoadingView, zhujuecaozuoText),
+                                                       QUILLON_FIELD(LoadingView, shifangjinengText),
+                                                       QUILLON_FIELD(LoadingView, baoweishuijingText),
+                                                       QUILLON_FIELD(LoadingView, guyongshouweiText),
+                                                       QUILLON_FIELD(LoadingView, jiaoxue1Text),
+                                                       QUILLON_FIELD(LoadingView, title2Text),
+                                                       QUILLON_FIELD(LoadingView, qiehuanshouweiText),
+                                                       QUILLON_FIELD(LoadingView, qiehuanyingxiongText),
+                                                       QUILLON_FIELD(LoadingView, jihuoText),
+                                                       QUILLON_FIELD(LoadingView, image),
+                                                       QUILLON_FIELD(LoadingView, real)};
+    return rows;
+}
+
+const std::vector<Row<ArmsControlView>> &ArmsRows() {
+    static const std::vector<Row<ArmsControlView>> rows = {
+        QUILLON_FIELD(ArmsControlView, newTeachBg), QUILLON_FIELD(ArmsControlView, zhujueNewTeachImage),
+        QUILLON_FIELD(ArmsControlView, newTeachZhujueSkill), QUILLON_FIELD(ArmsControlView, cureTeachImage),
+        QUILLON_FIELD(ArmsControlView, newTeachCure)};
+    return rows;
+}
+
+const std::vector<Row<JingshiView>> &JingshiRows() {
+    static const std::vector<Row<JingshiView>> rows = {
+        QUILLON_FIELD(JingshiView, valueText),          QUILLON_FIELD(JingshiView, boValueText),
+        QUILLON_FIELD(JingshiView, pauseBtn),           QUILLON_FIELD(JingshiView, nextSpawnBtn),
+        QUILLON_FIELD(JingshiView, nextSpawnText),      QUILLON_FIELD(JingshiView, noadPosition),
+        QUILLON_FIELD(JingshiView, dropObject),         QUILLON_FIELD(JingshiView, dropTianfushiObject),
+        QUILLON_FIELD(JingshiView, dropXunzhangObject), QUILLON_FIELD(JingshiView, bossWarningObj)};
+    return rows;
+}
+
 #undef QUILLON_FIELD
 
 template <class V>
@@ -152,10 +202,65 @@ void CheckPanel(const LevelContainer &panel, std::vector<std::string> &out) {
     }
 }
 
+void CheckArms(const ArmsControlView &view, std::vector<std::string> &out) {
+    CheckRows(&view, ArmsRows(), "", out);
+    if (view.btns.size() != ArmsControlView::kButtons)
+        out.push_back("field btns has " + std::to_string(view.btns.size()) + " buttons, not 5");
+    for (size_t i = 0; i < view.btns.size(); ++i) {
+        const HButton *btn = view.btns[i].Get();
+        const std::string where = "btns[" + std::to_string(i) + "]";
+        if (!btn) {
+            out.push_back("field " + where + " is not set");
+            continue;
+        }
+        for (const char *child : {"btnImage", "CDImage", "Text", "Lock", "unlockeffect"})
+            CheckChild(btn, child, where, out);
+    }
+    // The hero's button is pressed through its skull and prompt while its own image ignores presses.
+    if (view.btns.size() > ArmsControlView::kHeroButton)
+        if (const HButton *hero = view.btns[ArmsControlView::kHeroButton].Get())
+            for (const char *child : {"kulou", "Relive"}) {
+                engine::Transform *part = hero->transform()->Find(child);
+                const auto *image = part ? part->gameObject()->GetComponent<engine::Image>() : nullptr;
+                if (!part)
+                    out.push_back(std::string("child btns[4]/") + child + " is missing");
+                else if (!image || !image->raycastTarget)
+                    out.push_back(std::string("child btns[4]/") + child + " is no raycast target");
+            }
+}
+
+void CheckJingshi(const JingshiView &view, std::vector<std::string> &out) {
+    CheckRows(&view, JingshiRows(), "", out);
+    if (const engine::GameObject *drop = view.dropObject.Get()) {
+        if (!drop->GetComponent<JinbiCom>())
+            out.push_back("field dropObject has no JinbiCom");
+        const engine::Transform *first = drop->transform()->childCount() > 0 ? drop->transform()->GetChild(0) : nullptr;
+        if (!first)
+            out.push_back("field dropObject has no first child");
+        else
+            for (const char *child : {"jinbi", "zuanshi", "Textjinbi", "TextZuanshi"})
+                if (!first->Find(child))
+                    out.push_back(std::string("child dropObject/") + first->gameObject()->name() + "/" + child +
+                                  " is missing");
+        // Drops are placed from the layer's centre.
+        const auto *layer = drop->transform()->parent()
+                                ? dynamic_cast<const engine::RectTransform *>(drop->transform()->parent())
+                                : nullptr;
+        if (layer &&
+            (layer->anchorMin != engine::Vector2{0.5f, 0.5f} || layer->anchorMax != engine::Vector2{0.5f, 0.5f}))
+            out.push_back("field dropObject: its layer is not centre-anchored");
+    }
+    for (const auto &[name, icon] : {std::pair{"dropTianfushiObject", view.dropTianfushiObject.Get()},
+                                     std::pair{"dropXunzhangObject", view.dropXunzhangObject.Get()}})
+        if (icon && !icon->GetComponent<TianfushiCom>())
+            out.push_back(std::string("field ") + name + " has no TianfushiCom");
+}
+
 } // namespace
 
 bool HasContract(std::string_view viewName) {
-    return viewName == EnterView::kViewName || viewName == GameView::kViewName;
+    return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
+           viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName;
 }
 
 std::vector<std::string> Check(std::string_view viewName, engine::GameObject *root) {
@@ -188,6 +293,28 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
         }
         if (const LevelContainer *panel = view->levelContainer1.Get())
             CheckPanel(*panel, out);
+    } else if (viewName == JingshiView::kViewName) {
+        if (const auto *view = root->GetComponent<JingshiView>())
+            CheckJingshi(*view, out);
+        else
+            out.push_back("the root has no JingshiView");
+    } else if (viewName == ArmsControlView::kViewName) {
+        if (const auto *view = root->GetComponent<ArmsControlView>())
+            CheckArms(*view, out);
+        else
+            out.push_back("the root has no ArmsControlView");
+    } else if (viewName == LoadingView::kViewName) {
+        const auto *view = root->GetComponent<LoadingView>();
+        if (!view) {
+            out.push_back("the root has no LoadingView");
+            return out;
+        }
+        CheckRows(view, LoadingRows(), "", out);
+        // Children 1 and 2 of each door are its lights.
+        for (const auto *door : {view->leftDoor.Get(), view->rightDoor.Get()})
+            if (door && door->childCount() < 3)
+                out.push_back("field " + std::string(door == view->leftDoor.Get() ? "leftDoor" : "rightDoor") +
+                              " has fewer than three children");
     }
     return out;
 }
