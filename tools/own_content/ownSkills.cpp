@@ -113,9 +113,11 @@ std::string ShootSound(const Career &c) {
     return "audio/skill/shoot_magic";
 }
 
-// Normal attacks have no cooldown: the tree paces them, and the finish frees the skill.
+// A guard's normal attack has no cooldown: the tree paces it and the finish frees the skill. A
+// hero's skill finish writes an error line (kept as designed), so the hero's attack frees itself
+// by a cooldown just over the 10 s the runtime takes off.
 SkillResourceModel NormalAttack(const Career &c) {
-    SkillResourceModel skill = NewSkill(NormalSkill(c.type), 0.0f, std::string(c.slug) + " attack");
+    SkillResourceModel skill = NewSkill(NormalSkill(c.type), c.hero ? 10.5f : 0.0f, std::string(c.slug) + " attack");
     if (*c.missile) {
         Slot(skill, 0.25f, Sound(ShootSound(c)));
         Slot(skill, 0.25f, Shot(c, c.missile, 1.0f, AttackAmountsType::target, 1));
@@ -123,7 +125,8 @@ SkillResourceModel NormalAttack(const Career &c) {
         Slot(skill, 0.3f, Sound(HitSound(c)));
         Slot(skill, 0.3f, Swing(c, c.attackRange + 0.6f, 1.0f, 2));
     }
-    Slot(skill, 0.55f, Finish());
+    if (!c.hero)
+        Slot(skill, 0.55f, Finish());
     return skill;
 }
 
