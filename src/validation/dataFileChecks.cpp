@@ -12,6 +12,7 @@
 #include "battle/talent/TalentManager.h"
 #include "data/BaseBuffModel.h"
 #include "data/BuffFileReader.h"
+#include "data/CallEntitySkillEventModel.h"
 #include "data/DataLocalStrVO.h"
 #include "data/DataReferences.h"
 #include "data/LightingSkillEventModel.h"
@@ -112,6 +113,13 @@ void ContentValidator::CheckSkills() {
                                     std::to_string(static_cast<int>(order)) +
                                     ": only order 0 (top down) strikes; the chain ends at once");
         CheckSkillClips(id, *skill, file);
+        // A summon is a character: its body, skills and clips are checked like the others'.
+        for (const SkillEventContainerModel &slot : skill->eventListModel.skillEventContainerListModel)
+            for (const auto &event : slot.skillEventList)
+                if (event && event->eventType == SkillEventType::CallEntity)
+                    if (const std::string &body = static_cast<const CallEntitySkillEventModel &>(*event).path;
+                        !body.empty())
+                        CheckCharacterTemplate(body, file, 1);
         DataReferences refs;
         ReferenceCollector collector(refs);
         skillfile::Transfer(collector, *skill);

@@ -157,7 +157,7 @@ json Tree(const Career &c) {
 
 std::vector<JsonFile> Templates() {
     std::vector<JsonFile> out;
-    for (const char *weapon : {"sword", "spear", "blunt", "bow", "gun", "magic", "fire", "ice"})
+    for (const char *weapon : {"sword", "spear", "blunt", "bow", "gun", "magic", "claw", "fire", "ice"})
         AddHitSpark(out, weapon);
     for (const char *picture : {"arrow", "bullet", "fireball", "iceball", "magic_orb", "rock"})
         AddMissile(out, picture);
@@ -185,6 +185,9 @@ std::optional<JsonFile> SummonTree(const nlohmann::ordered_json &summon) {
         return std::nullopt;
     json tree = summon;
     tree["variables"]["skillID"]["value"] = kWolfBite;
+    // The wolf appears beside its guard, far behind the front: it hunts over most of the field.
+    if (tree["variables"].contains("alertRange"))
+        tree["variables"]["alertRange"]["value"] = 12.0f;
     return JsonFile{SummonTreePath() + ".json", tree};
 }
 

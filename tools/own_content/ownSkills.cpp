@@ -113,22 +113,11 @@ std::string ShootSound(const Career &c) {
     return "audio/skill/shoot_magic";
 }
 
-// As long as the finish of a guard's attack takes.
-constexpr float kHeroAttackSeconds = 0.55f;
-
-SkillResourceModel Cooling(int id, float seconds, const std::string &name) {
-    // The runtime frees a skill 10 s before its cooldown ends, so the file holds 10 s more.
-    return NewSkill(id, seconds + 10.0f, name);
-}
-
-// A guard's normal attack has no cooldown: the tree paces it, and the finish frees the skill. The
-// hero's finish event writes an error line by design, so the hero's attack is freed by a short
-// cooldown instead.
+// A guard's normal attack has no cooldown: the tree paces it and the finish frees the skill. A
+// hero's skill finish writes an error line (kept as designed), so the hero's attack frees itself
+// by a cooldown just over the 10 s the runtime takes off.
 SkillResourceModel NormalAttack(const Career &c) {
-    const bool hero = c.type < 200;
-    std::string name = std::string(c.slug) + " attack";
-    SkillResourceModel skill =
-        hero ? Cooling(NormalSkill(c.type), kHeroAttackSeconds, name) : NewSkill(NormalSkill(c.type), 0.0f, name);
+    SkillResourceModel skill = NewSkill(NormalSkill(c.type), c.hero ? 10.5f : 0.0f, std::string(c.slug) + " attack");
     if (*c.missile) {
         Slot(skill, 0.25f, Sound(ShootSound(c)));
         Slot(skill, 0.25f, Shot(c, c.missile, 1.0f, AttackAmountsType::target, 1));
@@ -136,9 +125,14 @@ SkillResourceModel NormalAttack(const Career &c) {
         Slot(skill, 0.3f, Sound(HitSound(c)));
         Slot(skill, 0.3f, Swing(c, c.attackRange + 0.6f, 1.0f, 2));
     }
-    if (!hero)
+    if (!c.hero)
         Slot(skill, 0.55f, Finish());
     return skill;
+}
+
+SkillResourceModel Cooling(int id, float seconds, const std::string &name) {
+    // The runtime frees a skill 10 s before its cooldown ends, so the file holds 10 s more.
+    return NewSkill(id, seconds + 10.0f, name);
 }
 
 std::unique_ptr<BaseSkillEventModel> Dark() {
