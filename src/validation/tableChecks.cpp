@@ -2,6 +2,7 @@
 // duplicate keys, the texts, characters, enemies, shop articles and art they name exist, and no
 // hit points or attack is negative.
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -25,6 +26,8 @@
 #include "validation/progressContentRules.h"
 
 namespace {
+
+constexpr const char *kEnemyBodyFolder = "Character/Enemy";
 
 // Text ids the screens name directly; the other ids come from the tables and data files.
 const int kScreenTextIds[] = {
@@ -298,4 +301,15 @@ void ContentValidator::CheckEnemies(const Tables &tables) {
         RequireAsset(AssetKind::Sprite, row->charactericon, file, row->sourceLine, "charactericon");
         RequireAsset(AssetKind::Sound, row->dead_audio, file, row->sourceLine, "dead_audio");
     }
+    // An enemy body no row names has no stats: no round, summon or throw can field it.
+    std::set<std::string> named;
+    for (const auto &row : tables.enemies)
+        named.insert(row->path);
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(_engine.assets().root() / kEnemyBodyFolder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            std::string path = std::string(kEnemyBodyFolder) + "/" + entry.path().stem().string();
+            if (!named.count(path))
+                Problem(TemplateFile(path), 0, "the enemy kind has no row in config/enemy_property");
+        }
 }

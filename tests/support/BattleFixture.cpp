@@ -3,15 +3,27 @@
 #include <cmath>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "app/Main.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/SelfTeamManager.h"
 #include "core/ResourceManager.h"
+#include "engine/ai/BehaviorTreeAsset.h"
+#include "engine/ai/BehaviorTreeSystem.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace test {
+
+namespace {
+
+constexpr const char *kEnemyTreeFolder = "AI/enemy";
+
+} // namespace
 
 BattleFixture::BattleFixture(const std::map<std::string, std::string> &extraAssets, int width, int height)
     : BattleFixture(StoreIn{}, extraAssets, width, height) {}
@@ -32,6 +44,21 @@ BattleFixture::BattleFixture(StoreIn store, const std::map<std::string, std::str
     _game = std::make_unique<GameFixture>(options);
     // Battle tests read state, not pixels: the cameras stay off unless a test turns them on.
     SetRendering(false);
+    StillEnemies();
+}
+
+void BattleFixture::StillEnemies() {
+    auto *trees = engine().GetSystem<engine::BehaviorTreeSystem>();
+    ResourceManager *resources = Main::GetResourceManager();
+    if (!trees || !resources)
+        return;
+    std::shared_ptr<engine::BehaviorTreeAsset> still = engine::BehaviorTreeAsset::Parse(
+        nlohmann::json::parse(R"({"root": {"task": "AlwaysTrue"}})"), "still", trees->tasks());
+    ASSERT_NE(still, nullptr);
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(engine().assets().root() / kEnemyTreeFolder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            resources->AddAsset(std::string(kEnemyTreeFolder) + "/" + entry.path().stem().string(), still);
 }
 
 void BattleFixture::SetRendering(bool on) {

@@ -45,6 +45,10 @@ public:
     void SetRendering(bool on);
     // The template as a finished load leaves it in the cache, so a spawn of it loads in the call.
     void Cache(const std::string &path);
+    // The shipped enemies think for themselves; in battle tests they stand still: a tree that does
+    // nothing is cached under each of their trees' paths. A test that wants an enemy to think gives
+    // its body another tree, as the AI scene test does.
+    void StillEnemies();
 
     // A fresh id, the path and the position; the hook runs before OnInit.
     template <class T = TestFighter>

@@ -80,6 +80,7 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "config/game_level.txt:15: chapter 2 lists only 1 level; the level panel needs twelve",
         "GameLevel/easylevel.json:6: level 3 has no rounds",
         "GameLevel/easylevel.json:11: enemy type 99 has no row in config/enemy_property",
+        "GameLevel/easylevel.json:12: round 2 of level 6 has no enemies and would never end",
         "GameLevel/easylevel.json:15: level 9 needs at least two rounds for its tutorial",
         "config/character_info.txt:3: skill 77 has no file skill/77",
         "skill/5.txt:1: buff 88 has no file buff/88",
@@ -107,6 +108,7 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "Character/Enemy/ghost.json: Template Character/Enemy/ghost: value does not fit the field of Animator in field "
         "controller at ghost/Body",
         "Character/Enemy/ghost.json: the animator has no controller (\"Anim/ghost\" does not resolve)",
+        "Character/Enemy/ghost.json: the enemy kind has no row in config/enemy_property",
         "Go/state_effect/crit/crit: asset path \"Go/state_effect/crit/crit\" does not resolve to a template",
         "Go/revive_effect/revive_effect: asset path \"Go/revive_effect/revive_effect\" does not resolve to a template",
         "Go/switchcareer/switchcareer: asset path \"Go/switchcareer/switchcareer\" does not resolve to a template",
