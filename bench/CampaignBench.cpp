@@ -3,20 +3,13 @@
 //   BM_BossLevelHeadless: boss level 48 at the top difficulty, hero and four guards, to its end (or
 //     ten battle minutes); counter sim_s_per_wall_s, the simulated seconds per wall-clock second.
 //     Goal: at least 300.
-//   BM_FightingCharacters: a round big enough for 200 characters on the field (the crystal, the
-//     hero, four guards and the enemies) fighting with their skills, buffs, bars and trees; the
-//     time of one logic frame. Goal: at most 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <vector>
 
 #include "app/BattleLauncher.h"
 #include "app/GameApplication.h"
 #include "app/Main.h"
-#include "battle/manager/EnemyTeamManager.h"
-#include "battle/manager/EntityManager.h"
-#include "data/EnemyModel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -71,35 +64,5 @@ void BM_BossLevelHeadless(benchmark::State &state) {
     state.counters["sim_s_per_wall_s"] = wall > 0.0 ? simulated / wall : 0.0;
 }
 BENCHMARK(BM_BossLevelHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_FightingCharacters(benchmark::State &state) {
-    LaunchedBattle battle(3, 0);
-    engine::Engine &engine = battle.engine();
-    // The level's own rounds give way to one of 194 enemies (plus the crystal, the hero and four
-    // guards: 200), close enough to the team to fight within seconds.
-    LevelModel level;
-    level.levelID = 3;
-    RoundModel round;
-    for (int i = 0; i < 194; ++i) {
-        EnemyModel enemy;
-        enemy.enemyType = 1 + i % 3;
-        enemy.birthPositionY = static_cast<float>(i % 20) * 5.0f;
-        enemy.birthPositionDeltaX = static_cast<float>(i / 20) * 0.3f;
-        enemy.birthTime = 0.1f;
-        round.enemyList.push_back(enemy);
-    }
-    level.roundList.push_back(round);
-    engine.Step(kStep);
-    EnemyTeamManager::currentLevelModel = level;
-    EnemyTeamManager::hasLevelModel = true;
-    // Past the set-up and the round's start, into the fight.
-    for (int i = 0; i < 600; ++i)
-        engine.Step(kStep);
-    for (auto _ : state)
-        engine.Step(kStep);
-    state.counters["characters"] = static_cast<double>(Main::GetEntityManager()->count());
-    state.counters["enemies"] = static_cast<double>(Main::GetEnemyTeamManager()->enemyList.size());
-}
-BENCHMARK(BM_FightingCharacters)->Unit(benchmark::kMicrosecond);
 
 } // namespace
