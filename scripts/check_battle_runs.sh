@@ -50,8 +50,7 @@ run_assets="$work/strong" run defeat 3
 
 for name in a b story defeat; do
   [[ "$(cat "$work/$name.code")" == 0 ]] || fail "run $name exited $(cat "$work/$name.code")" "$name"
-  # Besides the language line, the hero's normal-skill finish line is an error line by design.
-  errors="$(grep '^\[error\]' "$work/$name.out" | grep -vx -e '\[error\] English' -e '\[error\] 111111' || true)"
+  errors="$(grep '^\[error\]' "$work/$name.out" | grep -vx '\[error\] English' || true)"
   [[ -z "$errors" ]] || fail "run $name logged errors" "$name"
   grep -Eq '^(victory, [0-3] stars|defeat|no result)$' "$work/$name.out" || fail "run $name printed no result line" "$name"
   grep -q '^battle log hash [0-9a-f]\{16\}$' "$work/$name.out" || fail "run $name printed no hash" "$name"

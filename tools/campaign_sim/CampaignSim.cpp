@@ -27,8 +27,6 @@ namespace {
 
 // The first launch logs the device language at error level, as designed; it is not a fault.
 constexpr const char *kLanguage = "English";
-// Kept: the hero's normal-skill finish writes this line at error level, as designed.
-constexpr const char *kHeroSkillFinishLine = "111111";
 constexpr int kLevelsPerChapter = 12;
 // Frames the set-up may take before the rounds start, beyond the battle's own limit.
 constexpr float kLoadingSeconds = 30.0f;
@@ -184,8 +182,7 @@ BattleResult PlayBattle(const Options &options, const Battle &battle) {
     BattleResult result;
     result.battle = battle;
     int sink = engine::Log::AttachSink([&result](const engine::LogEntry &entry) {
-        if (entry.level == engine::LogLevel::Error && result.firstError.empty() && entry.message != kLanguage &&
-            entry.message != kHeroSkillFinishLine)
+        if (entry.level == engine::LogLevel::Error && result.firstError.empty() && entry.message != kLanguage)
             result.firstError = entry.message;
     });
 
