@@ -1,5 +1,6 @@
 #include "app/BattleLauncher.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/BattleLog.h"
@@ -13,10 +14,14 @@
 #include "battle/manager/MyGameManager.h"
 #include "battle/manager/NewTeachManager.h"
 #include "battle/manager/SelfTeamManager.h"
+#include "battle/manager/SlotPlayerEntity.h"
 #include "data/GameLevelConfig.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "progress/CharacterLevelManager.h"
 #include "progress/LevelManager.h"
+
+BattleLauncher::Outcome BattleLauncher::lastOutcome;
 
 BattleLauncher::BattleLauncher() = default;
 BattleLauncher::~BattleLauncher() = default;
@@ -83,9 +88,11 @@ bool BattleLauncher::LoadsDone() {
 }
 
 void BattleLauncher::Start() {
-    if (!options.battleLog.empty()) {
+    lastOutcome = Outcome();
+    if (!options.battleLog.empty() || options.hashLog) {
         _log = std::make_unique<BattleLog>();
-        _log->Open(options.battleLog);
+        if (!options.battleLog.empty())
+            _log->Open(options.battleLog);
     }
     if (NotificationManager *bus = Main::GetNotificationManager()) {
         engine::Handle<BattleLauncher> self(this);
@@ -99,7 +106,7 @@ void BattleLauncher::Start() {
                 SelfTeamManager *team = Main::GetSelfTeamManager();
                 CharacterEntity *crystal = team ? team->shuijingEntity.Get() : nullptr;
                 int stars = crystal ? MyGameManager::StarsFor(crystal->fightData.hp, crystal->fightData.maxHP) : 0;
-                launcher->Finish("victory, " + std::to_string(stars) + " stars");
+                launcher->Finish("victory, " + std::to_string(stars) + " stars", stars);
             } else if (n.Name() == GlobalUIVariables::OpenLoseView) {
                 launcher->Finish("defeat");
             }
@@ -109,6 +116,11 @@ void BattleLauncher::Start() {
     if (options.level == 0) {
         _stage = Stage::Recording;
         return;
+    }
+    for (const auto &[type, level] : options.characterLevels) {
+        int highest = CharacterLevelManager::GetHighestLevel(type);
+        if (highest > 0)
+            CharacterLevelManager::characterLevelMap[type] = std::min(std::max(level, 1), highest);
     }
     if (!ChooseLevel(options.level, options.difficulty)) {
         exitCode = 1;
@@ -127,7 +139,13 @@ void BattleLauncher::Start() {
 void BattleLauncher::Update() {
     if (_stage == Stage::Loading && Main::isFighting) {
         _stage = Stage::Fighting;
+        _startFrame = engine::Engine::Current().time().frameCount();
         Autoplay();
+    } else if (_stage == Stage::Fighting && options.timeLimit > 0.0f) {
+        engine::Engine &engine = engine::Engine::Current();
+        float elapsed = static_cast<float>(engine.time().frameCount() - _startFrame) * engine.options().fixedStep;
+        if (elapsed >= options.timeLimit)
+            Finish("time limit");
     }
 }
 
@@ -138,14 +156,26 @@ void BattleLauncher::LateUpdate() {
         engine::Engine::Current().RequestQuit();
 }
 
-void BattleLauncher::Finish(const std::string &result) {
+void BattleLauncher::Finish(const std::string &result, int stars) {
     if (!_result.empty())
         return;
     _result = result;
+    lastOutcome.result = result;
+    lastOutcome.victory = stars >= 0;
+    lastOutcome.stars = std::max(stars, 0);
+    if (_stage == Stage::Fighting)
+        lastOutcome.battleFrames = engine::Engine::Current().time().frameCount() - _startFrame;
+    if (SelfTeamManager *team = Main::GetSelfTeamManager())
+        if (CharacterEntity *crystal = team->shuijingEntity.Get()) {
+            lastOutcome.crystalHp = crystal->fightData.hp;
+            lastOutcome.crystalMaxHp = crystal->fightData.maxHP;
+        }
     _stage = Stage::Done;
     _framesLeft = kFramesAfterResult;
-    if (_log)
+    if (_log) {
         _log->Write("result " + result);
+        lastOutcome.logHash = _log->hash();
+    }
     std::printf("%s\n", result.c_str());
     if (_log)
         std::printf("battle log hash %s\n", _log->HashText().c_str());
@@ -161,6 +191,8 @@ void BattleLauncher::OnDestroy() {
             std::printf("battle log hash %s\n", _log->HashText().c_str());
         std::fflush(stdout);
     } else if (!_printed) {
+        if (_log)
+            lastOutcome.logHash = _log->hash();
         std::printf("no result\n");
         if (_log)
             std::printf("battle log hash %s\n", _log->HashText().c_str());
@@ -169,11 +201,22 @@ void BattleLauncher::OnDestroy() {
 }
 
 void BattleLauncher::Autoplay() {
-    // What the career panel will do at the start: each slot takes its first career.
+    // What the career panel will do at the start: each slot takes its first (owned) career.
     SelfTeamManager *team = Main::GetSelfTeamManager();
     if (!team)
         return;
-    for (const auto &handle : std::vector(team->slotList))
-        if (SlotEntity *slot = handle.Get(); slot && !slot->guardTypeList.empty())
-            slot->TurnTo(slot->guardTypeList.front());
+    if (SlotPlayerEntity *hero = team->slotPlayerEntity.Get())
+        if (hero->currentGuardIndex >= 0 && hero->currentGuardIndex < static_cast<int>(hero->playerTypeList.size()))
+            lastOutcome.team.push_back(hero->playerTypeList[static_cast<size_t>(hero->currentGuardIndex)]);
+    for (const auto &handle : std::vector(team->slotList)) {
+        SlotEntity *slot = handle.Get();
+        if (!slot)
+            continue;
+        for (int career : slot->guardTypeList)
+            if (options.ownedCareers.empty() || options.ownedCareers.count(career)) {
+                slot->TurnTo(career);
+                lastOutcome.team.push_back(career);
+                break;
+            }
+    }
 }

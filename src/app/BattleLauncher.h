@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -19,6 +23,30 @@ public:
         int level = 0;
         int difficulty = 0;
         std::string battleLog;
+        // Hashes the log even without a file (the campaign simulator compares the hashes).
+        bool hashLog = false;
+        // Battle seconds after the rounds' start at which the battle ends as "time limit"; 0: none.
+        float timeLimit = 0.0f;
+        // Character type to level, set over the stored levels before the team comes on the field
+        // (clamped to the level table), for runs that assume a player's progress.
+        std::map<int, int> characterLevels;
+        // The guard careers the player owns; the autoplay turns a slot to its first owned career
+        // and leaves a slot without one empty. Empty: every career is owned.
+        std::set<int> ownedCareers;
+    };
+    // What the last battle came to, for the campaign simulator.
+    struct Outcome {
+        // "victory, N stars", "defeat", "time limit", "refused", or empty when it did not end.
+        std::string result;
+        bool victory = false;
+        int stars = 0;
+        int64_t crystalHp = 0;
+        int64_t crystalMaxHp = 0;
+        // Frames from the rounds' start to the result.
+        int64_t battleFrames = 0;
+        uint64_t logHash = 0;
+        // The careers on the field at the start: the hero's, then each filled guard slot's.
+        std::vector<int> team;
     };
     static constexpr int kFramesAfterResult = 60;
 
@@ -28,6 +56,7 @@ public:
     Options options;
     // 1 after a refused battle, else 0 (the process exit code).
     static inline int exitCode = 0;
+    static Outcome lastOutcome;
     // The result line once there is one ("victory, 3 stars", "defeat"), else empty.
     const std::string &result() const { return _result; }
     // What a level tap does before the loading screen opens: the level in play, its difficulty,
@@ -48,13 +77,15 @@ public:
 
 private:
     enum class Stage { Loading, Fighting, Done, Recording };
-    void Finish(const std::string &result);
+    // stars: those of a victory, -1 for any other result.
+    void Finish(const std::string &result, int stars = -1);
     void Autoplay();
 
     std::unique_ptr<BattleLog> _log;
     int _watcher = 0;
     Stage _stage = Stage::Loading;
     std::string _result;
+    int64_t _startFrame = 0;
     int _framesLeft = -1;
     bool _printed = false;
 };

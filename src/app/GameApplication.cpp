@@ -23,6 +23,7 @@
 #include "effects/effectComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Presentation.h"
 #include "pathfinding/pathFindingComponents.h"
@@ -142,7 +143,8 @@ engine::GameObject *GameApplication::LoadScene(engine::Engine &engine, const std
 }
 
 int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *stop) {
-    engine::EngineOptions options;
+    RunSettings settings;
+    engine::EngineOptions &options = settings.engine;
     options.headless = cli.Has("headless");
     options.assetRoot = cli.Value("assets").value_or(DefaultContentFolder().string());
     if (auto dir = cli.Value("data-dir"))
@@ -179,6 +181,7 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
         std::fprintf(stderr, "quillon: --ads must be off, simulated or script:FILE\n");
         return 2;
     }
+    settings.ads = std::move(*ads);
 
     std::optional<std::pair<int, int>> size = ParseSize(cli.Value("size").value_or("1280x720"));
     if (!size) {
@@ -186,10 +189,10 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
         return 2;
     }
 
-    Label3DManager::debugLabels = cli.Has("debug-labels");
-    engine::Engine engine(options);
-    engine.AddSystem(std::make_unique<SignalWatch>(stop));
-    engine::PresentationOptions presentation;
+    settings.debugLabels = cli.Has("debug-labels");
+    settings.frames = frames ? *frames : 0;
+    settings.language = cli.Value("lang").value_or("");
+    engine::PresentationOptions &presentation = settings.presentation;
     presentation.renderer.window = !options.headless;
     presentation.renderer.width = size->first;
     presentation.renderer.height = size->second;
@@ -199,27 +202,43 @@ int GameApplication::Run(engine::CommandLine &cli, volatile std::sig_atomic_t *s
     }
     if (auto script = cli.Value("input-script"))
         presentation.inputScript = *script;
-    engine::InstallPresentation(engine, presentation);
+    if (level || cli.Has("battle-log")) {
+        BattleLauncher::Options battle;
+        battle.level = level ? static_cast<int>(*level) : 0;
+        battle.difficulty = difficulty ? static_cast<int>(*difficulty) : 0;
+        battle.battleLog = cli.Value("battle-log").value_or("");
+        settings.battle = std::move(battle);
+    }
+    return Play(std::move(settings), stop);
+}
+
+int GameApplication::Play(RunSettings settings, volatile std::sig_atomic_t *stop) {
+    Label3DManager::debugLabels = settings.debugLabels;
+    engine::Engine engine(settings.engine);
+    engine.AddSystem(std::make_unique<SignalWatch>(stop));
+    engine::InstallPresentation(engine, settings.presentation);
     engine.AddSystem(std::make_unique<StartupWatch>());
     RegisterComponents(engine);
 
-    AdsManager::GetInstance().SetServiceFactory(std::move(*ads));
+    AdsManager::GetInstance().SetServiceFactory(std::move(settings.ads));
     Main::CreateManagers(engine);
-    engine::GameObject *scene = LoadScene(engine, cli.Value("lang").value_or(""));
+    engine::GameObject *scene = LoadScene(engine, settings.language);
     int exitCode = 0;
     BattleLauncher::exitCode = 0;
-    if (scene && (level || cli.Has("battle-log"))) {
+    // A launched battle stands where the loading screen has closed the home map: the splash,
+    // which would open the home map and the title over it, never starts.
+    if (scene && settings.battle && settings.battle->level != 0)
+        if (engine::Transform *splash = scene->transform()->Find("UIMainRoot/MainCanvas/MainView"))
+            splash->gameObject()->SetActive(false);
+    if (scene && settings.battle) {
         engine::GameObject *holder = engine.scene().CreateObject("BattleLauncher");
         auto *launcher = holder->AddComponent<BattleLauncher>();
-        launcher->options.level = level ? static_cast<int>(*level) : 0;
-        launcher->options.difficulty = difficulty ? static_cast<int>(*difficulty) : 0;
-        launcher->options.battleLog = cli.Value("battle-log").value_or("");
+        launcher->options = std::move(*settings.battle);
     }
     if (!scene || !scene->GetComponentInChildren<Main>()) {
         exitCode = 1;
     } else {
-        int64_t limit = frames ? *frames : 0;
-        int64_t ran = options.headless ? engine.RunFixed(limit) : engine.RunRealtime(limit);
+        int64_t ran = settings.engine.headless ? engine.RunFixed(settings.frames) : engine.RunRealtime(settings.frames);
         engine.Quit();
         engine::Log::Info("Ran " + std::to_string(ran) + " frames");
         if (Main::StartupFailed() || BattleLauncher::exitCode != 0)
