@@ -6,6 +6,7 @@
 # no story.
 # Usage: check_boot_to_level.sh GAME ASSETS_DIR SCRIPT
 set -euo pipefail
+source "$(dirname "$0")/clean_run.sh"
 game="$1"
 assets="$2"
 script="$3"
@@ -21,12 +22,7 @@ for pass in first second; do
   log="$(run "$pass")"
   code=$?
   set -e
-  errors="$(grep '^\[error\]' <<<"$log" | grep -vx '\[error\] English' || true)"
-  if [[ $code -ne 0 || -n "$errors" ]]; then
-    echo "FAIL ($pass run): the game exited $code or logged errors:"
-    echo "$log"
-    exit 1
-  fi
+  require_clean_run "$code" "$log" "the $pass run"
   expected="OpenGameView OpenEnterView FirstEnter OpenStoryView CloseEnterView CloseStoryView OpenLoadingView"
   [[ $pass == second ]] && expected="OpenGameView OpenEnterView FirstEnter CloseEnterView OpenLoadingView"
   watched="${expected// /|}|OpenStoryView|CloseStoryView"

@@ -4,6 +4,7 @@
 # device-language line.
 # Usage: check_headless_screenshot.sh GAME ASSETS_DIR
 set -euo pipefail
+source "$(dirname "$0")/clean_run.sh"
 game="$1"
 assets="$2"
 work="$(mktemp -d)"
@@ -14,12 +15,7 @@ log="$(SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --frames 1
   --assets "$assets" --data-dir "$work/data" --screenshot "$work/out.png" 2>&1)"
 code=$?
 set -e
-errors="$(grep '^\[error\]' <<<"$log" | grep -vx '\[error\] English' || true)"
-if [[ $code -ne 0 || -n "$errors" ]]; then
-  echo "FAIL: the game exited $code or logged errors:"
-  echo "$log"
-  exit 1
-fi
+require_clean_run "$code" "$log" "the game"
 # A PNG starts with its eight-byte signature.
 if [[ "$(head -c 8 "$work/out.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]]; then
   echo "FAIL: no PNG written at $work/out.png"

@@ -3,6 +3,7 @@
 # must start cleanly, and it must read the installed content (without its scene it fails).
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
+source "$(dirname "$0")/clean_run.sh"
 build="$1"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
@@ -20,13 +21,7 @@ set +e
 log="$(run)"
 code=$?
 set -e
-# The first launch logs the device language at error level; nothing else may be an error.
-errors="$(grep '^\[error\]' <<<"$log" | grep -vx '\[error\] English' || true)"
-if [[ $code -ne 0 || -n "$errors" ]]; then
-  echo "FAIL: the installed game exited $code or logged errors:"
-  echo "$log"
-  exit 1
-fi
+require_clean_run "$code" "$log" "the installed game"
 
 rm "$prefix/share/quillon/Scene/Main.json"
 set +e

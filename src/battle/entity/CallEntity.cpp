@@ -24,10 +24,7 @@ int Share(int value, float percent) {
 
 void CallEntity::LoadFinish() {
     CharacterEntity::LoadFinish();
-    entityType = EntityType::Soldier;
-    shapeData = std::make_unique<BaseShapeInfo>();
-    isEnemy = false;
-    if (!go)
+    if (!kinds::BeginPlayerSideLoad(*this))
         return;
     SetLayer("CallEntity", gameObject());
     fieldOfView = 20.0f;

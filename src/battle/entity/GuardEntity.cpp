@@ -26,10 +26,7 @@ SelfTeamManager *Team() {
 
 void GuardEntity::LoadFinish() {
     CharacterEntity::LoadFinish();
-    entityType = EntityType::Soldier;
-    shapeData = std::make_unique<BaseShapeInfo>();
-    isEnemy = false;
-    if (!go)
+    if (!kinds::BeginPlayerSideLoad(*this))
         return;
     AddYingziEffect();
     SetLayer("Guard", gameObject());
@@ -116,11 +113,8 @@ void GuardEntity::Dead() {
 }
 
 void GuardEntity::Clear() {
-    if (characterInfo.isDead)
-        return;
-    if (SelfTeamManager *team = Team())
-        team->RemoveItem(this);
-    CharacterEntity::Clear();
+    if (kinds::LeaveOwnTeam(*this))
+        CharacterEntity::Clear();
 }
 
 void GuardEntity::OnLeaveScene() {

@@ -24,10 +24,7 @@ void XunhuaEntity::OnInit(std::shared_ptr<EntityModel> model) {
 
 void XunhuaEntity::LoadFinish() {
     CharacterEntity::LoadFinish();
-    entityType = EntityType::Soldier;
-    shapeData = std::make_unique<BaseShapeInfo>();
-    isEnemy = false;
-    if (!go)
+    if (!kinds::BeginPlayerSideLoad(*this))
         return;
     SetLayer("CallEntity", gameObject());
     fieldOfView = 20.0f;
@@ -68,11 +65,8 @@ void XunhuaEntity::Update() {
 }
 
 void XunhuaEntity::Clear() {
-    if (characterInfo.isDead)
-        return;
-    if (SelfTeamManager *team = Team())
-        team->RemoveItem(this);
-    CharacterEntity::Clear();
+    if (kinds::LeaveOwnTeam(*this))
+        CharacterEntity::Clear();
 }
 
 void XunhuaEntity::ShowProgress() {

@@ -4,7 +4,9 @@
 #include "app/NotificationManager.h"
 #include "battle/entity/CharacterEntity.h"
 #include "battle/entity/EffectEntity.h"
+#include "battle/manager/SelfTeamManager.h"
 #include "core/AudioManager.h"
+#include "data/BaseShapeInfo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -50,6 +52,21 @@ EffectEntity *PlayEffectAt(const std::string &path, float duration, const engine
     if (effect)
         effect->transform()->SetPosition(position);
     return effect;
+}
+
+bool BeginPlayerSideLoad(CharacterEntity &entity) {
+    entity.entityType = EntityType::Soldier;
+    entity.shapeData = std::make_unique<BaseShapeInfo>();
+    entity.isEnemy = false;
+    return static_cast<bool>(entity.go);
+}
+
+bool LeaveOwnTeam(CharacterEntity &entity) {
+    if (entity.characterInfo.isDead)
+        return false;
+    if (SelfTeamManager *team = Main::GetSelfTeamManager())
+        team->RemoveItem(&entity);
+    return true;
 }
 
 } // namespace kinds

@@ -26,5 +26,11 @@ float FrameTime();
 // A played, pushed, socket-following effect from the record pool with its holder at position;
 // null when it could not be spawned.
 EffectEntity *PlayEffectAt(const std::string &path, float duration, const engine::Vector3 &position);
+// The common start of a player-side kind's load completion: kind, shape and side. False when there
+// is no body, and the load stops there.
+bool BeginPlayerSideLoad(CharacterEntity &entity);
+// A living player-side character leaves the own team's lists; false when it is already dead, and
+// its clear does nothing more.
+bool LeaveOwnTeam(CharacterEntity &entity);
 
 } // namespace kinds
