@@ -210,11 +210,12 @@ SkillResourceModel NormalAttack(const Kind &kind, EnemyEffects &effects) {
                  Sound(HitSound(kind.spark)));
         break;
     default:
-        // A blow carries no hit buffs; a kind with one strikes a small area on its target instead.
+        // A blow carries no hit buffs; a kind with one strikes the nearest in an area on its target
+        // instead, wide enough to reach the bosom of a tall target such as the crystal.
         if (kind.hitBuff != 0)
             Slot(skill, kStrikeTime,
                  Area(kind, effects,
-                      {PositionType::target, 0.7f, 1.0f, 0.0f, 0.0f, 0.0f, AttackAmountsType::nearest, 1}),
+                      {PositionType::target, 1.2f, 1.0f, 0.0f, 0.0f, 0.0f, AttackAmountsType::nearest, 1}),
                  Sound(HitSound(kind.spark)));
         else
             Slot(skill, kStrikeTime, Blow(kind, effects, 1.0f), Sound(HitSound(kind.spark)));
