@@ -22,6 +22,8 @@
 #include "ui/credits.h"
 #include "ui/screens/flow/storyTexts.h"
 #include "validation/ContentValidator.h"
+
+#include "battle/talent/TalentManager.h"
 #include "validation/contentTables.h"
 #include "validation/progressContentRules.h"
 
@@ -259,6 +261,12 @@ void ContentValidator::CheckCharacters(const Tables &tables) {
         RequireSkill(row->skill2, file, line);
         if (!row->path.empty())
             CheckCharacterTemplate(row->path, file, line);
+        // The kind's awakening talent puts these in its skill list.
+        for (int id : TalentManager::AwakeningSkillIds(row->type)) {
+            if (!row->path.empty())
+                _skillCasters[id].insert(row->path);
+            RequireSkill(id, file, line);
+        }
         const std::pair<const std::string *, const char *> pictures[] = {
             {&row->fighticon, "fighticon"}, {&row->skillicon, "skillicon"},
             {&row->icon, "icon"},           {&row->charactericon, "charactericon"},

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -87,7 +90,21 @@ void BattleFixture::Seconds(float seconds) {
 }
 
 void BattleFixture::Cache(const std::string &path) {
-    Main::GetResourceManager()->AddAsset(path, engine().assets().Load<engine::Template>(path));
+    Main::GetResourceManager()->AddAsset(path, InertTemplate(engine(), path));
+}
+
+std::shared_ptr<engine::Template> InertTemplate(engine::Engine &engine, const std::string &path) {
+    std::ifstream in(engine.assets().root() / (path + ".json"));
+    nlohmann::json body = nlohmann::json::parse(in, nullptr, false);
+    if (body.is_discarded() || !body.contains("children"))
+        return engine.assets().Load<engine::Template>(path);
+    for (auto &child : body["children"])
+        if (child.contains("components"))
+            for (auto &component : child["components"])
+                if (component.value("type", "") == "CharacterResource" && component.contains("fields"))
+                    for (const char *field : {"aiFile", "normalSkillList", "skillList", "deadSkill"})
+                        component["fields"].erase(field);
+    return engine::Template::Parse(body, path);
 }
 
 } // namespace test

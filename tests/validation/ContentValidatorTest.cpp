@@ -84,6 +84,15 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "GameLevel/easylevel.json:15: level 9 needs at least two rounds for its tutorial",
         "config/character_info.txt:3: skill 77 has no file skill/77",
         "skill/5.txt:1: buff 88 has no file buff/88",
+        // The hero kind's awakening skills, a skill the hero body casts naming a clip the body
+        // lacks and a missing body, and the buffs it gives, whose end lists lead back.
+        "config/character_info.txt:3: skill 10004 has no file skill/10004",
+        "config/character_info.txt:3: skill 10005 has no file skill/10005",
+        "config/character_info.txt:3: skill 10006 has no file skill/10006",
+        "config/character_info.txt:3: skill 10007 has no file skill/10007",
+        "skill/6.txt:1: skill 6 plays the clip \"skill09\", which the body Character/hero that casts it lacks",
+        "skill/6.txt:1: asset path \"Go/missing_area\" does not resolve to a template",
+        "buff/90.txt:1: the end lists form a cycle 90 -> 91 -> 90: the buffs would give each other for ever",
         // A buff a talent gives.
         "buff/10025: buff 10025 has no file buff/10025",
         "UI/CameraLabel/3DHeadLabelTemplate.json: world-label template \"UI/CameraLabel/3DHeadLabelTemplate\" lacks a "
