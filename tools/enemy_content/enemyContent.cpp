@@ -23,8 +23,6 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr const char *kCrystals[] = {"shuijing_feng", "shuijing_huo", "shuijing_bing", "shuijing_tu", "shuijing_guang"};
-
 bool WriteJson(const fs::path &file, const ordered_json &json) {
     if (WriteFileReplacing(file, json.dump(2) + "\n"))
         return true;
@@ -66,8 +64,7 @@ void Patch(ordered_json &body, const std::string &tree, const enemyskills::BodyS
         fields.erase(key);
     if (!tamable)
         fields["enemyCanBeiXunhua"] = false;
-    if (!tree.empty())
-        fields["aiFile"] = tree;
+    fields["aiFile"] = tree;
     if (!skills.normal.empty())
         fields["normalSkillList"] = skills.normal;
     if (!skills.special.empty())
@@ -92,10 +89,6 @@ ordered_json BrokenForm(const ordered_json &body, const enemykinds::Kind &kind) 
 
 fs::path KindBody(const fs::path &assets, const enemykinds::Kind &kind) {
     return assets / "Character/Enemy" / (kind.slug + ".json");
-}
-
-fs::path CrystalBody(const fs::path &assets, const char *name) {
-    return assets / "Character/shuijing" / (std::string(name) + ".json");
 }
 
 bool WriteKind(const enemykinds::Kind &kind, const fs::path &assets, ordered_json &body, EnemyEffects &effects) {
@@ -126,8 +119,6 @@ bool Write(const fs::path &assets) {
     std::vector<fs::path> files;
     for (const enemykinds::Kind &kind : enemykinds::All())
         files.push_back(KindBody(assets, kind));
-    for (const char *name : kCrystals)
-        files.push_back(CrystalBody(assets, name));
     for (const fs::path &file : files) {
         std::optional<ordered_json> body = ReadBody(file);
         if (!body)
@@ -139,17 +130,6 @@ bool Write(const fs::path &assets) {
     for (const enemykinds::Kind &kind : enemykinds::All())
         if (!WriteKind(kind, assets, bodies[KindBody(assets, kind)], effects))
             return false;
-    SkillResourceModel counter = enemyskills::CrystalCounter(effects);
-    if (!SkillDataSaveHelper::SaveSkillData(counter, assets))
-        return false;
-    enemyskills::BodySkills crystal;
-    crystal.special = {counter.skillID};
-    for (const char *name : kCrystals) {
-        ordered_json &body = bodies[CrystalBody(assets, name)];
-        Patch(body, "", crystal, true);
-        if (!WriteJson(CrystalBody(assets, name), body))
-            return false;
-    }
     for (const auto &buff : enemybuffs::All(effects))
         if (!BuffFileWriter::Save(*buff, assets))
             return false;

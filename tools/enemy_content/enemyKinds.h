@@ -50,9 +50,6 @@ inline int SkillId(int type, int slot) {
     return 60000 + type * 100 + slot;
 }
 
-// The crystal's counter skill, cast when a walker reaches it.
-constexpr int kCrystalCounterSkill = 69001;
-
 // Buffs the enemy skills give.
 constexpr int kBurnBuff = 40001;
 constexpr int kChillBuff = 40002;

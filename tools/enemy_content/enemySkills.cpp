@@ -210,11 +210,12 @@ SkillResourceModel NormalAttack(const Kind &kind, EnemyEffects &effects) {
                  Sound(HitSound(kind.spark)));
         break;
     default:
-        // A blow carries no hit buffs; a kind with one strikes a small area on its target instead.
+        // A blow carries no hit buffs; a kind with one strikes the nearest in an area on its target
+        // instead, wide enough to reach the bosom of a tall target such as the crystal.
         if (kind.hitBuff != 0)
             Slot(skill, kStrikeTime,
                  Area(kind, effects,
-                      {PositionType::target, 0.7f, 1.0f, 0.0f, 0.0f, 0.0f, AttackAmountsType::nearest, 1}),
+                      {PositionType::target, 1.2f, 1.0f, 0.0f, 0.0f, 0.0f, AttackAmountsType::nearest, 1}),
                  Sound(HitSound(kind.spark)));
         else
             Slot(skill, kStrikeTime, Blow(kind, effects, 1.0f), Sound(HitSound(kind.spark)));
@@ -251,15 +252,15 @@ SkillResourceModel DeathBurst(const Kind &kind, EnemyEffects &effects) {
 // A shield unit whose shield breaks takes its unshielded body, with its low defences.
 SkillResourceModel ShieldBreaks(const Kind &kind, EnemyEffects &effects) {
     SkillResourceModel skill =
-        NewSkill(SkillId(kind.type, enemykinds::kSpecialSlot), 1.0f, kind.slug + " shield breaks");
+        NewSkill(SkillId(kind.type, enemykinds::kSpecialSlot), 12.0f, kind.slug + " shield breaks");
     auto change = std::make_unique<ChangeBodySkillEventModel>();
     change->path = BrokenFormPath(kind);
     change->isPodun = true;
     auto spark = std::make_unique<EffectSkillEventModel>();
     spark->effectName = effects.Hit("blunt");
     spark->socket = SocketID::BosomSocket;
-    Slot(skill, 0.0f, std::move(spark), Sound("audio/buff/buff_down"));
-    Slot(skill, 0.1f, std::move(change));
+    // In the first slot: the tree tests the shield again on the next frame, after this slot fired.
+    Slot(skill, 0.0f, std::move(change), std::move(spark), Sound("audio/buff/buff_down"));
     return skill;
 }
 
@@ -533,17 +534,6 @@ Authored ForKind(const Kind &kind, EnemyEffects &effects) {
         out.body.special.push_back(out.body.death);
     }
     return out;
-}
-
-SkillResourceModel CrystalCounter(EnemyEffects &effects) {
-    Kind crystal;
-    crystal.slug = "crystal";
-    crystal.spark = "magic";
-    // It cools at once: the crystal casts it on every hit, and a refused cast is logged as an error.
-    SkillResourceModel skill = NewSkill(enemykinds::kCrystalCounterSkill, 1.0f, "crystal shock");
-    Slot(skill, 0.0f, Area(crystal, effects, {PositionType::position, 2.0f, 0.5f, 0.0f, 2.0f}),
-         Sound("audio/skill/spell_lightning"));
-    return skill;
 }
 
 } // namespace enemyskills

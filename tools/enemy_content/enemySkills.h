@@ -36,7 +36,4 @@ struct Authored {
 
 Authored ForKind(const enemykinds::Kind &kind, EnemyEffects &effects);
 
-// The crystal's counter: a shock ring that throws nearby walkers back.
-SkillResourceModel CrystalCounter(EnemyEffects &effects);
-
 } // namespace enemyskills

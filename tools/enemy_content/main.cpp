@@ -1,7 +1,7 @@
 // Writes the enemy side's content from the tables in this folder: the skill files of every enemy
-// kind and of the crystal's counter ("skill/<id>"), the buffs they give ("buff/<id>"), the
+// kind ("skill/<id>"), the buffs they give ("buff/<id>"), the
 // behaviour trees with their tamed variants ("AI/enemy/<slug>", "...Xunhua"), the effect bodies
-// the skills name ("Go/enemy/...") and the skill settings of the enemy and crystal bodies. Run it
+// the skills name ("Go/enemy/...") and the skill settings of the enemy bodies. Run it
 // after changing a table: `build/enemy_content` (or `--assets DIR` for another asset folder).
 #include <cstdio>
 #include <filesystem>

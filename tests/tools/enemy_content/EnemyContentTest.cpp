@@ -19,10 +19,8 @@ const fs::path kShipped = fs::path(QUILLON_SOURCE_DIR) / "assets";
 // output, byte for byte.
 TEST(EnemyContentTest, TheShippedEnemyContentIsTheGeneratorsOutput) {
     test::TempDir dir;
-    for (const char *bodies : {"Character/Enemy", "Character/shuijing"}) {
-        fs::create_directories(dir.path() / bodies);
-        fs::copy(kShipped / bodies, dir.path() / bodies, fs::copy_options::recursive);
-    }
+    fs::create_directories(dir.path() / "Character/Enemy");
+    fs::copy(kShipped / "Character/Enemy", dir.path() / "Character/Enemy", fs::copy_options::recursive);
     ASSERT_TRUE(enemycontent::Write(dir.path()));
     int compared = 0;
     for (const auto &entry : fs::recursive_directory_iterator(dir.path())) {

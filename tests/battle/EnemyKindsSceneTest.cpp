@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/Main.h"
+#include "battle/entity/CrystalEntity.h"
+#include "battle/entity/EnemyEntity.h"
+#include "core/ResourceManager.h"
+#include "data/EnemyLevelPropertyConfig.h"
+#include "support/KindFixture.h"
+
+namespace {
+
+// Every shipped enemy kind, on its own tree and its own skills, walks in from the right edge and
+// strikes an undefended crystal: each kind's trees, skills and effect bodies work together.
+TEST(EnemyKindsSceneTest, EveryKindWalksInAndStrikesTheCrystal) {
+    // The tables load with the game.
+    std::vector<std::pair<int, std::string>> kinds;
+    {
+        test::KindBattle boot;
+        for (const auto &[type, row] : EnemyLevelPropertyConfig::propertyDic)
+            kinds.emplace_back(type, row->path);
+    }
+    ASSERT_EQ(kinds.size(), 30u);
+    for (const auto &[type, path] : kinds) {
+        SCOPED_TRACE("enemy type " + std::to_string(type) + " (" + path + ")");
+        test::KindBattle kb;
+        CrystalEntity *crystal = kb.Crystal({-6.0f, 0.0f, 0});
+        ASSERT_NE(crystal, nullptr);
+        kb.b().Frame(2);
+        const int64_t full = crystal->fightData.hp;
+        // The battle fixture keeps enemies still; this one thinks with its shipped tree.
+        std::string slug = path.substr(path.rfind('/') + 1);
+        Main::GetResourceManager()->RemoveAsset("AI/enemy/" + slug);
+        EnemyEntity::KindFields fields;
+        fields.type = type;
+        EnemyEntity *enemy = kb.Enemy({8.0f, 0.0f, 0}, fields);
+        ASSERT_NE(enemy, nullptr);
+        for (int second = 0; second < 60 && crystal->fightData.hp == full; ++second)
+            kb.b().Seconds(1.0f);
+        EXPECT_LT(crystal->fightData.hp, full);
+    }
+}
+
+} // namespace
