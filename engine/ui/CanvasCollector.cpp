@@ -19,7 +19,7 @@ namespace {
 void LayoutNode(Transform *t) {
     if (!t->gameObject()->activeInHierarchy())
         return;
-    if (auto *rt = dynamic_cast<RectTransform *>(t))
+    if (auto *rt = RectTransform::Of(t))
         rt->Sync();
     for (LayoutGroup *g : t->gameObject()->GetComponents<LayoutGroup>())
         if (g->enabled())
@@ -60,7 +60,7 @@ void CollectNode(const Canvas &canvas, const Transform *t, WalkState state, std:
         if (g->enabled())
             out.push_back({g, &canvas, state.alpha, state.blocks, state.clipped, state.clip});
     if (const RectMask2D *mask = go->GetComponent<RectMask2D>(); mask && mask->enabled())
-        if (const auto *rt = dynamic_cast<const RectTransform *>(t)) {
+        if (const auto *rt = RectTransform::Of(t)) {
             Rect r = rt->rect();
             Vector2 c[4] = {canvas.WorldToScreen(t->TransformPoint({r.xMin(), r.yMin(), 0})),
                             canvas.WorldToScreen(t->TransformPoint({r.xMax(), r.yMin(), 0})),

@@ -3,7 +3,7 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    if (const auto *p = dynamic_cast<const RectTransform *>(parent()))
+    if (const auto *p = Of(parent()))
         return p->rect();
     return {};
 }

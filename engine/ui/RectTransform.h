@@ -34,6 +34,15 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
 
+    RectTransform() { _isRectTransform = true; }
+    // t as a canvas rectangle, or null; the layout asks this of every node, so no dynamic_cast.
+    static RectTransform *Of(Transform *t) {
+        return t && t->isRectTransform() ? static_cast<RectTransform *>(t) : nullptr;
+    }
+    static const RectTransform *Of(const Transform *t) {
+        return t && t->isRectTransform() ? static_cast<const RectTransform *>(t) : nullptr;
+    }
+
     Vector2 anchorMin = {0.5f, 0.5f};
     Vector2 anchorMax = {0.5f, 0.5f};
     Vector2 pivot = {0.5f, 0.5f};
