@@ -16,16 +16,20 @@ namespace engine {
 
 namespace {
 
-void LayoutNode(Transform *t) {
+// Top-down, each node handed its parent's rectangle; groups place only their children, so a
+// node's own rectangle holds while its subtree is laid out.
+void LayoutNode(Transform *t, const Rect &parentRect) {
     if (!t->gameObject()->activeInHierarchy())
         return;
-    if (auto *rt = RectTransform::Of(t))
-        rt->Sync();
+    RectTransform *rt = RectTransform::Of(t);
+    if (rt)
+        rt->Sync(parentRect);
     for (LayoutGroup *g : t->gameObject()->GetComponents<LayoutGroup>())
         if (g->enabled())
             g->ApplyLayout();
+    Rect own = rt ? rt->RectIn(parentRect) : Rect{};
     for (Transform *c : t->children())
-        LayoutNode(c);
+        LayoutNode(c, own);
 }
 
 Rect Intersect(const Rect &a, const Rect &b) {
@@ -111,7 +115,8 @@ std::vector<Canvas *> CanvasCollector::RootCanvases() {
 void CanvasCollector::UpdateLayouts() {
     for (Canvas *c : RootCanvases()) {
         c->UpdateRoot();
-        LayoutNode(c->transform());
+        const RectTransform *parent = RectTransform::Of(c->transform()->parent());
+        LayoutNode(c->transform(), parent ? parent->rect() : Rect{});
     }
 }
 
