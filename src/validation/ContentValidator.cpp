@@ -59,6 +59,9 @@ std::vector<ContentProblem> ContentValidator::Run() {
     _checkedBuffs.clear();
     _skillQueue.clear();
     _buffQueue.clear();
+    _bodyClips.clear();
+    _skillCasters.clear();
+    _buffEndLists.clear();
     SkillDataReadHelper::ClearCache();
 
     LoadCatalogues();
@@ -83,6 +86,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
         CheckSkills();
         CheckBuffs();
     }
+    CheckBuffEndCycles();
     return _problems;
 }
 

@@ -13,6 +13,8 @@
 
 class DataReferences;
 
+class SkillResourceModel;
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -104,6 +106,11 @@ private:
     void CheckBuffs();
     // The buffs the talents give by id.
     void CheckTalentBuffs();
+    // Each clip a skill plays must be one of every casting body's clips.
+    void CheckSkillClips(int id, const SkillResourceModel &skill, const std::string &file);
+    // An end list that leads back to its own buff (directly or through the buffs it gives, clear
+    // buffs included) would restart it for ever.
+    void CheckBuffEndCycles();
     void CheckTasks();
     void CheckStringFile();
     // Instantiates a template with the log captured; every error becomes a problem.
@@ -138,4 +145,9 @@ private:
     std::set<std::string> _characterTemplates;
     std::vector<std::pair<int, Origin>> _skillQueue;
     std::vector<std::pair<int, Origin>> _buffQueue;
+    // The clips of each character body checked, and the bodies that cast each skill.
+    std::map<std::string, std::set<std::string>> _bodyClips;
+    std::map<int, std::set<std::string>> _skillCasters;
+    // The end list of each buff read.
+    std::map<int, std::vector<int>> _buffEndLists;
 };

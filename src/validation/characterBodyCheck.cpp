@@ -14,6 +14,7 @@
 #include "data/FightData.h"
 #include "data/dataPaths.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -171,12 +172,20 @@ void ContentValidator::CheckCharacterTemplate(const std::string &path, const std
             Problem(templateFile, 0,
                     "the character has " + std::to_string(sockets) +
                         " sockets; effects need at least the head socket (3)");
-        for (int id : resource->normalSkillList)
+        std::set<std::string> &clips = _bodyClips[path];
+        for (const engine::Animator *animator : go->GetComponentsInChildren<engine::Animator>(true))
+            if (animator->controller())
+                for (const std::string &name : animator->controller()->ClipNames())
+                    clips.insert(name);
+        std::vector<int> casts = resource->normalSkillList;
+        casts.insert(casts.end(), resource->skillList.begin(), resource->skillList.end());
+        casts.push_back(resource->deadSkill);
+        casts.push_back(resource->blockSkillId);
+        for (int id : casts) {
+            if (id != 0)
+                _skillCasters[id].insert(path);
             RequireSkill(id, templateFile, 0);
-        for (int id : resource->skillList)
-            RequireSkill(id, templateFile, 0);
-        RequireSkill(resource->deadSkill, templateFile, 0);
-        RequireSkill(resource->blockSkillId, templateFile, 0);
+        }
     }
     _engine.scene().Destroy(go);
     _engine.scene().FlushDestroyed();

@@ -1,6 +1,8 @@
 // The skills-and-buffs family of the content validator, with the other token files: every skill and
 // buff named anywhere has a file that reads cleanly, ends where its record ends and whose own
 // references hold, as do the task list and the string file.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -109,11 +111,59 @@ void ContentValidator::CheckSkills() {
                                 "skill " + std::to_string(id) + " has a lightning of order type " +
                                     std::to_string(static_cast<int>(order)) +
                                     ": only order 0 (top down) strikes; the chain ends at once");
+        CheckSkillClips(id, *skill, file);
         DataReferences refs;
         ReferenceCollector collector(refs);
         skillfile::Transfer(collector, *skill);
         RequireAll(refs, file, 1);
     }
+}
+
+void ContentValidator::CheckSkillClips(int id, const SkillResourceModel &skill, const std::string &file) {
+    auto casters = _skillCasters.find(id);
+    if (casters == _skillCasters.end())
+        return;
+    for (const SkillAnimationResourceModel &step : skill.animationListModel.skillAnimationModelList) {
+        if (step.skillAnimationName.empty())
+            continue;
+        for (const std::string &body : casters->second) {
+            auto clips = _bodyClips.find(body);
+            if (clips != _bodyClips.end() && !clips->second.count(step.skillAnimationName))
+                Problem(file, 1,
+                        "skill " + std::to_string(id) + " plays the clip \"" + step.skillAnimationName +
+                            "\", which the body " + body + " that casts it lacks");
+        }
+    }
+}
+
+void ContentValidator::CheckBuffEndCycles() {
+    // Colours of a depth-first walk: absent unvisited, 1 on the current path, 2 done.
+    std::map<int, int> colour;
+    std::vector<int> path;
+    std::function<void(int)> walk = [&](int id) {
+        colour[id] = 1;
+        path.push_back(id);
+        auto ends = _buffEndLists.find(id);
+        if (ends != _buffEndLists.end())
+            for (int next : ends->second) {
+                int seen = colour.count(next) ? colour[next] : 0;
+                if (seen == 1) {
+                    std::string loop;
+                    for (auto it = std::find(path.begin(), path.end(), next); it != path.end(); ++it)
+                        loop += std::to_string(*it) + " -> ";
+                    Problem(TextFile(datapaths::kBuffFolder + std::to_string(next)), 1,
+                            "the end lists form a cycle " + loop + std::to_string(next) +
+                                ": the buffs would give each other for ever");
+                } else if (seen == 0) {
+                    walk(next);
+                }
+            }
+        path.pop_back();
+        colour[id] = 2;
+    };
+    for (const auto &[id, ends] : _buffEndLists)
+        if (!colour.count(id))
+            walk(id);
 }
 
 void ContentValidator::CheckBuffs() {
@@ -141,6 +191,7 @@ void ContentValidator::CheckBuffs() {
         if (buff->id != id)
             Problem(file, 1, "the buff file holds buff id " + std::to_string(buff->id));
         CheckFileEnd(*this, _engine.assets(), path, file, [](TokenReader &reader) { bufffile::Read(reader); });
+        _buffEndLists[id] = buff->endBuffList;
         DataReferences refs;
         ReferenceCollector collector(refs);
         bufffile::Transfer(collector, *buff);

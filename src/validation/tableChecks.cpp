@@ -2,6 +2,7 @@
 // duplicate keys, the texts, characters, enemies, shop articles and art they name exist, and no
 // hit points or attack is negative.
 #include <charconv>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -21,10 +22,14 @@
 #include "ui/credits.h"
 #include "ui/screens/flow/storyTexts.h"
 #include "validation/ContentValidator.h"
+
+#include "battle/talent/TalentManager.h"
 #include "validation/contentTables.h"
 #include "validation/progressContentRules.h"
 
 namespace {
+
+constexpr const char *kEnemyBodyFolder = "Character/Enemy";
 
 // Text ids the screens name directly; the other ids come from the tables and data files.
 const int kScreenTextIds[] = {
@@ -256,6 +261,12 @@ void ContentValidator::CheckCharacters(const Tables &tables) {
         RequireSkill(row->skill2, file, line);
         if (!row->path.empty())
             CheckCharacterTemplate(row->path, file, line);
+        // The kind's awakening talent puts these in its skill list.
+        for (int id : TalentManager::AwakeningSkillIds(row->type)) {
+            if (!row->path.empty())
+                _skillCasters[id].insert(row->path);
+            RequireSkill(id, file, line);
+        }
         const std::pair<const std::string *, const char *> pictures[] = {
             {&row->fighticon, "fighticon"}, {&row->skillicon, "skillicon"},
             {&row->icon, "icon"},           {&row->charactericon, "charactericon"},
@@ -298,4 +309,15 @@ void ContentValidator::CheckEnemies(const Tables &tables) {
         RequireAsset(AssetKind::Sprite, row->charactericon, file, row->sourceLine, "charactericon");
         RequireAsset(AssetKind::Sound, row->dead_audio, file, row->sourceLine, "dead_audio");
     }
+    // An enemy body no row names has no stats: no round, summon or throw can field it.
+    std::set<std::string> named;
+    for (const auto &row : tables.enemies)
+        named.insert(row->path);
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(_engine.assets().root() / kEnemyBodyFolder, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") {
+            std::string path = std::string(kEnemyBodyFolder) + "/" + entry.path().stem().string();
+            if (!named.count(path))
+                Problem(TemplateFile(path), 0, "the enemy kind has no row in config/enemy_property");
+        }
 }

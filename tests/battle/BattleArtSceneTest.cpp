@@ -184,6 +184,11 @@ TEST_P(BattleArtSceneTest, TheSceneShowsItsArtTheTeamTheEnemiesBarsAndEffects) {
     engine::GameObject *background = b.engine().Instantiate(std::string("Scene/") + battle.scene + "/background");
     ASSERT_NE(background, nullptr);
 
+    // The bodies without their trees and skills: the test poses them itself.
+    for (const Placed &p : kTeam)
+        b.Cache(p.path);
+    for (const Placed &p : battle.enemies)
+        b.Cache(p.path);
     std::vector<TestFighter *> team, enemies;
     std::vector<const char *> clips;
     for (const Placed &p : kTeam) {

@@ -94,6 +94,9 @@ protected:
         b.SetRendering(true);
         // The colours compared are the sprites' own: the UI camera's grade stays off.
         b.game().main()->CloseBloom();
+        // The bodies without their trees and skills: this test moves and hits them itself.
+        for (const char *path : {"Character/Own/pc", "Character/Own/shooter", "Character/Enemy/goblin_scout"})
+            b.Cache(path);
         hero = b.Spawn<TestFighter>("Character/Own/pc", {-3.5f, -1.8f, 0}, [](TestFighter &t) {
             t.type = 100;
             t.hitPoints = 60;
@@ -259,6 +262,10 @@ TEST(BattleKindsSceneTest, TheKindsFightPayReviveAndLose) {
     BattleFixture &b = kb.b();
     b.SetRendering(true);
     b.game().main()->CloseBloom();
+    // The own bodies without their trees and skills: the test deals every hit itself.
+    for (const char *path :
+         {"Character/Own/pc", "Character/Own/shooter", "Character/Own/sniper", "Character/Own/zhaohuanshi"})
+        b.Cache(path);
     test::BusRecorder bus({std::string(G::SetSkillBtnLock), std::string(G::SetJingshiValue), std::string(G::DropJinbi),
                            std::string(G::DropZuanshi), std::string(G::DropXunzhang), std::string(G::ZhujueDead),
                            std::string(G::OpenLoseView)});

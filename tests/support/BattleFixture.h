@@ -14,7 +14,15 @@
 class EnemyTeamManager;
 class SelfTeamManager;
 
+namespace engine {
+class Template;
+}
+
 namespace test {
+
+// A shipped template with its character bodies' behaviour left out (no tree, no skills): the
+// tests that spawn shipped bodies drive them by hand.
+std::shared_ptr<engine::Template> InertTemplate(engine::Engine &engine, const std::string &path);
 
 // The game booted for battle tests (Main, its managers, the scene), on the shipped assets or on a
 // copy of them with extra files (relative path -> contents) for bodies a test needs.
@@ -44,7 +52,12 @@ public:
     // The scene's cameras on or off (off after boot: the frames are cheaper).
     void SetRendering(bool on);
     // The template as a finished load leaves it in the cache, so a spawn of it loads in the call.
+    // A character body is cached as a puppet (see InertTemplate).
     void Cache(const std::string &path);
+    // The shipped enemies think for themselves; in battle tests they stand still: a tree that does
+    // nothing is cached under each of their trees' paths. A test that wants an enemy to think gives
+    // its body another tree, as the AI scene test does.
+    void StillEnemies();
 
     // A fresh id, the path and the position; the hook runs before OnInit.
     template <class T = TestFighter>

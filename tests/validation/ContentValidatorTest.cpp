@@ -80,9 +80,19 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "config/game_level.txt:15: chapter 2 lists only 1 level; the level panel needs twelve",
         "GameLevel/easylevel.json:6: level 3 has no rounds",
         "GameLevel/easylevel.json:11: enemy type 99 has no row in config/enemy_property",
+        "GameLevel/easylevel.json:12: round 2 of level 6 has no enemies and would never end",
         "GameLevel/easylevel.json:15: level 9 needs at least two rounds for its tutorial",
         "config/character_info.txt:3: skill 77 has no file skill/77",
         "skill/5.txt:1: buff 88 has no file buff/88",
+        // The hero kind's awakening skills, a skill the hero body casts naming a clip the body
+        // lacks and a missing body, and the buffs it gives, whose end lists lead back.
+        "config/character_info.txt:3: skill 10004 has no file skill/10004",
+        "config/character_info.txt:3: skill 10005 has no file skill/10005",
+        "config/character_info.txt:3: skill 10006 has no file skill/10006",
+        "config/character_info.txt:3: skill 10007 has no file skill/10007",
+        "skill/6.txt:1: skill 6 plays the clip \"skill09\", which the body Character/hero that casts it lacks",
+        "skill/6.txt:1: asset path \"Go/missing_area\" does not resolve to a template",
+        "buff/90.txt:1: the end lists form a cycle 90 -> 91 -> 90: the buffs would give each other for ever",
         // A buff a talent gives.
         "buff/10025: buff 10025 has no file buff/10025",
         "UI/CameraLabel/3DHeadLabelTemplate.json: world-label template \"UI/CameraLabel/3DHeadLabelTemplate\" lacks a "
@@ -107,6 +117,7 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "Character/Enemy/ghost.json: Template Character/Enemy/ghost: value does not fit the field of Animator in field "
         "controller at ghost/Body",
         "Character/Enemy/ghost.json: the animator has no controller (\"Anim/ghost\" does not resolve)",
+        "Character/Enemy/ghost.json: the enemy kind has no row in config/enemy_property",
         "Go/state_effect/crit/crit: asset path \"Go/state_effect/crit/crit\" does not resolve to a template",
         "Go/revive_effect/revive_effect: asset path \"Go/revive_effect/revive_effect\" does not resolve to a template",
         "Go/switchcareer/switchcareer: asset path \"Go/switchcareer/switchcareer\" does not resolve to a template",

@@ -1,7 +1,10 @@
 #include "battle/talent/TalentManager.h"
 
+#include "battle/talent/AwakeSkillTalentNode.h"
+
 #include "app/SubTypeHelper.h"
 #include "battle/manager/MyGameManager.h"
+#include "battle/talent/AwakeSkillTalentNode.h"
 #include "battle/talent/BaseTalentNode.h"
 #include "battle/talent/BuffTalentNode.h"
 #include "battle/talent/ControlFlyTalent.h"
@@ -164,6 +167,17 @@ std::vector<int> TalentManager::TalentBuffIds() {
             if (auto *gives = dynamic_cast<BuffTalentNode *>(node.get()))
                 ids.insert(ids.end(), {gives->buff1, gives->buff2, gives->buff3, gives->buff4});
     return ids;
+}
+
+std::vector<int> TalentManager::AwakeningSkillIds(int characterType) {
+    std::optional<TalentType> talent = AwakeTalentOf(characterType);
+    if (!talent)
+        return {};
+    for (const auto &entry : SubTypeHelper::GetAllSubTypes<BaseTalentNode>().Entries())
+        if (std::unique_ptr<BaseTalentNode> node = entry.create(); node && node->talentType == *talent)
+            if (auto *awake = dynamic_cast<AwakeSkillTalentNode *>(node.get()))
+                return {awake->skill1, awake->skill2, awake->skill3, awake->skill4};
+    return {};
 }
 
 int TalentManager::Drop() {

@@ -53,6 +53,9 @@ public:
 
     // Every buff id the talents may give (the content must hold their files).
     static std::vector<int> TalentBuffIds();
+    // The skills the awakening talent of a hero kind puts in its skill list, levels 1 to 4; empty
+    // for a kind whose awakening changes no skill.
+    static std::vector<int> AwakeningSkillIds(int characterType);
 
     // The nodes in registration order.
     const std::vector<std::unique_ptr<BaseTalentNode>> &nodes() const { return _nodes; }
