@@ -113,9 +113,22 @@ std::string ShootSound(const Career &c) {
     return "audio/skill/shoot_magic";
 }
 
-// Normal attacks have no cooldown: the tree paces them, and the finish frees the skill.
+// As long as the finish of a guard's attack takes.
+constexpr float kHeroAttackSeconds = 0.55f;
+
+SkillResourceModel Cooling(int id, float seconds, const std::string &name) {
+    // The runtime frees a skill 10 s before its cooldown ends, so the file holds 10 s more.
+    return NewSkill(id, seconds + 10.0f, name);
+}
+
+// A guard's normal attack has no cooldown: the tree paces it, and the finish frees the skill. The
+// hero's finish event writes an error line by design, so the hero's attack is freed by a short
+// cooldown instead.
 SkillResourceModel NormalAttack(const Career &c) {
-    SkillResourceModel skill = NewSkill(NormalSkill(c.type), 0.0f, std::string(c.slug) + " attack");
+    const bool hero = c.type < 200;
+    std::string name = std::string(c.slug) + " attack";
+    SkillResourceModel skill =
+        hero ? Cooling(NormalSkill(c.type), kHeroAttackSeconds, name) : NewSkill(NormalSkill(c.type), 0.0f, name);
     if (*c.missile) {
         Slot(skill, 0.25f, Sound(ShootSound(c)));
         Slot(skill, 0.25f, Shot(c, c.missile, 1.0f, AttackAmountsType::target, 1));
@@ -123,13 +136,9 @@ SkillResourceModel NormalAttack(const Career &c) {
         Slot(skill, 0.3f, Sound(HitSound(c)));
         Slot(skill, 0.3f, Swing(c, c.attackRange + 0.6f, 1.0f, 2));
     }
-    Slot(skill, 0.55f, Finish());
+    if (!hero)
+        Slot(skill, 0.55f, Finish());
     return skill;
-}
-
-SkillResourceModel Cooling(int id, float seconds, const std::string &name) {
-    // The runtime frees a skill 10 s before its cooldown ends, so the file holds 10 s more.
-    return NewSkill(id, seconds + 10.0f, name);
 }
 
 std::unique_ptr<BaseSkillEventModel> Dark() {
