@@ -23,11 +23,17 @@ GameObject *GameObject::parent() const {
     return p ? p->gameObject() : nullptr;
 }
 
+void GameObject::ForgetLookups() const {
+    for (Lookup &l : _lookups)
+        l = Lookup{};
+}
+
 void GameObject::AttachTransform(std::unique_ptr<Transform> transform) {
     assert(_components.empty());
     transform->_gameObject = this;
     _transform = transform.get();
     _components.push_back(std::move(transform));
+    ForgetLookups();
 }
 
 void GameObject::SetActive(bool active) {
@@ -52,6 +58,7 @@ Component *GameObject::AddComponent(std::unique_ptr<Component> component, uint32
     raw->_callbacks = callbacks;
     raw->_typeName = typeName;
     _components.push_back(std::move(component));
+    ForgetLookups();
     _scene->RegisterComponent(raw);
     if (_activeInHierarchy && !isDestroying()) {
         raw->_awoken = true;

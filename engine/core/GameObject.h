@@ -42,6 +42,8 @@ public:
     // For components made by a factory (templates); callbacks as for AddComponent.
     Component *AddComponent(std::unique_ptr<Component> component, uint32_t callbacks, const std::string *typeName);
 
+    // The first live component of type T. Answers are kept per type (see Lookup), so asking
+    // again costs a few compares until a component is added or removed.
     template <class T>
     T *GetComponent() const;
     template <class T>
@@ -71,6 +73,20 @@ private:
     // Walks this object and its descendants depth-first; f returns false to stop.
     template <class F>
     bool Walk(bool includeInactive, F &&f) const;
+    // Called whenever _components grows or shrinks.
+    void ForgetLookups() const;
+
+    // One kept answer of GetComponent<T>: the component (null for none) and its T pointer. Only
+    // live answers are kept; a kept component that is destroying since is looked up anew, and
+    // adding or removing a component forgets every answer.
+    struct Lookup {
+        const void *type = nullptr;
+        Component *component = nullptr;
+        void *found = nullptr;
+    };
+    static constexpr size_t kLookupSlots = 8;
+    template <class T>
+    static constexpr char kLookupKey = 0;
 
     Scene *_scene = nullptr;
     std::string _name;
@@ -81,6 +97,8 @@ private:
     Transform *_transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     size_t _sceneIndex = 0;
+    mutable Lookup _lookups[kLookupSlots];
+    mutable uint8_t _nextLookup = 0;
 };
 
 }  // namespace engine
@@ -103,15 +121,34 @@ T *GameObject::AddComponent(Args &&...args) {
 
 template <class T>
 T *GameObject::GetComponent() const {
+    const void *key = &kLookupKey<T>;
+    Lookup *slot = nullptr;
+    for (Lookup &l : _lookups)
+        if (l.type == key) {
+            if (!l.component || !l.component->isDestroying())
+                return static_cast<T *>(l.found);
+            slot = &l;
+            break;
+        }
+    if (!slot) {
+        slot = &_lookups[_nextLookup];
+        _nextLookup = static_cast<uint8_t>((_nextLookup + 1) % kLookupSlots);
+    }
+    *slot = Lookup{key, nullptr, nullptr};
     for (const auto &c : _components)
-        if (T *t = dynamic_cast<T *>(c.get()); t && !c->isDestroying())
+        if (T *t = dynamic_cast<T *>(c.get()); t && !c->isDestroying()) {
+            slot->component = c.get();
+            slot->found = t;
             return t;
+        }
     return nullptr;
 }
 
 template <class T>
 std::vector<T *> GameObject::GetComponents() const {
     std::vector<T *> out;
+    if (!GetComponent<T>())
+        return out;
     for (const auto &c : _components)
         if (T *t = dynamic_cast<T *>(c.get()); t && !c->isDestroying())
             out.push_back(t);

@@ -62,7 +62,6 @@ GameObject *Scene::NewObject(std::string name, Transform *parent, std::unique_pt
     if (parent) {
         t->_parent = parent;
         parent->_children.PushBack(t);
-        Transform::PoseChanged();
         raw->_activeInHierarchy = parent->gameObject()->activeInHierarchy();
     } else {
         AddRoot(t);
@@ -341,7 +340,10 @@ void Scene::DestroyNow(GameObject *go) {
                 _updateList[c->_updateIndex] = nullptr;
                 _updateListHasHoles = true;
             }
+            // Out of the list first, so its destructor finds no kept answer naming it.
+            std::unique_ptr<Component> dying = std::move(o->_components.back());
             o->_components.pop_back();
+            o->ForgetLookups();
         }
         size_t index = o->_sceneIndex;
         assert(_objects[index].get() == o);
@@ -369,7 +371,9 @@ void Scene::RemoveComponentNow(Component *c) {
     auto &list = go->_components;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == c) {
+            std::unique_ptr<Component> dying = std::move(*it);
             list.erase(it);
+            go->ForgetLookups();
             break;
         }
 }

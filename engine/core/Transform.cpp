@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,6 +14,12 @@ namespace engine {
 namespace {
 
 float SafeInverse(float v) { return v != 0.0f ? 1.0f / v : 0.0f; }
+
+template <class T>
+bool SameBits(const T &a, const T &b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 }  // namespace
 
@@ -126,21 +134,37 @@ void Transform::DetachFromParent(bool later) {
     _parent = nullptr;
 }
 
+// Setting a value a transform already has (a canvas root placed each frame) keeps the poses below
+// it: same bits, same pose.
 void Transform::SetLocalPosition(const Vector3 &p) {
+    if (SameBits(_localPosition, p))
+        return;
     _localPosition = p;
     PoseChanged();
 }
 void Transform::SetLocalRotation(const Quaternion &q) {
+    if (SameBits(_localRotation, q))
+        return;
     _localRotation = q;
     PoseChanged();
 }
 void Transform::SetLocalScale(const Vector3 &s) {
+    if (SameBits(_localScale, s))
+        return;
     _localScale = s;
     PoseChanged();
 }
 
+void Transform::PoseChanged() {
+    if (_worldPoseStale)
+        return;
+    _worldPoseStale = true;
+    for (Transform *child : _children.items())
+        child->PoseChanged();
+}
+
 Transform::Pose Transform::WorldPose() const {
-    if (_worldPoseEpoch == s_poseEpoch)
+    if (!_worldPoseStale)
         return _worldPose;
     // Folded from the nearest ancestor whose pose is known (or the root) down, keeping each
     // link's pose on the way, so a deep object costs one walk.
@@ -148,7 +172,7 @@ Transform::Pose Transform::WorldPose() const {
     int depth = 0;
     const Transform *known = nullptr;
     for (const Transform *t = this; t && depth < 64; t = t->_parent) {
-        if (t->_worldPoseEpoch == s_poseEpoch) {
+        if (!t->_worldPoseStale) {
             known = t;
             break;
         }
@@ -161,14 +185,13 @@ Transform::Pose Transform::WorldPose() const {
         pose.rotation = pose.rotation * t->_localRotation;
         pose.scale = Vector3::Scale(pose.scale, t->_localScale);
         t->_worldPose = pose;
-        t->_worldPoseEpoch = s_poseEpoch;
+        t->_worldPoseStale = false;
     }
     return pose;
 }
 
 void Transform::SetPosition(const Vector3 &p) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
-    PoseChanged();
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -178,8 +201,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion &q) {
-    _localRotation = _parent ? (_parent->rotation().Inverse() * q).Normalized() : q;
-    PoseChanged();
+    SetLocalRotation(_parent ? (_parent->rotation().Inverse() * q).Normalized() : q);
 }
 
 Vector3 Transform::lossyScale() const {

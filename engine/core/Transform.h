@@ -50,7 +50,7 @@ public:
     Vector3 position() const {
         if (!_parent)
             return _localPosition;
-        return _worldPoseEpoch == s_poseEpoch ? _worldPose.position : WorldPose().position;
+        return _worldPoseStale ? WorldPose().position : _worldPose.position;
     }
     void SetPosition(const Vector3 &p);
     Quaternion rotation() const;
@@ -74,6 +74,12 @@ public:
     // Called on a transform whose parent changed, after the change.
     virtual void OnParentChanged() {}
 
+    // True for canvas rectangles (RectTransform::Of casts without a dynamic_cast).
+    bool isRectTransform() const { return _isRectTransform; }
+
+protected:
+    bool _isRectTransform = false;
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -86,12 +92,9 @@ private:
     Pose WorldPose() const;
     // With later, the parent's list closes the gap on its next read (destruction does that).
     void DetachFromParent(bool later = false);
-    // Any change of a local pose or of the hierarchy makes every cached world pose stale.
-    static void PoseChanged() { ++s_poseEpoch; }
-
-    // World poses are kept until the next change anywhere in the scene (one counter for all), so
-    // a burst of queries computes each object's pose once.
-    static inline uint64_t s_poseEpoch = 1;
+    // A change of this local pose or of this place in the hierarchy makes the world poses of this
+    // subtree stale. The walk stops at a stale transform: below a stale one all are stale.
+    void PoseChanged();
 
     Transform *_parent = nullptr;
     TransformList _children;
@@ -100,8 +103,10 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    // Kept until this transform or an ancestor changes, so a burst of queries computes each pose
+    // once and a moving object leaves the poses of the rest of the scene alone.
     mutable Pose _worldPose;
-    mutable uint64_t _worldPoseEpoch = 0;
+    mutable bool _worldPoseStale = true;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ float Canvas::scaleFactor() const {
 }
 
 RectTransform *Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform *>(transform());
+    return RectTransform::Of(transform());
 }
 
 bool Canvas::isRootCanvas() const {

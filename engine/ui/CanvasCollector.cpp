@@ -16,16 +16,20 @@ namespace engine {
 
 namespace {
 
-void LayoutNode(Transform *t) {
+// Top-down, each node handed its parent's rectangle; groups place only their children, so a
+// node's own rectangle holds while its subtree is laid out.
+void LayoutNode(Transform *t, const Rect &parentRect) {
     if (!t->gameObject()->activeInHierarchy())
         return;
-    if (auto *rt = dynamic_cast<RectTransform *>(t))
-        rt->Sync();
+    RectTransform *rt = RectTransform::Of(t);
+    if (rt)
+        rt->Sync(parentRect);
     for (LayoutGroup *g : t->gameObject()->GetComponents<LayoutGroup>())
         if (g->enabled())
             g->ApplyLayout();
+    Rect own = rt ? rt->RectIn(parentRect) : Rect{};
     for (Transform *c : t->children())
-        LayoutNode(c);
+        LayoutNode(c, own);
 }
 
 Rect Intersect(const Rect &a, const Rect &b) {
@@ -60,7 +64,7 @@ void CollectNode(const Canvas &canvas, const Transform *t, WalkState state, std:
         if (g->enabled())
             out.push_back({g, &canvas, state.alpha, state.blocks, state.clipped, state.clip});
     if (const RectMask2D *mask = go->GetComponent<RectMask2D>(); mask && mask->enabled())
-        if (const auto *rt = dynamic_cast<const RectTransform *>(t)) {
+        if (const auto *rt = RectTransform::Of(t)) {
             Rect r = rt->rect();
             Vector2 c[4] = {canvas.WorldToScreen(t->TransformPoint({r.xMin(), r.yMin(), 0})),
                             canvas.WorldToScreen(t->TransformPoint({r.xMax(), r.yMin(), 0})),
@@ -111,7 +115,8 @@ std::vector<Canvas *> CanvasCollector::RootCanvases() {
 void CanvasCollector::UpdateLayouts() {
     for (Canvas *c : RootCanvases()) {
         c->UpdateRoot();
-        LayoutNode(c->transform());
+        const RectTransform *parent = RectTransform::Of(c->transform()->parent());
+        LayoutNode(c->transform(), parent ? parent->rect() : Rect{});
     }
 }
 

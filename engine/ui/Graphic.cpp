@@ -14,7 +14,7 @@
 namespace engine {
 
 RectTransform *Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform *>(transform());
+    return RectTransform::Of(transform());
 }
 
 void Graphic::Draw(UIDrawContext &) {}

@@ -16,8 +16,7 @@ namespace {
 std::vector<RectTransform *> LayoutChildren(const Transform *t) {
     std::vector<RectTransform *> out;
     for (Transform *c : t->children())
-        if (auto *rt = dynamic_cast<RectTransform *>(c);
-            rt && rt->gameObject()->activeSelf() && !rt->gameObject()->isDestroying())
+        if (auto *rt = RectTransform::Of(c); rt && rt->gameObject()->activeSelf() && !rt->gameObject()->isDestroying())
             out.push_back(rt);
     return out;
 }
@@ -33,7 +32,7 @@ void LayoutGroup::Place(RectTransform &child, float x, float y, float width, flo
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange(bool horizontal) {
-    auto *self = dynamic_cast<RectTransform *>(transform());
+    auto *self = RectTransform::Of(transform());
     if (!self)
         return;
     std::vector<RectTransform *> kids = LayoutChildren(self);
@@ -77,7 +76,7 @@ void HorizontalOrVerticalLayoutGroup::Arrange(bool horizontal) {
 }
 
 void GridLayoutGroup::ApplyLayout() {
-    auto *self = dynamic_cast<RectTransform *>(transform());
+    auto *self = RectTransform::Of(transform());
     if (!self)
         return;
     std::vector<RectTransform *> kids = LayoutChildren(self);

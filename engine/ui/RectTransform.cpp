@@ -3,27 +3,33 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-    if (const auto *p = dynamic_cast<const RectTransform *>(parent()))
+    if (const auto *p = Of(parent()))
         return p->rect();
     return {};
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    Rect p = ParentRect();
+Vector2 RectTransform::AnchorReferenceIn(const Rect &p) const {
     float ax0 = p.x + p.width * anchorMin.x, ax1 = p.x + p.width * anchorMax.x;
     float ay0 = p.y + p.height * anchorMin.y, ay1 = p.y + p.height * anchorMax.y;
     return {ax0 + (ax1 - ax0) * pivot.x, ay0 + (ay1 - ay0) * pivot.y};
 }
 
 Rect RectTransform::rect() const {
-    Rect p = ParentRect();
+    return RectIn(ParentRect());
+}
+
+Rect RectTransform::RectIn(const Rect &p) const {
     float w = p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x;
     float h = p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};
 }
 
 void RectTransform::Sync() {
-    Vector2 reference = AnchorReference();
+    Sync(ParentRect());
+}
+
+void RectTransform::Sync(const Rect &parentRect) {
+    Vector2 reference = AnchorReferenceIn(parentRect);
     Vector3 local = localPosition();
     if (!_synced) {
         _synced = true;

@@ -34,6 +34,15 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
 
+    RectTransform() { _isRectTransform = true; }
+    // t as a canvas rectangle, or null; the layout asks this of every node, so no dynamic_cast.
+    static RectTransform *Of(Transform *t) {
+        return t && t->isRectTransform() ? static_cast<RectTransform *>(t) : nullptr;
+    }
+    static const RectTransform *Of(const Transform *t) {
+        return t && t->isRectTransform() ? static_cast<const RectTransform *>(t) : nullptr;
+    }
+
     Vector2 anchorMin = {0.5f, 0.5f};
     Vector2 anchorMax = {0.5f, 0.5f};
     Vector2 pivot = {0.5f, 0.5f};
@@ -57,10 +66,16 @@ public:
 
     // Brings the local position in line with the parent's current rectangle (see the class note).
     void Sync();
+    // The same for a caller that knows the parent's rectangle (the layout pass, walking down),
+    // so no walk up to the canvas; parentRect must be what rect() of the parent returns (empty
+    // under a plain transform).
+    void Sync(const Rect &parentRect);
+    Rect RectIn(const Rect &parentRect) const;
     void OnParentChanged() override;
 
 private:
-    Vector2 AnchorReference() const;
+    Vector2 AnchorReference() const { return AnchorReferenceIn(ParentRect()); }
+    Vector2 AnchorReferenceIn(const Rect &parentRect) const;
     Rect ParentRect() const;
 
     mutable Vector2 _appliedReference;

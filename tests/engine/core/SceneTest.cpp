@@ -393,6 +393,18 @@ TEST_F(SceneTest, AKnownWorldPoseFollowsEveryChangeAboveIt) {
              leaf->transform()->SetPosition({-1, -1, 0});
          },
          {-1, -1, 0}},
+        {"the middle goes under an object that moved meanwhile",
+         [&] {
+             top->transform()->SetPosition({4, 0, 0});
+             mid->transform()->SetParent(top->transform(), false);
+         },
+         {3, -6, 0}},
+        {"the top goes under another object",
+         [&] { top->transform()->SetParent(other->transform(), false); },
+         {3, -1, 0}},
+        {"the top leaves its parent",
+         [&] { top->transform()->SetParent(nullptr, false); },
+         {3, -6, 0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -403,6 +415,64 @@ TEST_F(SceneTest, AKnownWorldPoseFollowsEveryChangeAboveIt) {
         EXPECT_NEAR(at.y, c.leaf.y, 1e-4);
         EXPECT_NEAR(at.z, c.leaf.z, 1e-4);
     }
+}
+
+TEST_F(SceneTest, AKeptComponentLookupFollowsEveryChangeOfTheComponents) {
+    class Shape : public engine::Component {};
+    class Circle : public Shape {};
+    engine::GameObject *go = t.scene().CreateObject("go");
+    Shape *shape = nullptr;
+    Circle *circle = nullptr;
+    Recorder *first = nullptr;
+    Recorder *second = nullptr;
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        std::function<engine::Component *()> expected;
+        size_t recorders;
+    } cases[] = {
+        {"none yet", [] {}, [] { return nullptr; }, 0},
+        {"one added after a miss",
+         [&] { first = go->AddComponent<Recorder>(); },
+         [&] { return first; },
+         1},
+        {"a second one leaves the first found",
+         [&] { second = go->AddComponent<Recorder>(); },
+         [&] { return first; },
+         2},
+        {"the found one destroying gives the next",
+         [&] { t.scene().Destroy(first); },
+         [&] { return second; },
+         1},
+        {"the freed one is not found",
+         [&] { t.scene().FlushDestroyed(); },
+         [&] { return second; },
+         1},
+        {"the last one freed leaves none",
+         [&] {
+             t.scene().Destroy(second);
+             t.scene().FlushDestroyed();
+         },
+         [] { return nullptr; },
+         0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)go->GetComponent<Recorder>();
+        c.change();
+        EXPECT_EQ(go->GetComponent<Recorder>(), c.expected());
+        EXPECT_EQ(go->GetComponents<Recorder>().size(), c.recorders);
+    }
+    // A lookup by a base type learns of a derived component added after it, and each type keeps
+    // its own answer.
+    EXPECT_EQ(go->GetComponent<Shape>(), nullptr);
+    circle = go->AddComponent<Circle>();
+    EXPECT_EQ(go->GetComponent<Shape>(), circle);
+    EXPECT_EQ(go->GetComponent<Circle>(), circle);
+    shape = go->AddComponent<Shape>();
+    t.scene().Destroy(circle);
+    EXPECT_EQ(go->GetComponent<Shape>(), shape);
+    EXPECT_EQ(go->GetComponent<Circle>(), nullptr);
 }
 
 TEST_F(SceneTest, DestroyingFromCallbacksSettles) {
