@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr int64_t kUnbreakable = 1'000'000'000;
+
 // The battle of level 3 with one round of `enemies` (all at once) against the full team, run
 // for two seconds.
 void StartBattle(engine::Engine &engine, int enemies) {
@@ -52,8 +54,18 @@ void StartBattle(engine::Engine &engine, int enemies) {
     for (const auto &slot : std::vector(Main::GetSelfTeamManager()->slotList))
         if (SlotEntity *s = slot.Get(); s && !s->guardTypeList.empty())
             s->TurnTo(s->guardTypeList.front());
-    for (int i = 0; i < 120; ++i)
+    // The team kills a round within seconds, so the enemies and the crystal are made too strong to
+    // fall: the timed frames see the whole round fighting.
+    auto holdOut = [](CharacterEntity *c) {
+        if (c && c->fightData.hp < kUnbreakable)
+            c->fightData.SetHitPoints(kUnbreakable, kUnbreakable);
+    };
+    for (int i = 0; i < 120; ++i) {
+        holdOut(Main::GetSelfTeamManager()->shuijingEntity.Get());
+        for (const auto &enemy : Main::GetEnemyTeamManager()->enemyList)
+            holdOut(enemy.Get());
         engine.Step(1.0f / 60.0f);
+    }
 }
 
 engine::EngineOptions BenchOptions() {
