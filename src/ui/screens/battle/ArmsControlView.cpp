@@ -29,6 +29,7 @@
 #include "progress/CoinManager.h"
 #include "ui/framework/HButton.h"
 #include "ui/screens/battle/battleScreenPoint.h"
+#include "ui/screens/screenNotify.h"
 #include "ui/screens/screenParts.h"
 #include "ui/screens/viewContracts.h"
 
@@ -42,15 +43,7 @@ void SetTapUI(bool value) {
         team->tapUI = value;
 }
 
-void Send(std::string_view name, std::vector<std::any> args = {}) {
-    NotificationManager *bus = Main::GetNotificationManager();
-    if (!bus)
-        return;
-    if (args.empty())
-        bus->SendNotification(name);
-    else
-        bus->SendNotification(name, NotificationArgs(std::move(args)));
-}
+using screennotify::Send;
 
 template <class C> C *PartOf(const HButton *btn, const char *name) {
     engine::GameObject *part = ArmsControlView::Part(btn, name);

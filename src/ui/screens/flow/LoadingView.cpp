@@ -22,6 +22,7 @@
 #include "progress/LevelManager.h"
 #include "ui/framework/HButton.h"
 #include "ui/framework/UIManager.h"
+#include "ui/screens/screenNotify.h"
 #include "ui/screens/screenParts.h"
 #include "ui/screens/screenSound.h"
 #include "ui/screens/viewContracts.h"
@@ -30,15 +31,7 @@ namespace {
 
 constexpr const char *kPageSound = "audio/ui/new_teac_nextpage";
 
-void Send(std::string_view name, std::vector<std::any> args = {}) {
-    NotificationManager *bus = Main::GetNotificationManager();
-    if (!bus)
-        return;
-    if (args.empty())
-        bus->SendNotification(name);
-    else
-        bus->SendNotification(name, NotificationArgs(std::move(args)));
-}
+using screennotify::Send;
 
 void SetTapUI(bool value) {
     if (SelfTeamManager *team = Main::GetSelfTeamManager())
