@@ -17,6 +17,7 @@
 #include "battle/entity/MissileEntity.h"
 #include "battle/entity/PlayerEntity.h"
 #include "battle/manager/SelfTeamManager.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
@@ -57,23 +58,29 @@ CharacterEntity *Defender(test::KindBattle &kb, const Career &c, const engine::V
 }
 
 // Sturdy goblins standing in the field; their body is cached without tree or skills.
-std::vector<EnemyEntity *> Dummies(test::KindBattle &kb, int count, float x) {
+// Held by handle: a career may kill and clear one before the test looks.
+std::vector<engine::Handle<EnemyEntity>> Dummies(test::KindBattle &kb, int count, float x) {
     kb.b().Cache(kEnemyBody);
-    std::vector<EnemyEntity *> enemies;
+    std::vector<engine::Handle<EnemyEntity>> enemies;
     for (int i = 0; i < count; ++i) {
         EnemyEntity::KindFields fields;
         fields.type = 2;
         float row = static_cast<float>(i % 4);
         if (EnemyEntity *e = kb.Enemy({x + 0.7f * static_cast<float>(i / 4), -2.1f + 1.4f * row, 0}, fields))
-            enemies.push_back(e);
+            enemies.emplace_back(e);
     }
     return enemies;
 }
 
-int64_t HitPointsLost(const std::vector<EnemyEntity *> &enemies) {
+// A dummy already cleared away died, and counts as hurt.
+int64_t HitPointsLost(const std::vector<engine::Handle<EnemyEntity>> &enemies) {
     int64_t lost = 0;
-    for (EnemyEntity *e : enemies)
-        lost += e->fightData.maxHP - std::max<int64_t>(e->fightData.hp, 0);
+    for (const engine::Handle<EnemyEntity> &handle : enemies) {
+        if (EnemyEntity *e = handle.Get())
+            lost += e->fightData.maxHP - std::max<int64_t>(e->fightData.hp, 0);
+        else
+            lost += 1;
+    }
     return lost;
 }
 
@@ -88,7 +95,7 @@ TEST(OwnTeamSceneTest, EveryCareerCastsAllItsSkillsOnItsOwnTreeAndHurtsTheEnemie
         CharacterEntity *defender =
             Defender(kb, c, c.type < 200 ? engine::Vector3{-1.0f, 0, 0} : engine::Vector3{-4.5f, 0, 0});
         ASSERT_NE(defender, nullptr);
-        std::vector<EnemyEntity *> enemies = Dummies(kb, 8, 3.0f);
+        std::vector<engine::Handle<EnemyEntity>> enemies = Dummies(kb, 8, 3.0f);
         ASSERT_EQ(enemies.size(), 8u);
         kb.b().Seconds(16.0f);
 
@@ -119,7 +126,7 @@ TEST(OwnTeamSceneTest, TheWholeTeamMidFight) {
     const int guards[] = {3, 5, 7, 10}; // shooter, master, lieren, qilongfashi
     for (int i = 0; i < 4; ++i)
         ASSERT_NE(Defender(kb, kCareers[guards[i]], slots[i]), nullptr);
-    std::vector<EnemyEntity *> enemies = Dummies(kb, 8, 2.5f);
+    std::vector<engine::Handle<EnemyEntity>> enemies = Dummies(kb, 8, 2.5f);
     b.Seconds(6.0f);
     b.SetRendering(true);
     b.game().main()->CloseBloom();
