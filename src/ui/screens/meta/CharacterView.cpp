@@ -6,10 +6,7 @@
 #include "data/CharacterInfoConfig.h"
 #include "data/TranslateConfig.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "progress/CoinManager.h"
 #include "ui/framework/HButton.h"
@@ -29,26 +26,22 @@ void CharacterView::InitValue() {
     for (const auto &card : characterItemList)
         if (CharacterItem *c = card.Get())
             c->Close();
-    engine::Engine &engine = engine::Engine::Current();
-    for (auto it = itemList.rbegin(); it != itemList.rend(); ++it)
-        if (engine::GameObject *obj = it->Get())
-            engine.scene().Destroy(obj);
+    _cards.Clear();
     itemList.clear();
     characterItemList.clear();
 
     engine::Transform *source = cItem.Get();
+    if (source && _cards.templateChild() != source->gameObject())
+        _cards = CloneList(source->gameObject());
     const CharacterItem *sourceCard =
         source ? source->gameObject()->GetComponentInChildren<CharacterItem>(true) : nullptr;
     engine::Handle<CharacterView> self(this);
     for (const auto &[type, row] : CharacterInfoConfig::characterInfoMap) {
         if (!source || !row)
             break;
-        engine::GameObject *clone = engine.Instantiate(*source->gameObject(), source->parent());
+        engine::GameObject *clone = _cards.Add();
         if (!clone)
             break;
-        clone->transform()->SetLocalScale(engine::Vector3::One());
-        clone->transform()->SetLocalPosition(engine::Vector3());
-        clone->SetActive(true);
         CharacterItem *card = clone->GetComponentInChildren<CharacterItem>(true);
         itemList.emplace_back(clone);
         if (!card)

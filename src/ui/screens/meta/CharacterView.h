@@ -4,6 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "ui/framework/BaseView.h"
+#include "ui/screens/kit/CloneList.h"
 
 namespace engine {
 class GameObject;
@@ -39,4 +40,7 @@ public:
     void RefreshXinghun();
     // Clears every card's picture.
     void Close();
+
+private:
+    CloneList _cards;
 };
