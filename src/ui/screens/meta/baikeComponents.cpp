@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "ui/framework/BaseView.h"
 #include "ui/framework/HButton.h"
+#include "ui/screens/meta/BaikeSlot.h"
 #include "ui/screens/meta/BaikeView.h"
 #include "ui/screens/meta/CharacterBaikeItem.h"
 #include "ui/screens/meta/CharacterBaikeView.h"
@@ -25,18 +26,14 @@ void RegisterBaikeComponents(engine::ComponentRegistry &registry) {
         .Field("enemyBtn", &BaikeView::enemyBtn)
         .Field("okBtn", &BaikeView::okBtn)
         .Field("tipBtn", &BaikeView::tipBtn);
-    registry.Register<CharacterBaikeItem>("CharacterBaikeItem")
-        .Field("btn", &CharacterBaikeItem::btn)
-        .Field("icon", &CharacterBaikeItem::icon)
-        .Field("selectbg", &CharacterBaikeItem::selectbg)
-        .Field("unselectbg", &CharacterBaikeItem::unselectbg)
-        .Field("lockbg", &CharacterBaikeItem::lockbg);
-    registry.Register<EnemyBaikeItem>("EnemyBaikeItem")
-        .Field("btn", &EnemyBaikeItem::btn)
-        .Field("icon", &EnemyBaikeItem::icon)
-        .Field("selectbg", &EnemyBaikeItem::selectbg)
-        .Field("unselectbg", &EnemyBaikeItem::unselectbg)
-        .Field("lockbg", &EnemyBaikeItem::lockbg);
+    registry.Register<BaikeSlot>("BaikeSlot")
+        .Field("btn", &BaikeSlot::btn)
+        .Field("icon", &BaikeSlot::icon)
+        .Field("selectbg", &BaikeSlot::selectbg)
+        .Field("unselectbg", &BaikeSlot::unselectbg)
+        .Field("lockbg", &BaikeSlot::lockbg);
+    registry.Register<CharacterBaikeItem, BaikeSlot>("CharacterBaikeItem");
+    registry.Register<EnemyBaikeItem, BaikeSlot>("EnemyBaikeItem");
     registry.Register<EnemyBaikePageItem>("EnemyBaikePageItem")
         .Field("pageBtn", &EnemyBaikePageItem::pageBtn)
         .Field("selectImage", &EnemyBaikePageItem::selectImage)

@@ -51,12 +51,12 @@ void RequireButton(const engine::Image *image, const char *field, std::vector<st
         out.push_back(std::string("field ") + field + " has no HButton");
 }
 
-template <class Item> void CheckSlot(const Item &slot, const std::string &prefix, std::vector<std::string> &out) {
+void CheckSlot(const BaikeSlot &slot, const std::string &prefix, std::vector<std::string> &out) {
     Require({{"icon", slot.icon.Get() != nullptr},
              {"selectbg", slot.selectbg.Get() != nullptr},
              {"lockbg", slot.lockbg.Get() != nullptr}},
             prefix, out);
-    if (!slot.btn.Get() && !slot.gameObject()->template GetComponent<HButton>())
+    if (!slot.btn.Get() && !slot.gameObject()->GetComponent<HButton>())
         out.push_back("field " + prefix + "btn is not set and the slot has no HButton");
 }
 

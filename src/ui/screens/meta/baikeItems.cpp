@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "progress/UnlockManager.h"
 #include "ui/framework/HButton.h"
+#include "ui/screens/meta/BaikeSlot.h"
 #include "ui/screens/meta/CharacterBaikeItem.h"
 #include "ui/screens/meta/EnemyBaikeItem.h"
 #include "ui/screens/meta/EnemyBaikePageItem.h"
@@ -17,95 +18,79 @@
 
 namespace {
 
-template <class T> void Show(const engine::Handle<T> &part, bool shown) {
+template <class T> void ShowPart(const engine::Handle<T> &part, bool shown) {
     screenparts::SetShown(part.Get() ? part->gameObject() : nullptr, shown);
-}
-
-void SetSprite(const engine::Handle<engine::Image> &image, const std::string &sprite) {
-    if (engine::Image *i = image.Get(); i && !sprite.empty())
-        i->sprite = sprite;
-}
-
-// The slot's press, replacing any earlier one: sends name with the slot itself.
-template <class Item> void BindPress(Item &item, std::string_view name) {
-    if (!item.btn.Get())
-        item.btn = item.gameObject()->template GetComponent<HButton>();
-    HButton *button = item.btn.Get();
-    if (!button)
-        return;
-    engine::Handle<Item> self(&item);
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener([self, name] {
-        if (Item *slot = self.Get())
-            screennotify::Send(name, {BoxObject(slot)});
-    });
-}
-
-template <class Item> void EmptySlot(Item &item) {
-    item.characterInfo = nullptr;
-    if (!item.btn.Get())
-        item.btn = item.gameObject()->template GetComponent<HButton>();
-    if (HButton *button = item.btn.Get())
-        button->onClick.RemoveAllListeners();
-    item.gameObject()->SetActive(false);
 }
 
 } // namespace
 
+HButton *BaikeSlot::Button() {
+    if (!btn.Get())
+        btn = gameObject()->GetComponent<HButton>();
+    return btn.Get();
+}
+
+void BaikeSlot::Select() {
+    ShowPart(selectbg, true);
+}
+
+void BaikeSlot::Unselect() {
+    ShowPart(selectbg, false);
+}
+
+void BaikeSlot::Show(bool locked, const std::string &sprite, std::string_view name) {
+    gameObject()->SetActive(true);
+    ShowPart(icon, !locked);
+    ShowPart(selectbg, false);
+    ShowPart(lockbg, locked);
+    if (engine::Image *image = icon.Get(); image && !locked && !sprite.empty())
+        image->sprite = sprite;
+    HButton *button = Button();
+    if (!button)
+        return;
+    engine::Handle<BaikeSlot> self(this);
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self, name] {
+        if (BaikeSlot *slot = self.Get())
+            screennotify::Send(name, {BoxObject(slot)});
+    });
+}
+
+void BaikeSlot::Hide() {
+    if (HButton *button = Button())
+        button->onClick.RemoveAllListeners();
+    gameObject()->SetActive(false);
+}
+
 void CharacterBaikeItem::Init(std::shared_ptr<const CharacterInfoConfig> info) {
     characterInfo = std::move(info);
-    gameObject()->SetActive(true);
     if (!characterInfo)
-        return;
-    const bool open = UnlockManager::IsUnlock(characterInfo->type);
-    Show(icon, open);
-    Show(selectbg, false);
-    Show(lockbg, !open);
-    if (open)
-        SetSprite(icon, characterInfo->fighticon);
+        return Empty();
     // Kept: a locked character can still be inspected.
-    BindPress(*this, GlobalUIVariables::ShowCharacterBaikeInfo);
+    Show(!UnlockManager::IsUnlock(characterInfo->type), characterInfo->fighticon,
+         GlobalUIVariables::ShowCharacterBaikeInfo);
 }
 
 void CharacterBaikeItem::Empty() {
-    EmptySlot(*this);
-}
-
-void CharacterBaikeItem::Select() {
-    Show(selectbg, true);
-}
-
-void CharacterBaikeItem::Unselect() {
-    Show(selectbg, false);
+    characterInfo = nullptr;
+    Hide();
 }
 
 void EnemyBaikeItem::Init(std::shared_ptr<const EnemyLevelPropertyConfig> info) {
     characterInfo = std::move(info);
-    gameObject()->SetActive(true);
     if (!characterInfo)
-        return;
+        return Empty();
     // Kept: enemies are never locked.
-    Show(icon, true);
-    Show(selectbg, false);
-    Show(lockbg, false);
-    SetSprite(icon, characterInfo->icon);
-    BindPress(*this, GlobalUIVariables::ShowEnemyBaikeInfo);
+    Show(false, characterInfo->icon, GlobalUIVariables::ShowEnemyBaikeInfo);
 }
 
 void EnemyBaikeItem::Empty() {
-    EmptySlot(*this);
-}
-
-void EnemyBaikeItem::Select() {
-    Show(selectbg, true);
-}
-
-void EnemyBaikeItem::Unselect() {
-    Show(selectbg, false);
+    characterInfo = nullptr;
+    Hide();
 }
 
 void EnemyBaikePageItem::Init() {
-    Show(selectImage, false);
+    ShowPart(selectImage, false);
     HButton *button = pageBtn.Get();
     if (!button)
         return;
@@ -118,9 +103,9 @@ void EnemyBaikePageItem::Init() {
 }
 
 void EnemyBaikePageItem::Select() {
-    Show(selectImage, true);
+    ShowPart(selectImage, true);
 }
 
 void EnemyBaikePageItem::UnSelect() {
-    Show(selectImage, false);
+    ShowPart(selectImage, false);
 }
