@@ -45,10 +45,10 @@ engine::Text *TextNamed(engine::Transform *parent, const char *name) {
 } // namespace
 
 std::string CharacterItem::CooldownText(float seconds) {
-    // The fewest digits that read back as the same float.
-    char buffer[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(seconds));
+    // The fewest decimals that read back as the same float, never an exponent.
+    char buffer[48];
+    for (int decimals = 0; decimals <= 6; ++decimals) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(seconds));
         if (std::strtof(buffer, nullptr) == seconds)
             break;
     }

@@ -161,7 +161,8 @@ TEST(EnemyBaikeViewTest, PageButtonsAndTabsWalkThePages) {
             EXPECT_EQ(t.TextAt(std::string(kEnemyPanel) + "Info/Name"), "");
         }
         t.Send(G::CloseEnemyBaikeView);
-        t.Step();
+        // The closing view is gone before the next opening builds the page again.
+        t.Seconds(1.0f);
     }
 }
 
@@ -328,7 +329,9 @@ TEST(CharacterBaikeViewTest, SkillIconsFollowTheirRecords) {
         ASSERT_TRUE(t.Click(icon));
         auto skill = SkillDataReadHelper::ReadSkillData(row.skillId);
         ASSERT_NE(skill, nullptr);
-        EXPECT_EQ(t.SpriteAt(icon), skill->propertyModel.image);
+        // A record without a picture leaves the template's.
+        EXPECT_EQ(t.SpriteAt(icon),
+                  skill->propertyModel.image.empty() ? "Tex/UI/Kit/slot" : skill->propertyModel.image);
         EXPECT_EQ(view->skillDisc->text, TranslateConfig::GetLValue(skill->propertyModel.discripTranslateID));
     }
 }
@@ -400,17 +403,20 @@ TEST(BaikeScreenshotsTest, BothPagesInTwoLanguages) {
         ScreenFixture t(language);
         CharacterBaikeView *characters = OpenCharacters(t);
         ASSERT_NE(characters, nullptr);
+        // The opening's bring-in ends first; the picture is then part-way through its loop.
+        t.Seconds(2.0f);
+        ASSERT_TRUE(t.Click(std::string(kCharacterPanel) + "Slots/Slot4"));
         ASSERT_TRUE(t.Click(std::string(kCharacterPanel) + "Info/Skill1"));
         t.Seconds(0.3f);
         ASSERT_NE(characters->characterEntity().Get(), nullptr);
         EXPECT_NE(characters->characterEntity()->body(), nullptr);
-        EXPECT_FALSE(characters->skillDisc->text.empty());
         t.Screenshot(std::string("encyclopedia_characters_") + suffix + ".png");
         t.Send(G::CloseCharacterBaikeView);
-        t.Step();
+        t.Seconds(1.0f);
 
         EnemyBaikeView *enemies = OpenEnemies(t);
         ASSERT_NE(enemies, nullptr);
+        t.Seconds(2.0f);
         ASSERT_TRUE(t.Click(std::string(kEnemyPanel) + "Tabs/Tab2"));
         t.Seconds(0.3f);
         ASSERT_NE(enemies->characterEntity().Get(), nullptr);

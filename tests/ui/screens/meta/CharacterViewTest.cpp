@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progress/CoinManager.h"
+#include "progress/XunzhangType.h"
 #include "support/ScreenFixture.h"
 #include "ui/framework/HButton.h"
 #include "ui/screens/meta/CharacterItem.h"
@@ -79,6 +80,8 @@ TEST(CharacterViewTest, UpgradeConfirmsThenRefreshesPriceAndStars) {
     MyGameManager *game = Main::GetGameManager();
     ASSERT_NE(game, nullptr);
     CoinManager::GetInstance().SetCoin(CoinType::jinbi, 100000);
+    for (int type : {100, 300})
+        CoinManager::GetInstance().SetXunzhang(static_cast<XunzhangType>(type), 1000);
     while (game->Upgrade(300) == 0) {
     }
     CharacterView *view = Open(t);
@@ -113,6 +116,8 @@ TEST(CharacterViewTest, FailedUpgradesLogTheirLines) {
     MyGameManager *game = Main::GetGameManager();
     ASSERT_NE(game, nullptr);
     CoinManager::GetInstance().SetCoin(CoinType::jinbi, 100000);
+    for (int type : {100, 300})
+        CoinManager::GetInstance().SetXunzhang(static_cast<XunzhangType>(type), 1000);
     while (game->Upgrade(300) == 0) {
     }
     CoinManager::GetInstance().SetCoin(CoinType::jinbi, 0);
@@ -141,7 +146,7 @@ TEST(CharacterViewTest, SkillPressFillsTheDescription) {
         float seconds;
         const char *text;
     };
-    for (const Row &row : {Row{15.0f, "15"}, Row{2.5f, "2.5"}, Row{0.55f, "0.55"}})
+    for (const Row &row : {Row{15.0f, "15"}, Row{20.0f, "20"}, Row{2.5f, "2.5"}, Row{0.55f, "0.55"}})
         EXPECT_EQ(CharacterItem::CooldownText(row.seconds), row.text) << row.seconds;
 
     ScreenFixture t("English");
@@ -155,6 +160,8 @@ TEST(CharacterViewTest, SkillPressFillsTheDescription) {
     EXPECT_TRUE(cd.ends_with("s")) << cd;
     EXPECT_EQ(cd.find("秒"), std::string::npos) << cd;
     EXPECT_EQ(t.TextAt("CharacterView/Panel/SkillDiscription/Inner/cdName"), TranslateConfig::GetLValue(2));
+    // After the bring-in.
+    t.Seconds(2.0f);
     t.Screenshot("character_list_en.png");
     view->containerBtn->onClick.Invoke();
     EXPECT_FALSE(view->skillDiscription->gameObject()->activeSelf());
