@@ -48,6 +48,15 @@ int ShownStars(const CharacterItem &card) {
     return lit;
 }
 
+// Gold and medals for the hero and the mage, and the mage raised to its last level.
+void RichWithMageAtTop(MyGameManager &game) {
+    CoinManager::GetInstance().SetCoin(CoinType::jinbi, 100000);
+    for (int type : {100, 300})
+        CoinManager::GetInstance().SetXunzhang(static_cast<XunzhangType>(type), 1000);
+    while (game.Upgrade(300) == 0) {
+    }
+}
+
 // One card per character row; opened twice without a close, each card still holds exactly one
 // registered picture and nothing is left of the first opening's.
 TEST(CharacterViewTest, CardsPerRowAndOnePictureEachAfterReopening) {
@@ -79,11 +88,7 @@ TEST(CharacterViewTest, UpgradeConfirmsThenRefreshesPriceAndStars) {
     ScreenFixture t("English");
     MyGameManager *game = Main::GetGameManager();
     ASSERT_NE(game, nullptr);
-    CoinManager::GetInstance().SetCoin(CoinType::jinbi, 100000);
-    for (int type : {100, 300})
-        CoinManager::GetInstance().SetXunzhang(static_cast<XunzhangType>(type), 1000);
-    while (game->Upgrade(300) == 0) {
-    }
+    RichWithMageAtTop(*game);
     CharacterView *view = Open(t);
     ASSERT_NE(view, nullptr);
     CharacterItem *top = CardOf(*view, 300);
@@ -115,11 +120,7 @@ TEST(CharacterViewTest, FailedUpgradesLogTheirLines) {
     ScreenFixture t("English");
     MyGameManager *game = Main::GetGameManager();
     ASSERT_NE(game, nullptr);
-    CoinManager::GetInstance().SetCoin(CoinType::jinbi, 100000);
-    for (int type : {100, 300})
-        CoinManager::GetInstance().SetXunzhang(static_cast<XunzhangType>(type), 1000);
-    while (game->Upgrade(300) == 0) {
-    }
+    RichWithMageAtTop(*game);
     CoinManager::GetInstance().SetCoin(CoinType::jinbi, 0);
     CharacterView *view = Open(t);
     ASSERT_NE(view, nullptr);
