@@ -7,6 +7,7 @@
 #   seeds         one seed twice gives the same log hash, another seed a different one
 # Usage: check_campaign_sim.sh SIMULATOR ASSETS_DIR CASE
 set -euo pipefail
+source "$(dirname "$0")/clean_run.sh"
 sim="$1"
 assets="$2"
 case_name="$3"
@@ -17,16 +18,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 run() { # name args...
   local name="$1"
   shift
-  set +e
-  "$sim" "$@" >"$work/$name.out" 2>&1
-  echo $? >"$work/$name.code"
-  set -e
+  record_run "$name" "$sim" "$@"
 }
-fail() {
-  echo "FAIL: $1"
-  cat "$work/$2.out"
-  exit 1
-}
+fail() { fail_run "$@"; }
 expect_code() { # name code
   [[ "$(cat "$work/$1.code")" == "$2" ]] || fail "run $1 exited $(cat "$work/$1.code"), not $2" "$1"
 }
