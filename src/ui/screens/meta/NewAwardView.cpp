@@ -1,0 +1,75 @@
+#include "ui/screens/meta/NewAwardView.h"
+
+#include <any>
+
+#include "app/GlobalUIVariables.h"
+#include "app/Main.h"
+#include "data/TranslateConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "platform/AdsManager.h"
+#include "progress/CoinManager.h"
+#include "progress/StoreTransaction.h"
+#include "ui/framework/HButton.h"
+#include "ui/framework/UIManager.h"
+#include "ui/screens/kit/screenFormat.h"
+#include "ui/screens/kit/screenHooks.h"
+#include "ui/screens/screenNotify.h"
+#include "ui/screens/screenParts.h"
+#include "ui/screens/viewContracts.h"
+
+namespace {
+
+constexpr int kWatchText = 8001;
+constexpr int kTitleText = 8000;
+
+} // namespace
+
+void NewAwardView::ViewBind() {
+    BaseView::ViewBind();
+    RegisterAction("NewAwardViewAction");
+    viewcontracts::LogOnce(kViewName, gameObject());
+}
+
+void NewAwardView::InitValue() {
+    const int d = screenkit::Draw(0, 10);
+    for (size_t i = 0; i < tranList.size(); ++i)
+        if (engine::Transform *t = tranList[i].Get())
+            t->gameObject()->SetActive(static_cast<int>(i) == d);
+    screenparts::SetText(btnText.Get(), TranslateConfig::GetLValue(kWatchText));
+    screenparts::SetText(titleText.Get(), TranslateConfig::GetLValue(kTitleText));
+    _rewardZuanshi = 100;
+    _rewardjinbi = 100;
+    screenparts::SetText(coinCount.Get(), screenkit::Plus(_rewardZuanshi));
+    screenparts::SetText(jinbiCount.Get(), screenkit::Plus(_rewardjinbi));
+    engine::Handle<NewAwardView> self(this);
+    for (HButton *watch : {watchBigBtn.Get(), watchBtn.Get()})
+        if (watch)
+            watch->onClickAction = [self](HButton *) {
+                if (NewAwardView *v = self.Get())
+                    v->ShowAdByPercent();
+            };
+    if (HButton *ok = okBtn.Get())
+        ok->onClickAction = [](HButton *) {
+            if (UIManager *ui = Main::GetUIManager())
+                ui->HidePersistentView(kViewName);
+        };
+}
+
+void NewAwardView::ShowAdByPercent() {
+    AdsManager::GetInstance().ShowRewarded([] { AdFinish(); });
+}
+
+void NewAwardView::AdFinish() {
+    {
+        StoreTransaction change;
+        CoinManager::GetInstance().AddCoin(CoinType::zuanshi, _rewardZuanshi);
+        CoinManager::GetInstance().AddCoin(CoinType::jinbi, _rewardjinbi);
+        change.Commit("the offer's reward");
+    }
+    screennotify::Send(GlobalUIVariables::CloseNewAwardView);
+    screennotify::Send(GlobalUIVariables::RefreshGameViewZuanshi);
+    // Kept: the gold is paid too, but only the diamond effect shows.
+    screennotify::Send(GlobalUIVariables::OpenZuanshiEffectView, {std::any(false), std::any(_rewardZuanshi)});
+}
