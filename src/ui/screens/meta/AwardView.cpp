@@ -14,6 +14,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/screens/kit/screenFormat.h"
 #include "ui/screens/kit/screenHooks.h"
+#include "ui/screens/meta/offerParts.h"
 #include "ui/screens/screenNotify.h"
 #include "ui/screens/screenParts.h"
 #include "ui/screens/viewContracts.h"
@@ -63,8 +64,7 @@ void AwardView::InitValue(int pagevalue) {
     screenparts::SetText(btnText.Get(), TranslateConfig::GetLValue(kWatchText));
     screenparts::SetText(titleText.Get(), TranslateConfig::GetLValue(kTitleText));
     const int d = screenkit::Draw(0, 10);
-    for (size_t i = 0; i < tranList.size(); ++i)
-        Show(tranList[i], static_cast<int>(i) == d);
+    offerparts::ShowDecoration(tranList, d);
     _reward = RewardFor(r);
     Show(trans4, _reward == 40);
     Show(trans3, _reward == 30);
@@ -72,17 +72,10 @@ void AwardView::InitValue(int pagevalue) {
     Show(trans2, false);
     screenparts::SetText(coinCount.Get(), screenkit::Plus(_reward));
     engine::Handle<AwardView> self(this);
-    for (HButton *watch : {watchBigBtn.Get(), watchBtn.Get()})
-        if (watch)
-            watch->onClickAction = [self](HButton *) {
-                if (AwardView *v = self.Get())
-                    v->ShowAdByPercent();
-            };
-    if (HButton *ok = okBtn.Get())
-        ok->onClickAction = [](HButton *) {
-            if (UIManager *ui = Main::GetUIManager())
-                ui->HidePersistentView(kViewName);
-        };
+    offerparts::WireButtons(watchBigBtn.Get(), watchBtn.Get(), okBtn.Get(), kViewName, [self] {
+        if (AwardView *v = self.Get())
+            v->ShowAdByPercent();
+    });
 }
 
 void AwardView::ShowAdByPercent() {

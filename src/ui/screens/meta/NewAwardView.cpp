@@ -15,6 +15,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/screens/kit/screenFormat.h"
 #include "ui/screens/kit/screenHooks.h"
+#include "ui/screens/meta/offerParts.h"
 #include "ui/screens/screenNotify.h"
 #include "ui/screens/screenParts.h"
 #include "ui/screens/viewContracts.h"
@@ -34,9 +35,7 @@ void NewAwardView::ViewBind() {
 
 void NewAwardView::InitValue() {
     const int d = screenkit::Draw(0, 10);
-    for (size_t i = 0; i < tranList.size(); ++i)
-        if (engine::Transform *t = tranList[i].Get())
-            t->gameObject()->SetActive(static_cast<int>(i) == d);
+    offerparts::ShowDecoration(tranList, d);
     screenparts::SetText(btnText.Get(), TranslateConfig::GetLValue(kWatchText));
     screenparts::SetText(titleText.Get(), TranslateConfig::GetLValue(kTitleText));
     _rewardZuanshi = 100;
@@ -44,17 +43,10 @@ void NewAwardView::InitValue() {
     screenparts::SetText(coinCount.Get(), screenkit::Plus(_rewardZuanshi));
     screenparts::SetText(jinbiCount.Get(), screenkit::Plus(_rewardjinbi));
     engine::Handle<NewAwardView> self(this);
-    for (HButton *watch : {watchBigBtn.Get(), watchBtn.Get()})
-        if (watch)
-            watch->onClickAction = [self](HButton *) {
-                if (NewAwardView *v = self.Get())
-                    v->ShowAdByPercent();
-            };
-    if (HButton *ok = okBtn.Get())
-        ok->onClickAction = [](HButton *) {
-            if (UIManager *ui = Main::GetUIManager())
-                ui->HidePersistentView(kViewName);
-        };
+    offerparts::WireButtons(watchBigBtn.Get(), watchBtn.Get(), okBtn.Get(), kViewName, [self] {
+        if (NewAwardView *v = self.Get())
+            v->ShowAdByPercent();
+    });
 }
 
 void NewAwardView::ShowAdByPercent() {
