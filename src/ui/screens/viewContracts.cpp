@@ -25,6 +25,7 @@
 #include "ui/screens/flow/LevelItem.h"
 #include "ui/screens/flow/LoadingView.h"
 #include "ui/screens/meta/resultContracts.h"
+#include "ui/screens/meta/baikeContracts.h"
 
 namespace viewcontracts {
 
@@ -263,6 +264,9 @@ bool HasContract(std::string_view viewName) {
     // The result screens and the reward popups.
     if (resultcontracts::Has(viewName))
         return true;
+    // The encyclopedia and the character list.
+    if (baikecontracts::Has(viewName))
+        return true;
     return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
            viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName;
 }
@@ -273,6 +277,9 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
         return out;
     // The result screens and the reward popups.
     if (resultcontracts::Check(viewName, root, out))
+        return out;
+    // The encyclopedia and the character list.
+    if (baikecontracts::Check(viewName, root, out))
         return out;
     if (viewName == EnterView::kViewName) {
         if (const auto *view = root->GetComponent<EnterView>())
