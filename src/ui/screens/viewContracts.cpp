@@ -24,6 +24,7 @@
 #include "ui/screens/flow/LevelContainer.h"
 #include "ui/screens/flow/LevelItem.h"
 #include "ui/screens/flow/LoadingView.h"
+#include "ui/screens/meta/resultContracts.h"
 #include "ui/screens/meta/baikeContracts.h"
 
 namespace viewcontracts {
@@ -260,6 +261,9 @@ void CheckJingshi(const JingshiView &view, std::vector<std::string> &out) {
 } // namespace
 
 bool HasContract(std::string_view viewName) {
+    // The result screens and the reward popups.
+    if (resultcontracts::Has(viewName))
+        return true;
     // The encyclopedia and the character list.
     if (baikecontracts::Has(viewName))
         return true;
@@ -270,6 +274,9 @@ bool HasContract(std::string_view viewName) {
 std::vector<std::string> Check(std::string_view viewName, engine::GameObject *root) {
     std::vector<std::string> out;
     if (!root)
+        return out;
+    // The result screens and the reward popups.
+    if (resultcontracts::Check(viewName, root, out))
         return out;
     // The encyclopedia and the character list.
     if (baikecontracts::Check(viewName, root, out))
