@@ -14,6 +14,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace engine {
 
@@ -23,6 +26,18 @@ constexpr size_t kParallelArea = 150000;
 constexpr unsigned kMaxBands = 8;
 // How many rows ahead of the one drawn the frame's memory is asked for.
 constexpr int kPrefetchRows = 2;
+
+// The cores this process may run on: a process held to one core (taskset, a container's limit)
+// gains nothing from drawing threads, which would only take turns with it.
+unsigned UsableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 } // namespace
 
 // Threads that each draw one band of rows of every large batch; band 0 is the caller's.
@@ -117,8 +132,8 @@ void FrameBlitter::Flush(SDL_Surface *frame) {
     auto *base = static_cast<uint8_t *>(frame->pixels);
     int pitch = frame->pitch;
     int height = frame->h;
-    // Asked once: the library reads the processor count from a file on every call.
-    static const unsigned kBands = std::min(kMaxBands, std::max(1u, std::thread::hardware_concurrency()));
+    // Asked once: the count is read from the system on every call.
+    static const unsigned kBands = std::min(kMaxBands, UsableCores());
     unsigned bands = kBands;
     if (_area >= kParallelArea && bands >= 2 && !_workers && !_workersFailed) {
         try {
