@@ -32,7 +32,11 @@ constexpr int64_t kUnbreakable = 1'000'000'000;
 void StartBattle(engine::Engine &engine, int enemies) {
     GameApplication::RegisterComponents(engine);
     Main::CreateManagers(engine);
-    GameApplication::LoadScene(engine, "English");
+    engine::GameObject *scene = GameApplication::LoadScene(engine, "English");
+    // As in a launched battle, the splash never starts: it would open the home map and the title
+    // over the field.
+    if (engine::Transform *splash = scene ? scene->transform()->Find("UIMainRoot/MainCanvas/MainView") : nullptr)
+        splash->gameObject()->SetActive(false);
     engine.Step(1.0f / 60.0f);
     BattleLauncher::SetUpBattle(3, 0);
     LevelModel level;
