@@ -7,22 +7,27 @@
 #include "app/Main.h"
 #include "battle/entity/CrystalEntity.h"
 #include "battle/entity/EnemyEntity.h"
+#include "battle/entity/PlayerEntity.h"
 #include "core/ResourceManager.h"
 #include "data/EnemyLevelPropertyConfig.h"
+#include "engine/core/Handle.h"
 #include "support/KindFixture.h"
 
 namespace {
 
+std::vector<std::pair<int, std::string>> ShippedKinds() {
+    // The tables load with the game.
+    test::KindBattle boot;
+    std::vector<std::pair<int, std::string>> kinds;
+    for (const auto &[type, row] : EnemyLevelPropertyConfig::propertyDic)
+        kinds.emplace_back(type, row->path);
+    return kinds;
+}
+
 // Every shipped enemy kind, on its own tree and its own skills, walks in from the right edge and
 // strikes an undefended crystal: each kind's trees, skills and effect bodies work together.
 TEST(EnemyKindsSceneTest, EveryKindWalksInAndStrikesTheCrystal) {
-    // The tables load with the game.
-    std::vector<std::pair<int, std::string>> kinds;
-    {
-        test::KindBattle boot;
-        for (const auto &[type, row] : EnemyLevelPropertyConfig::propertyDic)
-            kinds.emplace_back(type, row->path);
-    }
+    std::vector<std::pair<int, std::string>> kinds = ShippedKinds();
     ASSERT_EQ(kinds.size(), 30u);
     for (const auto &[type, path] : kinds) {
         SCOPED_TRACE("enemy type " + std::to_string(type) + " (" + path + ")");
@@ -41,6 +46,31 @@ TEST(EnemyKindsSceneTest, EveryKindWalksInAndStrikesTheCrystal) {
         for (int second = 0; second < 60 && crystal->fightData.hp == full; ++second)
             kb.b().Seconds(1.0f);
         EXPECT_LT(crystal->fightData.hp, full);
+    }
+}
+
+// Right of the line where it can be struck, a kind with a defender and the crystal already in its
+// reach still walks in: one that stood there fighting could never be hit back, and its battle
+// would never end.
+TEST(EnemyKindsSceneTest, NoKindStopsToFightWhereItCannotBeStruck) {
+    std::vector<std::pair<int, std::string>> kinds = ShippedKinds();
+    ASSERT_EQ(kinds.size(), 30u);
+    for (const auto &[type, path] : kinds) {
+        SCOPED_TRACE("enemy type " + std::to_string(type) + " (" + path + ")");
+        test::KindBattle kb;
+        ASSERT_NE(kb.Crystal({3.5f, 0.0f, 0}), nullptr);
+        ASSERT_NE(kb.Hero({8.4f, 0.0f, 0}), nullptr);
+        kb.b().Frame(2);
+        std::string slug = path.substr(path.rfind('/') + 1);
+        Main::GetResourceManager()->RemoveAsset("AI/enemy/" + slug);
+        EnemyEntity::KindFields fields;
+        fields.type = type;
+        engine::Handle<CharacterEntity> enemy(kb.Enemy({9.6f, 0.0f, 0}, fields));
+        ASSERT_NE(enemy.Get(), nullptr);
+        for (int frame = 0; frame < 8 * 60 && enemy.Get() && !enemy.Get()->CanBeAttack(); ++frame)
+            kb.b().Frame();
+        ASSERT_NE(enemy.Get(), nullptr);
+        EXPECT_TRUE(enemy.Get()->CanBeAttack()) << "stopped at x " << enemy.Get()->GetPosition().x;
     }
 }
 

@@ -210,6 +210,8 @@ BattleResult PlayBattle(const Options &options, const Battle &battle) {
     launcher.timeLimit = options.timeLimit;
     launcher.characterLevels = AssumedTeamLevels(battle.level, options.chaptersBehind);
     launcher.ownedCareers = AssumedCareers(battle.level, options.chaptersBehind);
+    // The assumed player has met every tutorial on the way; the AI would never tap one away.
+    launcher.tutorialsDone = true;
     settings.battle = std::move(launcher);
     static volatile std::sig_atomic_t never = 0;
     GameApplication::Play(std::move(settings), &never);
