@@ -24,6 +24,14 @@ std::vector<std::pair<int, std::string>> ShippedKinds() {
     return kinds;
 }
 
+// The battle fixture keeps enemies still; this one thinks with its shipped tree.
+EnemyEntity *ThinkingEnemy(test::KindBattle &kb, int type, const std::string &path, const engine::Vector3 &at) {
+    Main::GetResourceManager()->RemoveAsset("AI/enemy/" + path.substr(path.rfind('/') + 1));
+    EnemyEntity::KindFields fields;
+    fields.type = type;
+    return kb.Enemy(at, fields);
+}
+
 // Every shipped enemy kind, on its own tree and its own skills, walks in from the right edge and
 // strikes an undefended crystal: each kind's trees, skills and effect bodies work together.
 TEST(EnemyKindsSceneTest, EveryKindWalksInAndStrikesTheCrystal) {
@@ -36,13 +44,7 @@ TEST(EnemyKindsSceneTest, EveryKindWalksInAndStrikesTheCrystal) {
         ASSERT_NE(crystal, nullptr);
         kb.b().Frame(2);
         const int64_t full = crystal->fightData.hp;
-        // The battle fixture keeps enemies still; this one thinks with its shipped tree.
-        std::string slug = path.substr(path.rfind('/') + 1);
-        Main::GetResourceManager()->RemoveAsset("AI/enemy/" + slug);
-        EnemyEntity::KindFields fields;
-        fields.type = type;
-        EnemyEntity *enemy = kb.Enemy({8.0f, 0.0f, 0}, fields);
-        ASSERT_NE(enemy, nullptr);
+        ASSERT_NE(ThinkingEnemy(kb, type, path, {8.0f, 0.0f, 0}), nullptr);
         for (int second = 0; second < 60 && crystal->fightData.hp == full; ++second)
             kb.b().Seconds(1.0f);
         EXPECT_LT(crystal->fightData.hp, full);
@@ -61,11 +63,7 @@ TEST(EnemyKindsSceneTest, NoKindStopsToFightWhereItCannotBeStruck) {
         ASSERT_NE(kb.Crystal({3.5f, 0.0f, 0}), nullptr);
         ASSERT_NE(kb.Hero({8.4f, 0.0f, 0}), nullptr);
         kb.b().Frame(2);
-        std::string slug = path.substr(path.rfind('/') + 1);
-        Main::GetResourceManager()->RemoveAsset("AI/enemy/" + slug);
-        EnemyEntity::KindFields fields;
-        fields.type = type;
-        engine::Handle<CharacterEntity> enemy(kb.Enemy({9.6f, 0.0f, 0}, fields));
+        engine::Handle<CharacterEntity> enemy(ThinkingEnemy(kb, type, path, {9.6f, 0.0f, 0}));
         ASSERT_NE(enemy.Get(), nullptr);
         for (int frame = 0; frame < 8 * 60 && enemy.Get() && !enemy.Get()->CanBeAttack(); ++frame)
             kb.b().Frame();
