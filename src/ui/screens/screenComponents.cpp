@@ -23,6 +23,7 @@
 #include "ui/screens/flow/StoryView.h"
 #include "ui/screens/flow/StrategyTipsView.h"
 #include "ui/screens/flow/TeachMoveView.h"
+#include "ui/screens/meta/baikeComponents.h"
 
 void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     registry.Register<MainView>("MainView")
@@ -207,4 +208,6 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
         .Field("_Speed", &HintInfoItem::_Speed)
         .Field("_FadeInDuration", &HintInfoItem::_FadeInDuration)
         .Field("_FadeOutDuration", &HintInfoItem::_FadeOutDuration);
+    // The encyclopedia and the character list.
+    RegisterBaikeComponents(registry);
 }

@@ -24,6 +24,7 @@
 #include "ui/screens/flow/LevelContainer.h"
 #include "ui/screens/flow/LevelItem.h"
 #include "ui/screens/flow/LoadingView.h"
+#include "ui/screens/meta/baikeContracts.h"
 
 namespace viewcontracts {
 
@@ -259,6 +260,9 @@ void CheckJingshi(const JingshiView &view, std::vector<std::string> &out) {
 } // namespace
 
 bool HasContract(std::string_view viewName) {
+    // The encyclopedia and the character list.
+    if (baikecontracts::Has(viewName))
+        return true;
     return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
            viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName;
 }
@@ -266,6 +270,9 @@ bool HasContract(std::string_view viewName) {
 std::vector<std::string> Check(std::string_view viewName, engine::GameObject *root) {
     std::vector<std::string> out;
     if (!root)
+        return out;
+    // The encyclopedia and the character list.
+    if (baikecontracts::Check(viewName, root, out))
         return out;
     if (viewName == EnterView::kViewName) {
         if (const auto *view = root->GetComponent<EnterView>())
