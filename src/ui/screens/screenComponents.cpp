@@ -24,6 +24,9 @@
 #include "ui/screens/flow/StrategyTipsView.h"
 #include "ui/screens/flow/TeachMoveView.h"
 
+// The shop, the settings and the language choice.
+#include "ui/screens/meta/shopScreenComponents.h"
+
 void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     registry.Register<MainView>("MainView")
         .Field("bgImage", &MainView::bgImage)
@@ -207,4 +210,7 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
         .Field("_Speed", &HintInfoItem::_Speed)
         .Field("_FadeInDuration", &HintInfoItem::_FadeInDuration)
         .Field("_FadeOutDuration", &HintInfoItem::_FadeOutDuration);
+
+    // The shop, the settings and the language choice.
+    RegisterShopScreenComponents(registry);
 }

@@ -25,6 +25,9 @@
 #include "ui/screens/flow/LevelItem.h"
 #include "ui/screens/flow/LoadingView.h"
 
+// The shop, the settings and the language choice.
+#include "ui/screens/meta/shopContracts.h"
+
 namespace viewcontracts {
 
 namespace {
@@ -259,6 +262,9 @@ void CheckJingshi(const JingshiView &view, std::vector<std::string> &out) {
 } // namespace
 
 bool HasContract(std::string_view viewName) {
+    // The shop, the settings and the language choice.
+    if (shopcontracts::Has(viewName))
+        return true;
     return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
            viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName;
 }
@@ -316,6 +322,8 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
                 out.push_back("field " + std::string(door == view->leftDoor.Get() ? "leftDoor" : "rightDoor") +
                               " has fewer than three children");
     }
+    // The shop, the settings and the language choice.
+    shopcontracts::Check(viewName, root, out);
     return out;
 }
 
