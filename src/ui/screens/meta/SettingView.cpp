@@ -153,12 +153,8 @@ void SettingView::OpenRewardedLink(HButton *button, std::string_view addressKey,
     StoreTransaction tx;
     const bool applied =
         tx.store().SetInt(rewardKey, 1) && CoinManager::GetInstance().AddCoin(CoinType::zuanshi, kLinkReward);
-    const std::string what = "the reward of the link " + std::string(rewardKey);
-    if (!applied) {
-        engine::Log::Error("Not saved: " + what + "; nothing changed");
-        return;
-    }
-    if (!tx.Commit(what))
+    // A failed write was logged by the store; a failed commit logs its own line.
+    if (!applied || !tx.Commit("the reward of the link " + std::string(rewardKey)))
         return;
     ResetZuanshiValue();
     OpenZuanshiBaoxiang(kLinkReward);

@@ -11,7 +11,6 @@
 #include "data/ShopArticleConfig.h"
 #include "data/TranslateConfig.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progress/CoinManager.h"
@@ -34,14 +33,10 @@ void Hint(int textId) {
     screennotify::Send(GlobalUIVariables::ShowHintTip, {std::any(TranslateConfig::GetLValue(textId))});
 }
 
-// A purchase is one store change: the charge with what it gives. False (one line logged, nothing
-// kept) when it is not saved.
+// A purchase is one store change: the charge with what it gives. False, with nothing kept, when
+// it is not saved; the store has then logged the write that failed, or the commit logs its line.
 bool Save(StoreTransaction &tx, bool allApplied, const std::string &what) {
-    if (!allApplied) {
-        engine::Log::Error("Not saved: " + what + "; nothing changed");
-        return false;
-    }
-    return tx.Commit(what);
+    return allApplied && tx.Commit(what);
 }
 
 std::string What(const ShopArticleConfig &config) {

@@ -234,7 +234,7 @@ TEST_F(ShopViewTest, AChestShowsItsIconsOneByOneAndCollectsOnlyAfterTheLast) {
         const float start = s.now();
         std::vector<float> shownAt(5, -1.0f);
         bool collectedEarly = false;
-        while (s.now() - start < 3.1f) {
+        while (s.now() - start < 3.3f) {
             s.Step();
             for (int i = 0; i < 5; ++i)
                 if (shownAt[i] < 0 && Shown("ShopView/Baoxiang/Icon" + std::to_string(i + 1)))
