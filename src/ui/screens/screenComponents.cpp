@@ -26,6 +26,9 @@
 #include "ui/screens/meta/resultComponents.h"
 #include "ui/screens/meta/baikeComponents.h"
 
+// The shop, the settings and the language choice.
+#include "ui/screens/meta/shopScreenComponents.h"
+
 void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     registry.Register<MainView>("MainView")
         .Field("bgImage", &MainView::bgImage)
@@ -213,4 +216,6 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     RegisterResultComponents(registry);
     // The encyclopedia and the character list.
     RegisterBaikeComponents(registry);
+    // The shop, the settings and the language choice.
+    RegisterShopScreenComponents(registry);
 }

@@ -27,6 +27,9 @@
 #include "ui/screens/meta/resultContracts.h"
 #include "ui/screens/meta/baikeContracts.h"
 
+// The shop, the settings and the language choice.
+#include "ui/screens/meta/shopContracts.h"
+
 namespace viewcontracts {
 
 namespace {
@@ -267,6 +270,9 @@ bool HasContract(std::string_view viewName) {
     // The encyclopedia and the character list.
     if (baikecontracts::Has(viewName))
         return true;
+    // The shop, the settings and the language choice.
+    if (shopcontracts::Has(viewName))
+        return true;
     return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
            viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName;
 }
@@ -330,6 +336,8 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
                 out.push_back("field " + std::string(door == view->leftDoor.Get() ? "leftDoor" : "rightDoor") +
                               " has fewer than three children");
     }
+    // The shop, the settings and the language choice.
+    shopcontracts::Check(viewName, root, out);
     return out;
 }
 
