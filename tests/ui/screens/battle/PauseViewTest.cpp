@@ -73,8 +73,9 @@ TEST(PauseViewTest, OpeningPausesAndFreezesAndContinueResumes) {
     EXPECT_TRUE(Game().IsPausedBy(PauseReason::PauseScreen()));
     EXPECT_TRUE(hero->isStop());
     EXPECT_TRUE(Main::GetSelfTeamManager()->tapUI);
-    t.Frame();
+    t.Seconds(0.2f);
     EXPECT_EQ(t.Plays(PauseView::kPauseSound), sounds + 1);
+    EXPECT_TRUE(hero->isStop()) << "the pause holds while time passes";
 
     Press(pause->continueBtn);
     t.Seconds(0.5f);
