@@ -27,6 +27,7 @@
 #include "ui/screens/battle/EntityTipView.h"
 #include "ui/screens/battle/PauseView.h"
 #include "ui/screens/battle/SkillControlView.h"
+#include "ui/screens/meta/baikeComponents.h"
 
 void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     registry.Register<MainView>("MainView")
@@ -226,4 +227,6 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
         .Field("discTitle", &EntityTipView::discTitle)
         .Field("disc", &EntityTipView::disc)
         .Field("okBtn", &EntityTipView::okBtn);
+    // The encyclopedia and the character list.
+    RegisterBaikeComponents(registry);
 }

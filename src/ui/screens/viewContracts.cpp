@@ -28,6 +28,7 @@
 #include "ui/screens/battle/EntityTipView.h"
 #include "ui/screens/battle/PauseView.h"
 #include "ui/screens/battle/SkillControlView.h"
+#include "ui/screens/meta/baikeContracts.h"
 
 namespace viewcontracts {
 
@@ -304,6 +305,9 @@ void CheckSkillControl(const SkillControlView &view, std::vector<std::string> &o
 } // namespace
 
 bool HasContract(std::string_view viewName) {
+    // The encyclopedia and the character list.
+    if (baikecontracts::Has(viewName))
+        return true;
     return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
            viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName ||
            // The pause screen and the dormant panels.
@@ -314,6 +318,9 @@ bool HasContract(std::string_view viewName) {
 std::vector<std::string> Check(std::string_view viewName, engine::GameObject *root) {
     std::vector<std::string> out;
     if (!root)
+        return out;
+    // The encyclopedia and the character list.
+    if (baikecontracts::Check(viewName, root, out))
         return out;
     if (viewName == EnterView::kViewName) {
         if (const auto *view = root->GetComponent<EnterView>())
