@@ -81,44 +81,58 @@ protected:
     test::BusRecorder rec;
 };
 
-TEST_F(ShopViewTest, EachKindBuysOnlyWhenTheBalanceReachesThePriceAndPaysInOneChange) {
-    enum class Nothing { no, charactersAtTop, stonesFull };
-    struct Row {
-        const char *name;
-        int slot;
-        int diamonds, stars;
-        Nothing nothing;
-        int diamondDelta, goldDelta, starDelta, medals, stones, hint;
-        std::vector<std::string_view> names;
-    };
-    // Slot 1: medal chest for 60 diamonds; 2: stone chest for 80; 3: 1000 gold for 20; 7: 100 + 1 x 20
-    // diamonds for 30 stars.
-    const std::vector<std::string_view> medal = {G::OpenXunzhangBaoxiang, G::ResetShopValue};
-    const std::vector<std::string_view> stone = {G::ResetShopValue, G::OpenTianfuBaoxiang};
-    const std::vector<std::string_view> gold = {G::ResetShopValue, G::OpenJinbiBaoxiang};
-    const std::vector<std::string_view> gems = {G::ResetShopValue, G::OpenZuanshiBaoxiang};
-    const std::vector<std::string_view> hint = {G::ShowHintTip};
-    const Row rows[] = {
-        {"medal chest, one diamond short", 1, 59, 0, Nothing::no, 0, 0, 0, 0, 0, 1010, hint},
-        {"medal chest, the price exactly", 1, 60, 0, Nothing::no, -60, 0, 0, 5, 0, 0, medal},
-        {"medal chest, more than the price", 1, 100, 0, Nothing::no, -60, 0, 0, 5, 0, 0, medal},
-        {"stone chest, one diamond short", 2, 79, 0, Nothing::no, 0, 0, 0, 0, 0, 1010, hint},
-        {"stone chest, the price exactly", 2, 80, 0, Nothing::no, -80, 0, 0, 0, 5, 0, stone},
-        {"stone chest, more than the price", 2, 200, 0, Nothing::no, -80, 0, 0, 0, 5, 0, stone},
-        {"gold, one diamond short", 3, 19, 0, Nothing::no, 0, 0, 0, 0, 0, 1010, hint},
-        {"gold, the price exactly", 3, 20, 0, Nothing::no, -20, 1000, 0, 0, 0, 0, gold},
-        {"gold, more than the price", 3, 21, 0, Nothing::no, -20, 1000, 0, 0, 0, 0, gold},
-        {"diamonds, one star short", 7, 0, 29, Nothing::no, 0, 0, 0, 0, 0, 1022, hint},
-        {"diamonds, the price exactly", 7, 0, 30, Nothing::no, 120, 0, -30, 0, 0, 0, gems},
-        {"diamonds, more than the price", 7, 5, 45, Nothing::no, 120, 0, -30, 0, 0, 0, gems},
-        // Last: these two leave the progress at its top.
-        {"medal chest, every character at its top level", 1, 100, 0, Nothing::charactersAtTop, 0, 0, 0, 0, 0, 1019,
-         hint},
-        {"stone chest, no stone left to drop", 2, 100, 0, Nothing::stonesFull, 0, 0, 0, 0, 0, 1020, hint},
-    };
+namespace {
+
+enum class Nothing { no, charactersAtTop, stonesFull };
+struct Row {
+    const char *name;
+    int slot;
+    int diamonds, stars;
+    Nothing nothing;
+    int diamondDelta, goldDelta, starDelta, medals, stones, hint;
+    std::vector<std::string_view> names;
+};
+// Slot 1: medal chest for 60 diamonds; 2: stone chest for 80; 3: 1000 gold for 20; 7: 100 + 1 x 20
+// diamonds for 30 stars.
+const std::vector<std::string_view> kMedal = {G::OpenXunzhangBaoxiang, G::ResetShopValue};
+const std::vector<std::string_view> kStone = {G::ResetShopValue, G::OpenTianfuBaoxiang};
+const std::vector<std::string_view> kGold = {G::ResetShopValue, G::OpenJinbiBaoxiang};
+const std::vector<std::string_view> kGems = {G::ResetShopValue, G::OpenZuanshiBaoxiang};
+const std::vector<std::string_view> kHint = {G::ShowHintTip};
+const Row kRows[] = {
+    {"medal chest, one diamond short", 1, 59, 0, Nothing::no, 0, 0, 0, 0, 0, 1010, kHint},
+    {"medal chest, the price exactly", 1, 60, 0, Nothing::no, -60, 0, 0, 5, 0, 0, kMedal},
+    {"medal chest, more than the price", 1, 100, 0, Nothing::no, -60, 0, 0, 5, 0, 0, kMedal},
+    {"stone chest, one diamond short", 2, 79, 0, Nothing::no, 0, 0, 0, 0, 0, 1010, kHint},
+    {"stone chest, the price exactly", 2, 80, 0, Nothing::no, -80, 0, 0, 0, 5, 0, kStone},
+    {"stone chest, more than the price", 2, 200, 0, Nothing::no, -80, 0, 0, 0, 5, 0, kStone},
+    {"gold, one diamond short", 3, 19, 0, Nothing::no, 0, 0, 0, 0, 0, 1010, kHint},
+    {"gold, the price exactly", 3, 20, 0, Nothing::no, -20, 1000, 0, 0, 0, 0, kGold},
+    {"gold, more than the price", 3, 21, 0, Nothing::no, -20, 1000, 0, 0, 0, 0, kGold},
+    {"diamonds, one star short", 7, 0, 29, Nothing::no, 0, 0, 0, 0, 0, 1022, kHint},
+    {"diamonds, the price exactly", 7, 0, 30, Nothing::no, 120, 0, -30, 0, 0, 0, kGems},
+    {"diamonds, more than the price", 7, 5, 45, Nothing::no, 120, 0, -30, 0, 0, 0, kGems},
+    // Last: these two leave the progress at its top (rows share a process when run together).
+    {"medal chest, every character at its top level", 1, 100, 0, Nothing::charactersAtTop, 0, 0, 0, 0, 0, 1019, kHint},
+    {"stone chest, no stone left to drop", 2, 100, 0, Nothing::stonesFull, 0, 0, 0, 0, 0, 1020, kHint},
+};
+
+} // namespace
+
+// One row per test: each purchase waits out its reveal, and the whole table in one test outlasts a
+// sanitizer build's time limit.
+class ShopKindTest : public ShopViewTest, public ::testing::WithParamInterface<size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ShopKindTest, ::testing::Range<size_t>(0, std::size(kRows)),
+                         [](const ::testing::TestParamInfo<size_t> &info) {
+                             return "row" + std::to_string(info.param);
+                         });
+
+TEST_P(ShopKindTest, EachKindBuysOnlyWhenTheBalanceReachesThePriceAndPaysInOneChange) {
     Open();
     CoinManager &coins = CoinManager::GetInstance();
-    for (const Row &row : rows) {
+    {
+        const Row &row = kRows[GetParam()];
         SCOPED_TRACE(row.name);
         SetBalances(row.diamonds, row.stars);
         if (row.nothing == Nothing::charactersAtTop)
