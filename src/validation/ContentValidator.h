@@ -140,6 +140,8 @@ private:
     std::set<int> _levelIds;
     std::map<int, std::vector<int>> _chapters;
     std::set<int> _checkedSkills;
+    // The skills a character row names, which the character screens show with icon and texts.
+    std::set<int> _shownSkills;
     std::set<int> _checkedBuffs;
     std::set<std::string> _checkedTemplates;
     std::set<std::string> _characterTemplates;

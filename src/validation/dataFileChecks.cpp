@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -94,6 +95,17 @@ void ContentValidator::CheckSkills() {
         }
         if (!skill)
             continue;
+        // Named texts and icons must exist (RequireAll below); a shown skill must name them.
+        if (_shownSkills.count(id)) {
+            const SkillPropertyModel &shown = skill->propertyModel;
+            const std::pair<bool, const char *> faces[] = {{shown.image.empty(), "icon"},
+                                                           {shown.nameTranslateID == 0, "name text id"},
+                                                           {shown.discripTranslateID == 0, "description text id"}};
+            for (const auto &[missing, what] : faces)
+                if (missing)
+                    Problem(file, 1,
+                            "skill " + std::to_string(id) + ", shown on the character screens, has no " + what);
+        }
         if (skill->propertyModel.cd <= 0.0f && !HasSkillFinishSlot(*skill))
             Warning(file, 1,
                     "skill " + std::to_string(id) +

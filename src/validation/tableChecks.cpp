@@ -256,9 +256,11 @@ void ContentValidator::CheckCharacters(const Tables &tables) {
         RequireText(row->realnNameTranslateID, file, line, "realnNameTranslateID");
         RequireText(row->contentTranslateID, file, line, "contentTranslateID");
         RequireText(row->attackSpeedTranslateID, file, line, "attackSpeedTranslateID");
-        RequireSkill(row->specialSkill, file, line);
-        RequireSkill(row->skill1, file, line);
-        RequireSkill(row->skill2, file, line);
+        for (int id : {row->specialSkill, row->skill1, row->skill2}) {
+            RequireSkill(id, file, line);
+            if (id != 0)
+                _shownSkills.insert(id);
+        }
         if (!row->path.empty())
             CheckCharacterTemplate(row->path, file, line);
         // The kind's awakening talent puts these in its skill list.

@@ -84,6 +84,10 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "GameLevel/easylevel.json:15: level 9 needs at least two rounds for its tutorial",
         "config/character_info.txt:3: skill 77 has no file skill/77",
         "skill/5.txt:1: buff 88 has no file buff/88",
+        // The character row shows skill 5, which names no icon and no texts.
+        "skill/5.txt:1: skill 5, shown on the character screens, has no icon",
+        "skill/5.txt:1: skill 5, shown on the character screens, has no name text id",
+        "skill/5.txt:1: skill 5, shown on the character screens, has no description text id",
         // The hero kind's awakening skills, a skill the hero body casts naming a clip the body
         // lacks and a missing body, and the buffs it gives, whose end lists lead back.
         "config/character_info.txt:3: skill 10004 has no file skill/10004",

@@ -50,6 +50,27 @@ std::vector<int> AwakeningSkills(int type) {
     return {it->second, it->second + 1, it->second + 2, it->second + 3};
 }
 
+SkillFace FaceOf(const Career &career, int slot) {
+    // The special skill wears the career's skill-button badge; the skill-bar skills wear the
+    // talent badge of their effect (healing, shout, wings, snail, crossed swords, bloody sword,
+    // roots, hourglass, wound, feather, shield by the talent type).
+    static const std::map<int, std::pair<int, int>> badges = {
+        {100, {4, 1}}, {101, {6, 5}}, {102, {8, 9}},  {200, {4, 1}}, {201, {3, 5}},  {300, {0, 8}},
+        {301, {0, 2}}, {400, {4, 8}}, {401, {10, 5}}, {500, {3, 0}}, {501, {5, 10}},
+    };
+    SkillFace face;
+    const int block = 3000 + career.type / 100 * 100 + career.type % 100 * 10;
+    face.nameText = block + 3 + 2 * slot;
+    face.descriptionText = face.nameText + 1;
+    auto badge = badges.find(career.type);
+    if (slot == 0 || badge == badges.end())
+        face.icon = std::string("Tex/UI/Character/skill/") + career.slug;
+    else
+        face.icon =
+            "Tex/UI/TalentView/talent/" + std::to_string(slot == 1 ? badge->second.first : badge->second.second) + "_1";
+    return face;
+}
+
 std::string HitSpark(const std::string &weapon) {
     return "Go/own/hit/" + weapon;
 }

@@ -38,6 +38,16 @@ int BarSkill(int type, int which);
 // for a career without an awakening skill.
 std::vector<int> AwakeningSkills(int type);
 
+// What the character screens show of a skill: slot 0 is the special skill (its awakening forms
+// share it), 1 and 2 the skill-bar skills. The texts sit in the career's block of
+// "config/translate" (its name is the block's first id, so 3100 for career 100).
+struct SkillFace {
+    std::string icon;
+    int nameText = 0;
+    int descriptionText = 0;
+};
+SkillFace FaceOf(const Career &career, int slot);
+
 // The summoned wolf's normal attack.
 constexpr int kWolfBite = 3019;
 

@@ -482,14 +482,20 @@ SkillResourceModel Bite() {
 
 std::vector<SkillResourceModel> Skills() {
     std::vector<SkillResourceModel> skills;
+    auto wear = [](SkillResourceModel skill, const SkillFace &face) {
+        skill.propertyModel.image = face.icon;
+        skill.propertyModel.nameTranslateID = face.nameText;
+        skill.propertyModel.discripTranslateID = face.descriptionText;
+        return skill;
+    };
     for (const Career &c : Careers()) {
         skills.push_back(NormalAttack(c));
-        skills.push_back(Special(c, SpecialSkill(c.type), 1.0f));
-        skills.push_back(Bar(c, 1));
-        skills.push_back(Bar(c, 2));
+        skills.push_back(wear(Special(c, SpecialSkill(c.type), 1.0f), FaceOf(c, 0)));
+        skills.push_back(wear(Bar(c, 1), FaceOf(c, 1)));
+        skills.push_back(wear(Bar(c, 2), FaceOf(c, 2)));
         std::vector<int> awakened = AwakeningSkills(c.type);
         for (size_t level = 0; level < awakened.size(); ++level)
-            skills.push_back(Special(c, awakened[level], 1.2f + 0.15f * static_cast<float>(level)));
+            skills.push_back(wear(Special(c, awakened[level], 1.2f + 0.15f * static_cast<float>(level)), FaceOf(c, 0)));
     }
     skills.push_back(Bite());
     return skills;

@@ -7,6 +7,7 @@
 #include "battle/entity/CharacterEntity.h"
 #include "battle/skill/HitEventsObject.h"
 #include "battle/skill/SkillObject.h"
+#include "battle/skill/Spotlight.h"
 #include "data/SkillDataReadHelper.h"
 #include "data/SkillResourceModel.h"
 #include "engine/core/GameObject.h"
@@ -91,6 +92,11 @@ bool SkillController::IsLevelUnlock(int skillID) const {
 void SkillController::StopCurrentSkill() {
     if (!_currentSkillObject)
         return;
+    // The dropped timeline holds the undo of any spotlight the skill began; a control buff or a
+    // breaking hit stops a skill here, and a spotlight left on would freeze the field for good
+    // (the dead included, so their rounds would never end).
+    if (CharacterEntity *owner = _entity.Get())
+        Spotlight::EndAll(*owner);
     int id = _currentSkillObject->skillId();
     _hitEventsObjectList.erase(std::remove_if(_hitEventsObjectList.begin(), _hitEventsObjectList.end(),
                                               [id](const HitEventsObject *t) { return t->IsOnEntity(id); }),

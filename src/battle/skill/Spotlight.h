@@ -9,7 +9,8 @@ class CharacterEntity;
 
 // The spotlights of special skills that are on, each with its caster. A skill darkens (or freezes)
 // everyone else in one timeline slot and undoes it in a later one; a skill stopped between the two
-// never fires the undo, so the caster's stop, death and clear end its spotlight here instead.
+// never fires the undo, so the caster's stop (by any path, the skill controller's included),
+// death and clear end its spotlight here instead.
 class Spotlight {
 public:
     enum class Kind { Dark, StopOthers };

@@ -5,6 +5,8 @@
 #include "battle/entity/EffectEntity.h"
 #include "battle/skill/SkillController.h"
 #include "battle/skill/SkillObject.h"
+#include "battle/skill/Spotlight.h"
+#include "data/BaseSkillEventModel.h"
 #include "data/SkillDataReadHelper.h"
 #include "data/SocketID.h"
 #include "engine/anim/Animator.h"
@@ -93,6 +95,37 @@ TEST(StateBuffTest, ACharacterDyingUnderAStunStillCastsItsDeathSkill) {
     SkillObject *death = enemy->skillController->Find(kDeathSkill);
     ASSERT_NE(death, nullptr);
     EXPECT_TRUE(death->isInCD) << "the death released the stun before its death skill";
+    SkillDataReadHelper::ClearCache();
+}
+
+// A stun that stopped a darkening skill between its dark and bright slots left the field dark
+// and frozen for good: an enemy killed in the dark never finished dying, so its round never ended.
+TEST(StateBuffTest, AStunThatStopsADarkeningSkillEndsTheDarkAndTheDeadFinishDying) {
+    namespace files = test::skillfiles;
+    constexpr int kDarkSkill = 905;
+    SkillDataReadHelper::ClearCache();
+    SkillResourceModel skill = files::Skill(kDarkSkill, 5.0f);
+    skill.animationListModel.skillAnimationModelList.push_back(files::Step("pugong01", 0, 2.0f));
+    files::AddSlot(skill, 0.1f, files::One(BaseSkillEventModel::Create(static_cast<int>(SkillEventType::SetDark))));
+    files::AddSlot(skill, 1.0f, files::One(BaseSkillEventModel::Create(static_cast<int>(SkillEventType::SetBright))));
+    ASSERT_NE(files::Install(skill), nullptr);
+    BuffBattle battle({test::StateRecord(906, StateBuffType::Control, 2)});
+    TestFighter *hero = battle.Own({-1, 0, 0}, [](TestFighter &t) { t.skillList = {kDarkSkill}; });
+    TestFighter *enemy = battle.Enemy({1, 0, 0}, [](TestFighter &t) { t.hitPoints = 1; });
+    ASSERT_TRUE(hero && enemy);
+    ASSERT_TRUE(hero->skillController->PlaySkill(kDarkSkill, false));
+    battle.b().Seconds(0.3f);
+    ASSERT_TRUE(enemy->isStop()) << "the dark slot fired";
+    enemy->BeatenBackClient(hero->fightData, hero, nullptr, nullptr, 1.0f);
+    ASSERT_EQ(enemy->state, StateType::DeadState);
+    const int64_t enemyId = enemy->id();
+
+    hero->AddBuff(906, nullptr, false);
+    ASSERT_EQ(hero->state, StateType::ControlState);
+    EXPECT_FALSE(Spotlight::IsOn(*hero, Spotlight::Kind::Dark));
+    EXPECT_FALSE(enemy->isStop());
+    battle.b().Seconds(5.5f);
+    EXPECT_EQ(battle.b().entities().Find(enemyId), nullptr) << "the death finished and the enemy was cleared";
     SkillDataReadHelper::ClearCache();
 }
 

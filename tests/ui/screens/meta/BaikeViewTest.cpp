@@ -410,6 +410,15 @@ TEST(BaikeScreenshotsTest, BothPagesInTwoLanguages) {
         t.Seconds(0.3f);
         ASSERT_NE(characters->characterEntity().Get(), nullptr);
         EXPECT_NE(characters->characterEntity()->body(), nullptr);
+        // The shipped skills show their own icons, and the pressed one its description.
+        for (const engine::Handle<engine::Image> *image :
+             {&characters->specialSkillIcon, &characters->skill1Icon, &characters->skill2Icon}) {
+            ASSERT_NE(image->Get(), nullptr);
+            EXPECT_TRUE((*image)->gameObject()->activeSelf());
+            EXPECT_NE((*image)->sprite, "Tex/UI/Kit/slot") << "the template's empty frame";
+        }
+        ASSERT_NE(characters->skillDisc.Get(), nullptr);
+        EXPECT_FALSE(characters->skillDisc->text.empty());
         t.Screenshot(std::string("encyclopedia_characters_") + suffix + ".png");
         t.Send(G::CloseCharacterBaikeView);
         t.Seconds(1.0f);
