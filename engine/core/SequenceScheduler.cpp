@@ -165,17 +165,21 @@ void SequenceScheduler::Resume(const std::shared_ptr<SequenceState> &state) {
 
 void SequenceScheduler::ResumeReady() {
     // Index walk: sequences started during this step are appended and are not ready this frame.
+    // Most sequences are not ready on a given frame: only those that run are held by a counted
+    // reference, which keeps them alive while their bodies start or stop others.
     for (size_t i = 0; i < _sequences.size(); ++i) {
-        std::shared_ptr<SequenceState> state = _sequences[i];
-        if (state->finished)
+        const SequenceState &peek = *_sequences[i];
+        if (peek.finished)
             continue;
-        Object *host = Object::Resolve(state->hostSlot, state->hostGeneration);
-        if (!host) {
+        if (!Object::Resolve(peek.hostSlot, peek.hostGeneration)) {
+            std::shared_ptr<SequenceState> state = _sequences[i];
             Finish(*state);
             continue;
         }
-        if (Ready(*state))
+        if (Ready(peek)) {
+            std::shared_ptr<SequenceState> state = _sequences[i];
             Resume(state);
+        }
     }
     Compact();
 }

@@ -8,6 +8,7 @@
 #include "battle/entity/CharacterEntity.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/SelfTeamManager.h"
+#include "battle/manager/depthOrder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -129,22 +130,17 @@ void EntityManager::OnUpdate(float deltaTime) {
 
 void EntityManager::SortDepth() {
     const int count = static_cast<int>(_entitys.size());
-    for (int p = 0; p < count; ++p) {
-        float best = kSortBound;
-        int found = -1;
-        for (int j = p; j < count; ++j) {
-            BaseEntity *entity = _entitys[j].Get();
-            if (!entity)
-                continue;
-            float y = entity->GetPosition().y;
-            if (y < best) {
-                best = y;
-                found = j;
-            }
-        }
-        if (found > p)
-            std::swap(_entitys[p], _entitys[found]);
-    }
+    // Each height read once; the order is the plain selection sort's, without its n^2 reads.
+    std::vector<float> heights(_entitys.size(), kSortBound);
+    for (size_t i = 0; i < _entitys.size(); ++i)
+        if (BaseEntity *entity = _entitys[i].Get())
+            heights[i] = entity->GetPosition().y;
+    std::vector<size_t> order = SelectionOrder(heights, kSortBound);
+    std::vector<engine::Handle<BaseEntity>> sorted;
+    sorted.reserve(order.size());
+    for (size_t index : order)
+        sorted.push_back(_entitys[index]);
+    _entitys = std::move(sorted);
     for (int i = 0; i < count; ++i) {
         BaseEntity *entity = _entitys[i].Get();
         if (!entity || !entity->sort)
