@@ -305,7 +305,8 @@ void CharView::SetSkillInfo(const CharacterInfoConfig &infoConfig, int level) {
             continue;
         }
         const SkillPropertyModel &p = skill->propertyModel;
-        if (engine::Image *image = slot.image->Get())
+        // A record without an icon keeps the template's empty slot.
+        if (engine::Image *image = slot.image->Get(); image && !p.image.empty())
             image->sprite = p.image;
         const bool special = slot.special;
         button->onClickAction = [self, skill, special](HButton *) {
