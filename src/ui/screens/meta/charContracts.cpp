@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/HButton.h"
+#include "ui/screens/contractChecks.h"
 #include "ui/screens/meta/CharShowView.h"
 #include "ui/screens/meta/CharView.h"
 
@@ -20,13 +21,6 @@ namespace {
 template <class H> void Need(const H &handle, const std::string &field, std::vector<std::string> &out) {
     if (!handle.Get())
         out.push_back("field " + field + " is not set");
-}
-
-template <class H> void NeedList(const std::vector<H> &list, const std::string &field, std::vector<std::string> &out) {
-    if (list.empty())
-        out.push_back("field " + field + " is empty");
-    for (size_t i = 0; i < list.size(); ++i)
-        Need(list[i], field + "[" + std::to_string(i) + "]", out);
 }
 
 // The magic and physical attack texts sit in their rows, which the screens show one at a time.
@@ -95,8 +89,8 @@ void CheckCharView(const CharView &view, std::vector<std::string> &out) {
     Need(view.lockImage, "lockImage", out);
     Need(view.discriptionTrans, "discriptionTrans", out);
     Need(view.tipTransform, "tipTransform", out);
-    NeedList(view.tipJinbiList, "tipJinbiList", out);
-    NeedList(view.tipXunzhangList, "tipXunzhangList", out);
+    contractchecks::RequireList(view.tipJinbiList, "tipJinbiList", 1, out);
+    contractchecks::RequireList(view.tipXunzhangList, "tipXunzhangList", 1, out);
     NeedRow(view.magicText.Get(), "magicText", out);
     NeedRow(view.physicText.Get(), "physicText", out);
     for (const auto *button : {&view.skill1Btn, &view.skill2Btn, &view.skill3Btn, &view.upgradeBtn})
@@ -145,13 +139,6 @@ void CheckCharShow(const CharShowView &view, std::vector<std::string> &out) {
     }
 }
 
-template <class V, class F> void CheckAs(engine::GameObject *root, F check, std::vector<std::string> &out) {
-    if (const V *view = root->GetComponent<V>())
-        check(*view, out);
-    else
-        out.push_back(std::string("the root has no ") + V::kViewName);
-}
-
 } // namespace
 
 bool Has(std::string_view viewName) {
@@ -162,9 +149,9 @@ void Check(std::string_view viewName, engine::GameObject *root, std::vector<std:
     if (!root)
         return;
     if (viewName == CharView::kViewName)
-        CheckAs<CharView>(root, CheckCharView, out);
+        contractchecks::CheckView<CharView>(root, CheckCharView, out);
     else if (viewName == CharShowView::kViewName)
-        CheckAs<CharShowView>(root, CheckCharShow, out);
+        contractchecks::CheckView<CharShowView>(root, CheckCharShow, out);
 }
 
 } // namespace charcontracts
