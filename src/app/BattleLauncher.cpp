@@ -20,6 +20,9 @@
 #include "engine/runtime/Engine.h"
 #include "progress/CharacterLevelManager.h"
 #include "progress/LevelManager.h"
+#include "ui/framework/HButton.h"
+#include "ui/framework/UIManager.h"
+#include "ui/screens/meta/CharShowView.h"
 
 BattleLauncher::Outcome BattleLauncher::lastOutcome;
 
@@ -141,6 +144,13 @@ void BattleLauncher::Start() {
 }
 
 void BattleLauncher::Update() {
+    // With the tutorials done, nobody taps either: the new-character card is confirmed at once.
+    if (_stage == Stage::Loading && options.tutorialsDone)
+        if (UIManager *ui = Main::GetUIManager())
+            if (engine::GameObject *card = ui->GetPersistentView(CharShowView::kViewName))
+                if (CharShowView *view = card->GetComponent<CharShowView>())
+                    if (HButton *ok = view->okBtn.Get(); ok && ok->onClickAction)
+                        ok->onClickAction(ok);
     if (_stage == Stage::Loading && Main::isFighting) {
         _stage = Stage::Fighting;
         _startFrame = engine::Engine::Current().time().frameCount();

@@ -33,6 +33,9 @@
 // The shop, the settings and the language choice.
 #include "ui/screens/meta/shopScreenComponents.h"
 
+// The character screen and the new-character showcase.
+#include "ui/screens/meta/charScreenComponents.h"
+
 void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     registry.Register<MainView>("MainView")
         .Field("bgImage", &MainView::bgImage)
@@ -237,4 +240,6 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     RegisterBaikeComponents(registry);
     // The shop, the settings and the language choice.
     RegisterShopScreenComponents(registry);
+    // The character screen and the new-character showcase.
+    RegisterCharScreenComponents(registry);
 }

@@ -34,6 +34,9 @@
 // The shop, the settings and the language choice.
 #include "ui/screens/meta/shopContracts.h"
 
+// The character screen and the new-character showcase.
+#include "ui/screens/meta/charContracts.h"
+
 namespace viewcontracts {
 
 namespace {
@@ -263,6 +266,9 @@ bool HasContract(std::string_view viewName) {
     // The shop, the settings and the language choice.
     if (shopcontracts::Has(viewName))
         return true;
+    // The character screen and the new-character showcase.
+    if (charcontracts::Has(viewName))
+        return true;
     return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
            viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName ||
            // The pause screen and the dormant panels.
@@ -346,6 +352,8 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
     }
     // The shop, the settings and the language choice.
     shopcontracts::Check(viewName, root, out);
+    // The character screen and the new-character showcase.
+    charcontracts::Check(viewName, root, out);
     return out;
 }
 

@@ -238,7 +238,13 @@ TEST_F(LoadingViewTest, ALevelAfterAnUnlockAsksForTheShowcaseOtherwiseTheRoundsS
         if (asked) {
             EXPECT_EQ(asked->data.ReadOr<int>(0, -1).value_or(-1), c.showcase);
         }
-        // Until the showcase screen exists its dismissal comes at once.
+        if (asked) {
+            // The rounds wait for the showcase's confirmation.
+            EXPECT_EQ(Main::GetEnemyTeamManager()->startGameCalls, starts);
+            EXPECT_EQ(rec.Count(G::OpenJingshiViewAction), 0);
+            ASSERT_TRUE(t.Click("CharShowView/Panel/OkBtn"));
+            Frame();
+        }
         EXPECT_EQ(Main::GetEnemyTeamManager()->startGameCalls, starts + 1);
         EXPECT_EQ(rec.Count(G::OpenJingshiViewAction), 1);
         StepSeconds(1.5);

@@ -1,0 +1,83 @@
+#include "ui/screens/meta/charScreenComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/BaseView.h"
+#include "ui/framework/HButton.h"
+#include "ui/screens/meta/CharShowView.h"
+#include "ui/screens/meta/CharView.h"
+
+void RegisterCharScreenComponents(engine::ComponentRegistry &registry) {
+    registry.Register<CharView, BaseView>("CharView")
+        .Field("cItemBtn", &CharView::cItemBtn)
+        .Field("bigImage", &CharView::bigImage)
+        .Field("levelNameText", &CharView::levelNameText)
+        .Field("levelText", &CharView::levelText)
+        .Field("nameText", &CharView::nameText)
+        .Field("slider", &CharView::slider)
+        .Field("xunzhangText", &CharView::xunzhangText)
+        .Field("xunzhangIcon", &CharView::xunzhangIcon)
+        .Field("hpText", &CharView::hpText)
+        .Field("magicText", &CharView::magicText)
+        .Field("physicText", &CharView::physicText)
+        .Field("magicDefText", &CharView::magicDefText)
+        .Field("physicDefText", &CharView::physicDefText)
+        .Field("attackSpeedText", &CharView::attackSpeedText)
+        .Field("critText", &CharView::critText)
+        .Field("needJinbiText", &CharView::needJinbiText)
+        .Field("hasJinbiText", &CharView::hasJinbiText)
+        .Field("skill1Btn", &CharView::skill1Btn)
+        .Field("skill2Btn", &CharView::skill2Btn)
+        .Field("skill3Btn", &CharView::skill3Btn)
+        .Field("skill1LockImage", &CharView::skill1LockImage)
+        .Field("skill2LockImage", &CharView::skill2LockImage)
+        .Field("skill3LockImage", &CharView::skill3LockImage)
+        .Field("okBtn", &CharView::okBtn)
+        .Field("upgradeBtn", &CharView::upgradeBtn)
+        .Field("upgradeText", &CharView::upgradeText)
+        .Field("buyZuanshiIcon", &CharView::buyZuanshiIcon)
+        .Field("buyText", &CharView::buyText)
+        .Field("lockImage", &CharView::lockImage)
+        .Field("discriptionTrans", &CharView::discriptionTrans)
+        .Field("skillNameText", &CharView::skillNameText)
+        .Field("skillDisText", &CharView::skillDisText)
+        .Field("skillcdText", &CharView::skillcdText)
+        .Field("unlockText", &CharView::unlockText)
+        .Field("zidongText", &CharView::zidongText)
+        .Field("containerBtn", &CharView::containerBtn)
+        .Field("tipTransform", &CharView::tipTransform)
+        .Field("tipName", &CharView::tipName)
+        .Field("tipContent", &CharView::tipContent)
+        .Field("okTipBtn", &CharView::okTipBtn)
+        .Field("tipJinbiList", &CharView::tipJinbiList)
+        .Field("tipXunzhangList", &CharView::tipXunzhangList)
+        .Field("toShopViewBtn", &CharView::toShopViewBtn);
+    registry.Register<CharShowView, BaseView>("CharShowView")
+        .Field("teachTitle", &CharShowView::teachTitle)
+        .Field("teachContent", &CharShowView::teachContent)
+        .Field("nameText", &CharShowView::nameText)
+        .Field("contentText", &CharShowView::contentText)
+        .Field("hpText", &CharShowView::hpText)
+        .Field("magicText", &CharShowView::magicText)
+        .Field("physicText", &CharShowView::physicText)
+        .Field("magicDefText", &CharShowView::magicDefText)
+        .Field("physicDefText", &CharShowView::physicDefText)
+        .Field("attackSpeedText", &CharShowView::attackSpeedText)
+        .Field("critText", &CharShowView::critText)
+        .Field("okBtn", &CharShowView::okBtn)
+        .Field("pc_Icon", &CharShowView::pc_Icon)
+        .Field("pc_dilong_Icon", &CharShowView::pc_dilong_Icon)
+        .Field("pc_tianlong_Icon", &CharShowView::pc_tianlong_Icon)
+        .Field("shooter_Icon", &CharShowView::shooter_Icon)
+        .Field("sniper_Icon", &CharShowView::sniper_Icon)
+        .Field("master_Icon", &CharShowView::master_Icon)
+        .Field("zhaohuanshi_Icon", &CharShowView::zhaohuanshi_Icon)
+        .Field("lieren_Icon", &CharShowView::lieren_Icon)
+        .Field("longqishi_Icon", &CharShowView::longqishi_Icon)
+        .Field("yuanguwuling_Icon", &CharShowView::yuanguwuling_Icon)
+        .Field("qilongfashi_Icon", &CharShowView::qilongfashi_Icon);
+}
