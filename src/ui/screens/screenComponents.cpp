@@ -12,6 +12,7 @@
 #include "ui/framework/HButton.h"
 #include "ui/screens/battle/ArmsControlView.h"
 #include "ui/screens/battle/JingshiView.h"
+#include "ui/screens/battle/popupComponents.h"
 #include "ui/screens/flow/EnterView.h"
 #include "ui/screens/flow/GameView.h"
 #include "ui/screens/flow/HintInfoItem.h"
@@ -207,4 +208,6 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
         .Field("_Speed", &HintInfoItem::_Speed)
         .Field("_FadeInDuration", &HintInfoItem::_FadeInDuration)
         .Field("_FadeOutDuration", &HintInfoItem::_FadeOutDuration);
+    // The battle popups and the career tutorials.
+    RegisterPopupComponents(registry);
 }

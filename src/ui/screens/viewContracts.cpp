@@ -19,6 +19,7 @@
 #include "ui/framework/HButton.h"
 #include "ui/screens/battle/ArmsControlView.h"
 #include "ui/screens/battle/JingshiView.h"
+#include "ui/screens/battle/popupContracts.h"
 #include "ui/screens/flow/EnterView.h"
 #include "ui/screens/flow/GameView.h"
 #include "ui/screens/flow/LevelContainer.h"
@@ -260,12 +261,17 @@ void CheckJingshi(const JingshiView &view, std::vector<std::string> &out) {
 
 bool HasContract(std::string_view viewName) {
     return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
-           viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName;
+           viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName ||
+           // The battle popups and the career tutorials.
+           popupcontracts::HasContract(viewName);
 }
 
 std::vector<std::string> Check(std::string_view viewName, engine::GameObject *root) {
     std::vector<std::string> out;
     if (!root)
+        return out;
+    // The battle popups and the career tutorials.
+    if (popupcontracts::Check(viewName, root, out))
         return out;
     if (viewName == EnterView::kViewName) {
         if (const auto *view = root->GetComponent<EnterView>())
