@@ -16,6 +16,7 @@
 #include "engine/runtime/CanvasPass.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/SdlInputSource.h"
+#include "engine/runtime/scriptObjectLookup.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/BitmapText.h"
@@ -27,8 +28,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RaycastNull.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RaycastNull.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -248,7 +249,9 @@ Presentation InstallPresentation(Engine &engine, const PresentationOptions &opti
             else
                 Log::Error("Input script could not be read: " + options.inputScript.string());
         }
-        p.input->SetSource(std::make_unique<ScriptedInputSource>(script ? std::move(*script) : ScriptedInputSource()));
+        auto source = std::make_unique<ScriptedInputSource>(script ? std::move(*script) : ScriptedInputSource());
+        source->SetObjectLookup(ScriptObjectsOf(engine.scene()));
+        p.input->SetSource(std::move(source));
     }
     if (!options.screenshot.empty())
         p.render->RequestScreenshot(options.screenshot, options.screenshotFrame, options.quitAfterScreenshot);

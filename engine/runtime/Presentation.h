@@ -23,7 +23,8 @@ struct PresentationOptions {
     std::filesystem::path screenshot;
     int64_t screenshotFrame = 1;
     bool quitAfterScreenshot = true;
-    // A ScriptedInputSource JSON file; used when there is no window.
+    // A ScriptedInputSource JSON file; used when there is no window. Its steps find objects in the
+    // engine's scene (LookUpScriptObject).
     std::filesystem::path inputScript;
     // Offscreen, only the frames something captures are drawn (the screenshot frame); this draws
     // every frame, for code that reads pixels after any frame (tests). A window draws every frame.

@@ -24,6 +24,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Presentation.h"
 #include "pathfinding/pathFindingComponents.h"
@@ -216,7 +218,7 @@ int GameApplication::Play(RunSettings settings, volatile std::sig_atomic_t *stop
     Label3DManager::debugLabels = settings.debugLabels;
     engine::Engine engine(settings.engine);
     engine.AddSystem(std::make_unique<SignalWatch>(stop));
-    engine::InstallPresentation(engine, settings.presentation);
+    engine::Presentation presentation = engine::InstallPresentation(engine, settings.presentation);
     engine.AddSystem(std::make_unique<StartupWatch>());
     RegisterComponents(engine);
 
@@ -241,6 +243,10 @@ int GameApplication::Play(RunSettings settings, volatile std::sig_atomic_t *stop
         int64_t ran = settings.engine.headless ? engine.RunFixed(settings.frames) : engine.RunRealtime(settings.frames);
         engine.Quit();
         engine::Log::Info("Ran " + std::to_string(ran) + " frames");
+        // A script cut off while it waits for an object says which step, so a failed check shows it.
+        if (auto *script = dynamic_cast<engine::ScriptedInputSource *>(presentation.input->source()))
+            if (std::string waiting = script->waitingFor(); !waiting.empty())
+                engine::Log::Info("Input script still waiting at " + waiting);
         if (Main::StartupFailed() || BattleLauncher::exitCode != 0)
             exitCode = 1;
     }

@@ -1,5 +1,7 @@
 #include "validation/ContentValidator.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -11,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include "ui/screens/meta/baikeContracts.h"
 #include "validation/behaviourTreeRules.h"
 #include "validation/characterBodyCheck.h"
 #include "validation/contentTables.h"
@@ -79,7 +82,17 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckTasks();
     CheckStringFile();
     CheckLabelTemplates(*this);
+    // The encyclopedia's slots are held against this content's tables: the character rows and
+    // the largest enemy page (rows with an icon of one scene type).
+    baikecontracts::RowCounts baikeRows;
+    baikeRows.characters = static_cast<int>(tables.characters.size());
+    std::map<int, int> baikePages;
+    for (const auto &row : tables.enemies)
+        if (row && !row->icon.empty())
+            baikeRows.largestPage = std::max(baikeRows.largestPage, ++baikePages[row->scenetype]);
+    baikecontracts::SetRowCounts(baikeRows);
     viewrules::CheckViewTemplates(*this, _engine);
+    baikecontracts::SetRowCounts(std::nullopt);
     CheckPathMaps(*this, _engine.assets().root());
     CheckAssetFiles();
     CheckTalentBuffs();

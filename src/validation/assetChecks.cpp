@@ -32,6 +32,7 @@
 #include "engine/ui/BitmapText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "ui/screens/meta/ShowIdleCom.h"
 #include "validation/ContentValidator.h"
 #include "validation/contentTables.h"
 #include "validation/jsonFault.h"
@@ -295,6 +296,9 @@ void ContentValidator::RequireTemplateAssets(engine::GameObject *root, const std
             for (const auto &state : animator->controller()->states())
                 for (const std::string &frame : state.clip->frames)
                     add(AssetKind::Sprite, frame);
+    for (auto *c : root->GetComponentsInChildren<ShowIdleCom>(true))
+        for (const std::string &frame : c->frames)
+            add(AssetKind::Sprite, frame);
     for (const auto &[kind, key] : keys)
         RequireAsset(kind, key, file, 0);
 }

@@ -268,12 +268,13 @@ void ContentValidator::CheckCharacters(const Tables &tables) {
             RequireSkill(id, file, line);
         }
         const std::pair<const std::string *, const char *> pictures[] = {
-            {&row->fighticon, "fighticon"}, {&row->skillicon, "skillicon"},
-            {&row->icon, "icon"},           {&row->charactericon, "charactericon"},
+            {&row->fighticon, "fighticon"}, {&row->skillicon, "skillicon"},       {&row->icon, "icon"},
             {&row->bigimage, "bigimage"},   {&row->xunzhangicon, "xunzhangicon"},
         };
         for (const auto &[key, column] : pictures)
             RequireAsset(AssetKind::Sprite, *key, file, line, column);
+        // The encyclopedia's moving picture is an object template.
+        RequireTemplate(row->charactericon, file, line);
         // The skill button greys out with the "_Dark" picture.
         if (!row->skillicon.empty())
             RequireAsset(AssetKind::Sprite, row->skillicon + "_Dark", file, line, "skillicon, greyed");
@@ -306,7 +307,8 @@ void ContentValidator::CheckEnemies(const Tables &tables) {
         ReportNegativeStats(*this, file, row->sourceLine, "enemy type " + std::to_string(row->type), row->hp, row->atk,
                             row->mag);
         RequireAsset(AssetKind::Sprite, row->icon, file, row->sourceLine, "icon");
-        RequireAsset(AssetKind::Sprite, row->charactericon, file, row->sourceLine, "charactericon");
+        // The encyclopedia's moving picture is an object template.
+        RequireTemplate(row->charactericon, file, row->sourceLine);
         RequireAsset(AssetKind::Sound, row->dead_audio, file, row->sourceLine, "dead_audio");
     }
     // An enemy body no row names has no stats: no round, summon or throw can field it.

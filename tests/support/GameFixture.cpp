@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/scriptObjectLookup.h"
 
 namespace test {
 
@@ -31,6 +32,7 @@ GameFixture::GameFixture(Options options) {
     _presentation = engine::InstallPresentation(*_engine, presentation);
     auto source = std::make_unique<engine::ScriptedInputSource>();
     _input = source.get();
+    _input->SetObjectLookup(engine::ScriptObjectsOf(_engine->scene()));
     _presentation.input->SetSource(std::move(source));
     GameApplication::RegisterComponents(*_engine);
     Main::CreateManagers(*_engine);

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/scriptObjectLookup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +30,7 @@ PresentationFixture::PresentationFixture(int width, int height) {
     _presentation = engine::InstallPresentation(_engine.engine(), Options(width, height));
     auto source = std::make_unique<engine::ScriptedInputSource>();
     _input = source.get();
+    _input->SetObjectLookup(engine::ScriptObjectsOf(scene()));
     _presentation.input->SetSource(std::move(source));
 }
 
@@ -37,6 +39,7 @@ PresentationFixture::PresentationFixture(int width, int height, const std::files
     _presentation = engine::InstallPresentation(_engine.engine(), Options(width, height));
     auto source = std::make_unique<engine::ScriptedInputSource>();
     _input = source.get();
+    _input->SetObjectLookup(engine::ScriptObjectsOf(scene()));
     _presentation.input->SetSource(std::move(source));
 }
 

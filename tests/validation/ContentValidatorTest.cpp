@@ -329,7 +329,7 @@ TEST(ContentValidatorTest, MissingTableArtIsAnErrorAtItsRow) {
     std::vector<std::string> expected = {
         "config/character_info.txt:3: sprite \"Tex/none/fight\" (fighticon) has no PNG file",
         "config/character_info.txt:3: sprite \"Tex/here_Dark\" (skillicon, greyed) has no PNG file",
-        "config/character_info.txt:3: sprite \"Tex/none/show\" (charactericon) has no PNG file",
+        "config/character_info.txt:3: asset path \"Tex/none/show\" does not resolve to a template",
         "config/character_info.txt:3: sprite \"Tex/fake\" (xunzhangicon) has no PNG file",
         "config/character_info.txt:3: sound \"audio/none\" (dead_audio) has no WAV or Ogg file",
         "config/character_info.txt:4: sound \"audio/none2\" (dead_audio) has no WAV or Ogg file",
@@ -340,7 +340,8 @@ TEST(ContentValidatorTest, MissingTableArtIsAnErrorAtItsRow) {
     std::vector<std::string> art;
     for (const std::string &line : found)
         if (line.starts_with("config/") &&
-            (line.ends_with(" has no PNG file") || line.ends_with(" has no WAV or Ogg file")))
+            (line.ends_with(" has no PNG file") || line.ends_with(" has no WAV or Ogg file") ||
+             line.ends_with(" does not resolve to a template")))
             art.push_back(line);
     std::sort(art.begin(), art.end());
     std::sort(expected.begin(), expected.end());

@@ -24,6 +24,7 @@
 #include "ui/screens/flow/StoryView.h"
 #include "ui/screens/flow/StrategyTipsView.h"
 #include "ui/screens/flow/TeachMoveView.h"
+#include "ui/screens/meta/baikeComponents.h"
 
 void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     registry.Register<MainView>("MainView")
@@ -210,4 +211,6 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
         .Field("_FadeOutDuration", &HintInfoItem::_FadeOutDuration);
     // The battle popups and the career tutorials.
     RegisterPopupComponents(registry);
+    // The encyclopedia and the character list.
+    RegisterBaikeComponents(registry);
 }

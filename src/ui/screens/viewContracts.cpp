@@ -25,6 +25,7 @@
 #include "ui/screens/flow/LevelContainer.h"
 #include "ui/screens/flow/LevelItem.h"
 #include "ui/screens/flow/LoadingView.h"
+#include "ui/screens/meta/baikeContracts.h"
 
 namespace viewcontracts {
 
@@ -260,6 +261,9 @@ void CheckJingshi(const JingshiView &view, std::vector<std::string> &out) {
 } // namespace
 
 bool HasContract(std::string_view viewName) {
+    // The encyclopedia and the character list.
+    if (baikecontracts::Has(viewName))
+        return true;
     return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
            viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName ||
            // The battle popups and the career tutorials.
@@ -272,6 +276,9 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
         return out;
     // The battle popups and the career tutorials.
     if (popupcontracts::Check(viewName, root, out))
+        return out;
+    // The encyclopedia and the character list.
+    if (baikecontracts::Check(viewName, root, out))
         return out;
     if (viewName == EnterView::kViewName) {
         if (const auto *view = root->GetComponent<EnterView>())

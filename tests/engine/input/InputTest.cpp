@@ -90,6 +90,11 @@ TEST(InputTest, ScriptFilesAreReadOrRefusedWithAReason) {
         {"short tap", R"([{"frame": 1, "tap": [1]}])", "\"tap\" needs [x, y]"},
         {"unknown key", R"([{"frame": 1, "key": "Hyper"}])", "unknown \"key\""},
         {"nothing to do", R"([{"frame": 1}])", "needs \"tap\", \"drag\" or \"key\""},
+        {"after not a path", R"([{"after": 3, "tap": [1, 2]}])", "\"after\" needs an object path"},
+        {"negative wait", R"([{"wait": -1, "tap": [1, 2]}])", "\"wait\" must be from 0 to"},
+        {"drag of one path", R"([{"frame": 1, "drag": ["Hero"]}])",
+         "\"drag\" needs [x0, y0, x1, y1] or [from path, to path]"},
+        {"tap of an empty path", R"([{"tap": ""}])", "\"tap\" needs [x, y] or an object path"},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);

@@ -2,12 +2,14 @@
 
 #include "app/GlobalUIVariables.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/meta/BaikeView.h"
 
-// The action of the encyclopedia ("BaikeView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the encyclopedia's hub ("BaikeView"). Its closing does not call the view's Close.
 class BaikeViewAction : public ScreenViewAction {
 public:
     BaikeViewAction()
         : ScreenViewAction("BaikeView",
-                           Placeholder({GlobalUIVariables::OpenBaikeView, GlobalUIVariables::CloseBaikeView})) {}
+                           {Open<BaikeView>(GlobalUIVariables::OpenBaikeView,
+                                            [](BaikeView &view, const NotificationData &) { view.InitValue(); }),
+                            Close(GlobalUIVariables::CloseBaikeView)}) {}
 };

@@ -2,13 +2,16 @@
 
 #include "app/GlobalUIVariables.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/meta/CharacterView.h"
 
-// The action of the dormant character list ("CharacterView"). A placeholder until the screen is built: each of its
-// names logs a warning and is dropped.
+// The action of the older character list ("CharacterView"). Nothing in the game sends its opening.
 class CharacterViewAction : public ScreenViewAction {
 public:
     CharacterViewAction()
-        : ScreenViewAction("CharacterView",
-                           Placeholder({GlobalUIVariables::OpenCharacterView, GlobalUIVariables::CloseCharacterView})) {
-    }
+        : ScreenViewAction(
+              "CharacterView",
+              {Open<CharacterView>(GlobalUIVariables::OpenCharacterView,
+                                   [](CharacterView &view, const NotificationData &) { view.InitValue(); }),
+               Close<CharacterView>(GlobalUIVariables::CloseCharacterView,
+                                    [](CharacterView &view, const NotificationData &) { view.Close(); })}) {}
 };

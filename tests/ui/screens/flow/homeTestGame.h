@@ -1,7 +1,7 @@
 #pragma once
 
-// The booted game driven to the title and the home map on the fixed clock, with a recording bus
-// observer and the silent audio backend's call list.
+// The booted game driven to the title and the home map on the fixed clock, with the silent audio
+// backend's call list.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -19,52 +19,6 @@
 
 namespace test {
 
-// Records the names it observes with the frame each arrived on.
-class BusRecorder : public IBaseEventAction {
-public:
-    struct Entry {
-        std::string name;
-        int64_t frame;
-        NotificationData data;
-    };
-    BusRecorder(NotificationManager &bus, const std::vector<std::string_view> &names)
-        : _bus(bus), _names(names.begin(), names.end()) {
-        for (const std::string &n : _names)
-            _bus.RegisterObserver(n, this);
-    }
-    ~BusRecorder() override {
-        for (const std::string &n : _names)
-            _bus.RemoveObserver(n, this);
-    }
-    void HandleNotification(const NotificationData &notification) override {
-        entries.push_back({notification.Name(), engine::Engine::Current().time().frameCount(), notification});
-    }
-    std::vector<std::string> ListNotificationString() override { return _names; }
-
-    int Count(std::string_view name) const {
-        return static_cast<int>(
-            std::count_if(entries.begin(), entries.end(), [&](const Entry &e) { return e.name == name; }));
-    }
-    const Entry *First(std::string_view name) const {
-        for (const Entry &e : entries)
-            if (e.name == name)
-                return &e;
-        return nullptr;
-    }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> out;
-        for (const Entry &e : entries)
-            out.push_back(e.name);
-        return out;
-    }
-
-    std::vector<Entry> entries;
-
-private:
-    NotificationManager &_bus;
-    std::vector<std::string> _names;
-};
-
 inline std::vector<std::string> Strings(const std::vector<std::string_view> &names) {
     return {names.begin(), names.end()};
 }
@@ -73,15 +27,15 @@ class HomeTestGame : public ScreenTestGame {
 public:
     explicit HomeTestGame(const std::string &language = "English") : ScreenTestGame(WithBootScreens(language)) {}
 
-    static GameFixture::Options WithBootScreens(const std::string &language) {
-        GameFixture::Options options = InLanguage(language);
+    static ScreenFixture::Options WithBootScreens(const std::string &language) {
+        ScreenFixture::Options options;
+        options.language = language;
         options.bootScreens = true;
         return options;
     }
 
     EnterView *Title() { return Bound<EnterView>("EnterViewAction"); }
     GameView *Home() { return Bound<GameView>("GameViewAction"); }
-    int64_t frame() { return game.engine().time().frameCount(); }
 
     // Steps until the splash has opened the title (at most 3 s).
     bool StepToTitle() {
