@@ -7,28 +7,22 @@
 # A run that ends prints "victory, N stars" or "defeat"; one cut off by --frames prints "no result".
 # Usage: check_battle_runs.sh GAME ASSETS_DIR [FRAMES]
 set -euo pipefail
+source "$(dirname "$0")/clean_run.sh"
 game="$1"
 assets="$2"
 frames="${3:-40000}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
 run() { # name level extra...
   local name="$1" level="$2"
   shift 2
-  set +e
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$game" --headless --frames "$frames" --lang English \
-    --assets "${run_assets:-$assets}" \
-    --data-dir "$work/$name.data" --level "$level" --seed 7 --battle-log "$work/$name.log" "$@" >"$work/$name.out" 2>&1
-  echo $? >"$work/$name.code"
-  set -e
+  record_run "$name" "$game" --headless --frames "$frames" --lang English --assets "${run_assets:-$assets}" \
+    --data-dir "$work/$name.data" --level "$level" --seed 7 --battle-log "$work/$name.log" "$@"
 }
-
-fail() {
-  echo "FAIL: $1"
-  cat "$work/$2.out"
-  exit 1
-}
+fail() { fail_run "$@"; }
 
 for name in a b; do run "$name" 3; done
 run story 12
@@ -49,9 +43,7 @@ PY
 run_assets="$work/strong" run defeat 3
 
 for name in a b story defeat; do
-  [[ "$(cat "$work/$name.code")" == 0 ]] || fail "run $name exited $(cat "$work/$name.code")" "$name"
-  errors="$(grep '^\[error\]' "$work/$name.out" | grep -vx '\[error\] English' || true)"
-  [[ -z "$errors" ]] || fail "run $name logged errors" "$name"
+  require_clean_recorded_run "$name"
   grep -Eq '^(victory, [0-3] stars|defeat|no result)$' "$work/$name.out" || fail "run $name printed no result line" "$name"
   grep -q '^battle log hash [0-9a-f]\{16\}$' "$work/$name.out" || fail "run $name printed no hash" "$name"
 done

@@ -5,8 +5,11 @@
 #                 battle logs the error, the simulator reports it and exits 1
 #   time_limit    a battle cut off by its time limit is reported as such, exit 1
 #   seeds         one seed twice gives the same log hash, another seed a different one
+#   tutorials     the first level, whose hero tutorial would hold the battle for a tap, is played
+#                 to its end
 # Usage: check_campaign_sim.sh SIMULATOR ASSETS_DIR CASE
 set -euo pipefail
+source "$(dirname "$0")/clean_run.sh"
 sim="$1"
 assets="$2"
 case_name="$3"
@@ -17,16 +20,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 run() { # name args...
   local name="$1"
   shift
-  set +e
-  "$sim" "$@" >"$work/$name.out" 2>&1
-  echo $? >"$work/$name.code"
-  set -e
+  record_run "$name" "$sim" "$@"
 }
-fail() {
-  echo "FAIL: $1"
-  cat "$work/$2.out"
-  exit 1
-}
+fail() { fail_run "$@"; }
 expect_code() { # name code
   [[ "$(cat "$work/$1.code")" == "$2" ]] || fail "run $1 exited $(cat "$work/$1.code"), not $2" "$1"
 }
@@ -72,6 +68,11 @@ seeds)
   [[ -n "$(hash_of a)" ]] || fail "no log hash" a
   [[ "$(hash_of a)" == "$(hash_of b)" ]] || fail "seed 7 twice gave two hashes" b
   [[ "$(hash_of a)" != "$(hash_of c)" ]] || fail "seeds 7 and 8 gave the same battle" c
+  ;;
+tutorials)
+  run first --assets "$assets" --level 1
+  expect_code first 0
+  grep -Eq '^level 1 difficulty 0 seed 1: (victory|defeat)' "$work/first.out" || fail "the first level did not end" first
   ;;
 *)
   echo "unknown case $case_name"

@@ -10,3 +10,28 @@ require_clean_run() {
     exit 1
   fi
 }
+
+# Recorded runs, for checks that run several programs first and judge them after: each keeps its
+# output in $work/NAME.out and its exit code in $work/NAME.code ($work is the caller's folder).
+# Usage: record_run NAME COMMAND [ARGS...]
+record_run() {
+  local name="$1"
+  shift
+  set +e
+  "$@" >"$work/$name.out" 2>&1
+  echo $? >"$work/$name.code"
+  set -e
+}
+
+# Usage: fail_run WHY NAME (prints the recorded run's output and exits 1)
+fail_run() {
+  echo "FAIL: $1"
+  cat "$work/$2.out"
+  exit 1
+}
+
+# The clean-run rule on a recorded run.
+# Usage: require_clean_recorded_run NAME
+require_clean_recorded_run() {
+  require_clean_run "$(cat "$work/$1.code")" "$(cat "$work/$1.out")" "run $1"
+}

@@ -21,6 +21,8 @@ public:
     virtual Time &time() = 0;
     virtual AssetStore &assets() = 0;
     virtual void RequestQuit() = 0;
+    // The window lost the input focus: the components hear OnApplicationFocus(false).
+    virtual void ReportFocusLost() = 0;
 
     // The first system of type T, or null.
     template <class T>

@@ -53,6 +53,8 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
+    // The window gained or lost the input focus.
+    virtual void OnApplicationFocus(bool) {}
 
     // Timed sequences hosted by this component. They start at once (the body runs up to its
     // first wait inside this call) and end when the host's object is deactivated or destroyed.

@@ -218,15 +218,27 @@ void Scene::RunLateUpdates() {
     }
 }
 
-void Scene::RunApplicationQuit() {
+std::vector<Handle<Component>> Scene::ActiveComponentsInOrder() const {
     std::vector<Component *> all;
     for (const auto &go : _objects)
         if (go->_activeInHierarchy && !go->isDestroying())
             for (size_t i = 1; i < go->_components.size(); ++i)
                 all.push_back(go->_components[i].get());
     std::sort(all.begin(), all.end(), RunsBefore);
-    for (Component *c : all)
-        c->OnApplicationQuit();
+    return std::vector<Handle<Component>>(all.begin(), all.end());
+}
+
+void Scene::RunApplicationQuit() {
+    for (const Handle<Component> &c : ActiveComponentsInOrder())
+        if (Component *alive = c.Get())
+            alive->OnApplicationQuit();
+}
+
+void Scene::RunApplicationFocus(bool hasFocus) {
+    // Held by handle: a handler may open a view or remove an entity.
+    for (const Handle<Component> &c : ActiveComponentsInOrder())
+        if (Component *alive = c.Get())
+            alive->OnApplicationFocus(hasFocus);
 }
 
 void Scene::Destroy(Object *object, float delaySeconds) {

@@ -56,6 +56,7 @@ public:
     void RunUpdates();
     void RunLateUpdates();
     void RunApplicationQuit();
+    void RunApplicationFocus(bool hasFocus);
 
     SequenceScheduler &sequences() { return _sequences; }
     Time &time() { return _time; }
@@ -79,6 +80,8 @@ private:
     void RemoveComponentNow(Component *c);
     GameObject *FindImpl(std::string_view name, bool includeInactive) const;
     static bool RunsBefore(const Component *a, const Component *b);
+    // The components of active objects in execution order, for the application-wide callbacks.
+    std::vector<Handle<Component>> ActiveComponentsInOrder() const;
 
     struct DelayedDestroy {
         Handle<Object> target;

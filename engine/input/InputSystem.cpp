@@ -103,6 +103,9 @@ void InputSystem::Apply(const InputEvent &e) {
     case InputEvent::Type::Quit:
         _engine.RequestQuit();
         break;
+    case InputEvent::Type::FocusLost:
+        _engine.ReportFocusLost();
+        break;
     }
 }
 

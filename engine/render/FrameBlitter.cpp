@@ -14,6 +14,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace engine {
 
@@ -23,6 +26,18 @@ constexpr size_t kParallelArea = 150000;
 constexpr unsigned kMaxBands = 8;
 // How many rows ahead of the one drawn the frame's memory is asked for.
 constexpr int kPrefetchRows = 2;
+
+// The cores this process may run on: a process held to one core (taskset, a container's limit)
+// gains nothing from drawing threads, which would only take turns with it.
+unsigned UsableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 } // namespace
 
 // Threads that each draw one band of rows of every large batch; band 0 is the caller's.
@@ -117,8 +132,8 @@ void FrameBlitter::Flush(SDL_Surface *frame) {
     auto *base = static_cast<uint8_t *>(frame->pixels);
     int pitch = frame->pitch;
     int height = frame->h;
-    // Asked once: the library reads the processor count from a file on every call.
-    static const unsigned kBands = std::min(kMaxBands, std::max(1u, std::thread::hardware_concurrency()));
+    // Asked once: the count is read from the system on every call.
+    static const unsigned kBands = std::min(kMaxBands, UsableCores());
     unsigned bands = kBands;
     if (_area >= kParallelArea && bands >= 2 && !_workers && !_workersFailed) {
         try {
@@ -270,6 +285,39 @@ template <class Source> void MixRow(const Source &src, uint32_t *dst, int n, con
     }
 }
 
+// One row of a plain colour fill: premultiplied holds the colour's share of every channel
+// (alpha a in its lane), inverse 255 − a.
+void FillRow(uint32_t *dst, int n, uint32_t premultiplied, uint32_t inverse) {
+    if (inverse == 0) {
+        std::fill_n(dst, n, premultiplied);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ia = _mm_set1_epi16(static_cast<short>(inverse));
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i share = _mm_set1_epi32(static_cast<int>(premultiplied));
+    // floor(n / 255) is (n + 1 + (n >> 8)) >> 8 for every n below 65535.
+    auto scaled = [&](__m128i d) {
+        __m128i m = _mm_mullo_epi16(d, ia);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + i));
+        __m128i kept = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(d, zero)), scaled(_mm_unpackhi_epi8(d, zero)));
+        // No channel can pass 255: the two shares add up to at most 255.
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_add_epi8(kept, share));
+    }
+#endif
+    for (; i < n; ++i) {
+        uint32_t d = dst[i];
+        uint32_t kept = (((d >> 24) * inverse / 255u) << 24) | ((((d >> 16) & 0xffu) * inverse / 255u) << 16) |
+                        ((((d >> 8) & 0xffu) * inverse / 255u) << 8) | ((d & 0xffu) * inverse / 255u);
+        dst[i] = kept + premultiplied;
+    }
+}
+
 template <class Source> void DrawRow(const Source &src, uint32_t *dst, int n, const BlitCommand &c, bool blend) {
     if (blend)
         BlendRow(src, dst, n, c.mr, c.mg, c.mb, c.ma);
@@ -308,6 +356,15 @@ void FrameBlitter::Run(const BlitCommand &c, uint8_t *base, int pitch, int rowBe
     int iy0 = std::max({c.dy0, c.cy0, rowBegin}), iy1 = std::min({c.dy1, c.cy1, rowEnd});
     if (ix1 <= ix0 || iy1 <= iy0)
         return;
+    if (c.fill) {
+        uint32_t a = c.fillA;
+        uint32_t premultiplied =
+            (a << 24) | ((c.fillR * a / 255u) << 16) | ((c.fillG * a / 255u) << 8) | (c.fillB * a / 255u);
+        for (int yy = iy0; yy < iy1; ++yy)
+            FillRow(reinterpret_cast<uint32_t *>(base + static_cast<size_t>(yy) * static_cast<size_t>(pitch)) + ix0,
+                    ix1 - ix0, premultiplied, 255u - a);
+        return;
+    }
     int spanW = c.dx1 - c.dx0, spanH = c.dy1 - c.dy0;
     int n = ix1 - ix0;
     int width = c.pixels->width();

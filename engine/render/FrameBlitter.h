@@ -30,6 +30,11 @@ struct BlitCommand {
     float centreX = 0.0f, centreY = 0.0f;
     float startX = 0.0f, startY = 0.0f, endX = 0.0f, endY = 0.0f;
     float turn = 1.0f;
+    // A plain colour rectangle instead of a picture (pixels unused), blended as SDL's software
+    // fill blends, so it gives the pixels SDL would: each colour channel c × a / 255 +
+    // d × (255 − a) / 255 and alpha a + d_a × (255 − a) / 255, every product rounded down.
+    bool fill = false;
+    uint8_t fillR = 0, fillG = 0, fillB = 0, fillA = 0;
 };
 
 // The renderer's own blitter for axis-aligned sprite and UI copies: nearest sampling, alpha or

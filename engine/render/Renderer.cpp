@@ -339,12 +339,17 @@ void Renderer::DrawTexture(SDL_Texture *texture, const Rect *src, int textureWid
 void Renderer::FillQuad(const Vector2 corners[4], const Color &color, BlendMode blend) {
     if (!_renderer || color.a <= 0.0f)
         return;
-    FlushBlits();
     Vector2 u = corners[1] - corners[0];
     Vector2 v = corners[3] - corners[0];
     if (std::fabs(u.y) < 0.01f && std::fabs(v.x) < 0.01f) {
         float x0 = std::min(corners[0].x, corners[1].x);
         float y0 = std::min(corners[0].y, corners[3].y);
+        SDL_FRect r{x0, static_cast<float>(_targetHeight) - (y0 + std::fabs(v.y)), std::fabs(u.x), std::fabs(v.y)};
+        if (blend == BlendMode::Alpha && _targetIsFrame && _frame) {
+            QueueFill(r, color);
+            return;
+        }
+        FlushBlits();
         bool wholeFrame = x0 <= 0.0f && y0 <= 0.0f && x0 + std::fabs(u.x) >= static_cast<float>(_width) &&
                           y0 + std::fabs(v.y) >= static_cast<float>(_height);
         if (blend == BlendMode::None && wholeFrame && FillFrame(color))
@@ -352,7 +357,6 @@ void Renderer::FillQuad(const Vector2 corners[4], const Color &color, BlendMode 
         SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
         SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                                Color::ToByte(color.a));
-        SDL_FRect r{x0, static_cast<float>(_targetHeight) - (y0 + std::fabs(v.y)), std::fabs(u.x), std::fabs(v.y)};
         SDL_RenderFillRectF(_renderer, &r);
         return;
     }
@@ -365,6 +369,24 @@ void Renderer::FillQuad(const Vector2 corners[4], const Color &color, BlendMode 
     }
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(nullptr, xy, colors, nullptr, 4, kIndices, 6, blend);
+}
+
+void Renderer::QueueFill(const SDL_FRect &r, const Color &color) {
+    // The pixels SDL's fill would cover: corners cut towards zero, at least one pixel each way.
+    BlitCommand c;
+    c.fill = true;
+    c.dx0 = static_cast<int>(r.x), c.dy0 = static_cast<int>(r.y);
+    c.dx1 = c.dx0 + std::max(static_cast<int>(r.w), 1), c.dy1 = c.dy0 + std::max(static_cast<int>(r.h), 1);
+    c.cx0 = 0, c.cy0 = 0, c.cx1 = _width, c.cy1 = _height;
+    if (_clipped) {
+        c.cx0 = std::max(c.cx0, _clip[0]), c.cy0 = std::max(c.cy0, _clip[1]);
+        c.cx1 = std::min(c.cx1, _clip[2]), c.cy1 = std::min(c.cy1, _clip[3]);
+    }
+    if (std::max(c.dx0, c.cx0) >= std::min(c.dx1, c.cx1) || std::max(c.dy0, c.cy0) >= std::min(c.dy1, c.cy1))
+        return;
+    c.fillR = Color::ToByte(color.r), c.fillG = Color::ToByte(color.g), c.fillB = Color::ToByte(color.b);
+    c.fillA = Color::ToByte(color.a);
+    QueueBlit(c);
 }
 
 bool Renderer::FillFrame(const Color &color) {

@@ -10,6 +10,7 @@
 #include "engine/render/GpuTexture.h"
 #include "engine/render/PixelBuffer.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -127,6 +128,9 @@ private:
     // Whether MakeBlit can take the draw (else SDL draws it).
     bool CanBlit(const Vector2 corners[4], BlendMode blend, const PixelBuffer &pixels) const;
     void QueueBlit(const BlitCommand &command);
+    // An alpha-blended fill of the frame (r in frame pixels, top-left origin) as a blitter
+    // command, so plain colour rectangles (bars, backdrops) stay in the batch.
+    void QueueFill(const SDL_FRect &r, const Color &color);
     // An opaque fill of the whole frame, done here; false when SDL must do it (a texture target,
     // a clip).
     bool FillFrame(const Color &color);

@@ -137,6 +137,10 @@ int64_t Engine::RunRealtime(int64_t maxFrames) {
     return n;
 }
 
+void Engine::ReportFocusLost() {
+    _scene->RunApplicationFocus(false);
+}
+
 void Engine::Quit() {
     if (_quitDone)
         return;

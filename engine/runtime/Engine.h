@@ -94,6 +94,7 @@ public:
 
     void RequestQuit() override { _quitRequested = true; }
     bool quitRequested() const { return _quitRequested; }
+    void ReportFocusLost() override;
     // Sends OnApplicationQuit to the components and Shutdown to the systems (once).
     void Quit();
 

@@ -65,6 +65,10 @@ void SdlInputSource::Poll(int64_t, std::vector<InputEvent> &events) {
         case SDL_QUIT:
             events.push_back({InputEvent::Type::Quit, {}, 0, KeyCode::None});
             break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                events.push_back({InputEvent::Type::FocusLost, {}, 0, KeyCode::None});
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
                 events.push_back(

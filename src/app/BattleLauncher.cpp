@@ -131,6 +131,10 @@ void BattleLauncher::Start() {
     // on to the rounds instead of waiting on its instruction pages.
     if (NewTeachManager *teach = Main::GetNewTeachManager(); teach && !teach->IsPass(NewTeachType::teach_3))
         teach->SetPass(NewTeachType::teach_3);
+    if (NewTeachManager *teach = Main::GetNewTeachManager(); teach && options.tutorialsDone)
+        for (int step = 0; step < static_cast<int>(NewTeachType::Count); ++step)
+            if (!teach->IsPass(static_cast<NewTeachType>(step)))
+                teach->SetPass(static_cast<NewTeachType>(step));
     // From here on the battle is built as after a level tap: by the loading screen.
     if (NotificationManager *bus = Main::GetNotificationManager())
         bus->SendNotification(GlobalUIVariables::OpenLoadingView);

@@ -33,6 +33,8 @@ public:
         // The guard careers the player owns; the autoplay turns a slot to its first owned career
         // and leaves a slot without one empty. Empty: every career is owned.
         std::set<int> ownedCareers;
+        // Every tutorial step counts as done, so no tutorial holds a battle that nobody taps.
+        bool tutorialsDone = false;
     };
     // What the last battle came to, for the campaign simulator.
     struct Outcome {

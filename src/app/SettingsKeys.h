@@ -75,6 +75,18 @@ struct SettingsKeys {
     // "talentLevel" + TalentType value name: the talent's level 0..4.
     static constexpr std::string_view talentLevelPrefix = "talentLevel";
 
+    // The settings screen's outside addresses, stored by the operator; absent: the default.
+    // The maker's page of games and the game's review page on the app store, the maker's page on
+    // a social network and its account on another.
+    static constexpr std::string_view moreGamesUrl = "url_more_games";
+    static constexpr std::string_view reviewUrl = "url_review";
+    static constexpr std::string_view socialPageUrl = "url_social_page";
+    static constexpr std::string_view socialAccountUrl = "url_social_account";
+    static constexpr std::string_view moreGamesUrlDefault = "https://apps.quillon-games.example/developer";
+    static constexpr std::string_view reviewUrlDefault = "https://apps.quillon-games.example/quillon/reviews";
+    static constexpr std::string_view socialPageUrlDefault = "https://social.quillon-games.example/quillon";
+    static constexpr std::string_view socialAccountUrlDefault = "https://micro.quillon-games.example/quillon";
+
     static std::string Xunzhang(int kind) { return Join(xunzhangPrefix, std::to_string(kind)); }
     static std::string TalentStone(std::string_view talentName, int level) {
         return Join(talentStonePrefix, std::string(talentName) + "_" + std::to_string(level));

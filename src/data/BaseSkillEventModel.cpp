@@ -31,7 +31,7 @@
 #include "data/SetDarkSkillEventModel.h"
 #include "data/SkillFinishSkillEventModel.h"
 #include "data/SlowAnimationSkillEventModel.h"
-#include "data/SpecialSkillFinishSkillEventModel.h"
+#include "data/SkillBarFinishSkillEventModel.h"
 #include "data/StartMoveSkillEventModel.h"
 #include "data/StartOthersAnimationSkillEventModel.h"
 #include "data/StopOthersAnimationSkillEventModel.h"

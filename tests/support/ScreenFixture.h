@@ -40,20 +40,21 @@ namespace test {
 // 1/64 s: exact in binary, so waits resolve on the same frame every run (0.1 s is 7 frames).
 inline constexpr float kFrame = 1.0f / 64.0f;
 
-// Records the names it observes with the frame each arrived on.
-class BusRecorder : public IBaseEventAction {
+// Records the names it observes with the frame each arrived on. (Named apart from the battle
+// tests' recorder of KindFixture.h: the two live in one support library.)
+class NoticeRecorder : public IBaseEventAction {
 public:
     struct Entry {
         std::string name;
         int64_t frame;
         NotificationData data;
     };
-    BusRecorder(NotificationManager &bus, const std::vector<std::string_view> &names)
+    NoticeRecorder(NotificationManager &bus, const std::vector<std::string_view> &names)
         : _bus(bus), _names(names.begin(), names.end()) {
         for (const std::string &n : _names)
             _bus.RegisterObserver(n, this);
     }
-    ~BusRecorder() override {
+    ~NoticeRecorder() override {
         for (const std::string &n : _names)
             _bus.RemoveObserver(n, this);
     }
@@ -85,6 +86,9 @@ private:
     NotificationManager &_bus;
     std::vector<std::string> _names;
 };
+
+// The screens' tests know it by this name.
+using BusRecorder = NoticeRecorder;
 
 class ScreenFixture {
 public:

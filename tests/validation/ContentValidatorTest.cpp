@@ -386,6 +386,8 @@ TEST(ContentValidatorTest, NamedPicturesAndSoundsExistAtTheirCatalogueSize) {
         "config/enemy_property.txt:6: sound \"audio/character/enemy/harpy_dead\" (dead_audio) has no WAV or Ogg file",
         "the game: sound \"audio/ui/pause\" has no WAV or Ogg file",
         "audio/ui/closeview.wav: has 10 samples, not the length audio/sounds.json gives",
+        // The shop's card of that row shows the icon the row names.
+        "UI/ShopView.json: sprite \"Tex/UI/ShopView/nothing\" has no PNG file",
     };
     std::vector<std::string> found = Validate(dir.path());
     std::sort(expected.begin(), expected.end());

@@ -191,6 +191,22 @@ TEST_F(ViewTemplateRulesTest, TheHomeScreensReportEachMissingPartOfTheirContract
                              comp["fields"].erase("star2");
          },
          "field levelContainer1.levelItem5.star2 is not set"},
+        // The pause screen and the dormant panels.
+        {"the shipped pause screen", "PauseView", [](nlohmann::json &) {}, ""},
+        {"the shipped skill panel", "SkillControlView", [](nlohmann::json &) {}, ""},
+        {"the shipped enemy tip", "EntityTipView", [](nlohmann::json &) {}, ""},
+        {"the music button without its mute marker", "PauseView",
+         [&](nlohmann::json &root) {
+             for (nlohmann::json &c : child(root, "Panel")["children"])
+                 if (c["name"] == "MusicBtn")
+                     c.erase("children");
+         },
+         "field musicBtn has no first child (its mute marker)"},
+        {"a skill button without its cool-down image", "SkillControlView",
+         [&](nlohmann::json &root) { child(root, "SpectialSkill")["children"][1]["children"].erase(0); },
+         "child SpectialSkill/SkillBtn1/CDImage is missing"},
+        {"the enemy tip without its OK button", "EntityTipView",
+         [&](nlohmann::json &root) { viewFields(root).erase("okBtn"); }, "field okBtn is not set"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);

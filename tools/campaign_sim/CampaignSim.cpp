@@ -162,8 +162,9 @@ int AssumedCharacterLevel(int level) {
 std::map<int, int> AssumedTeamLevels(int level, int chaptersBehind) {
     std::map<int, int> levels;
     int reached = level - chaptersBehind * kLevelsPerChapter;
-    // The tables stay loaded from the parent's LevelsByChapter in every child it forks.
-    for (const auto &[type, row] : CharacterInfoConfig::characterInfoMap)
+    // Only the careers owned are raised; the others stay where a fresh store has them, so a boss
+    // medal at the last level still has a career to go to.
+    for (int type : AssumedCareers(level, chaptersBehind))
         levels[type] = AssumedCharacterLevel(reached);
     return levels;
 }
@@ -210,6 +211,8 @@ BattleResult PlayBattle(const Options &options, const Battle &battle) {
     launcher.timeLimit = options.timeLimit;
     launcher.characterLevels = AssumedTeamLevels(battle.level, options.chaptersBehind);
     launcher.ownedCareers = AssumedCareers(battle.level, options.chaptersBehind);
+    // The assumed player has met every tutorial on the way; the AI would never tap one away.
+    launcher.tutorialsDone = true;
     settings.battle = std::move(launcher);
     static volatile std::sig_atomic_t never = 0;
     GameApplication::Play(std::move(settings), &never);

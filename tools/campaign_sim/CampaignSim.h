@@ -60,8 +60,8 @@ std::map<int, std::vector<int>> LevelsByChapter(const std::filesystem::path &ass
 
 // The progression the simulator assumes: the level every own career has on reaching a level.
 int AssumedCharacterLevel(int level);
-// The careers' levels set up for a battle of level, chaptersBehind chapters under-levelled (every
-// career of the character table, which LevelsByChapter loads).
+// The careers' levels set up for a battle of level, chaptersBehind chapters under-levelled (the
+// careers owned then, of the character table that LevelsByChapter loads).
 std::map<int, int> AssumedTeamLevels(int level, int chaptersBehind);
 // The careers the player owns on reaching level: the default ones and those unlocked by a level
 // passed before it; none bought with diamonds.

@@ -123,6 +123,12 @@ ordered_json InReach(const Shape &s, ordered_json orElse) {
     return Node("Selector", std::move(options));
 }
 
+// Left of the entry line, where the defenders can hit back. Right of it a unit only walks in: one
+// that stopped there to fight could never be struck, and its battle would never end.
+ordered_json OnTheField() {
+    return Task("IsXInRang", {{"x", Var("entryX")}});
+}
+
 // Walks in, is drawn to the nearest defender by the attraction rule, fights it in reach.
 ordered_json WalkerRoot(const enemyskills::BodySkills &skills, const Shape &s) {
     std::vector<ordered_json> root = {HeldBranch()};
@@ -133,10 +139,10 @@ ordered_json WalkerRoot(const enemyskills::BodySkills &skills, const Shape &s) {
     root.push_back(Node("ReturnFailure", {Task("SetPosition", {{"xPosition", Var("entryX")}})}));
     if (skills.burst != 0)
         // Once, as the first defender comes near: burst out of the ground under it.
-        root.push_back(Node("Sequence", {Node("Inverter", {Task("IsZuanchu")}),
+        root.push_back(Node("Sequence", {OnTheField(), Node("Inverter", {Task("IsZuanchu")}),
                                          Task("IsTargetInAlertRange", {{"alertRange", Var("alertRange")}}),
                                          Task("Zuanchu", {{"skillId", Var("burstSkill")}})}));
-    root.push_back(Node("Sequence", {Task("IsTargetInAlertRange", {{"alertRange", Var("alertRange")}}),
+    root.push_back(Node("Sequence", {OnTheField(), Task("IsTargetInAlertRange", {{"alertRange", Var("alertRange")}}),
                                      InReach(s, Task("MoveToTarget"))}));
     root.push_back(Task("GoAhead"));
     return Node("Selector", std::move(root));
@@ -144,10 +150,10 @@ ordered_json WalkerRoot(const enemyskills::BodySkills &skills, const Shape &s) {
 
 // Keeps its distance: picks a guard or the crystal at random and shoots once in reach.
 ordered_json ShooterRoot(const Shape &s) {
-    return Node("Selector",
-                {HeldBranch(), Task("IsAttack"),
-                 Node("Sequence", {Task("GetBackTargetInRandom", {{"dontChange", false}}), InReach(s, nullptr)}),
-                 Task("GoAhead")});
+    return Node("Selector", {HeldBranch(), Task("IsAttack"),
+                             Node("Sequence", {OnTheField(), Task("GetBackTargetInRandom", {{"dontChange", false}}),
+                                               InReach(s, nullptr)}),
+                             Task("GoAhead")});
 }
 
 // On the player's side: claims the nearest enemy, fights it, else follows the hero.

@@ -85,5 +85,17 @@ void CrystalEntity::Show3DLabel(int value) {
 }
 
 void CrystalEntity::OnApplicationQuit() {
-    kinds::Notify(GlobalUIVariables::OpenPauseView);
+    ReportQuit();
+}
+
+void CrystalEntity::OnApplicationFocus(bool hasFocus) {
+    // In a window, losing the focus is this game's leaving the foreground.
+    if (!hasFocus)
+        ReportQuit();
+}
+
+void CrystalEntity::ReportQuit() {
+    // Only a running battle has anything to pause (not its loading, nor a crystal already broken).
+    if (Main::isFighting)
+        kinds::Notify(GlobalUIVariables::OpenPauseView);
 }

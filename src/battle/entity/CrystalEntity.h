@@ -17,6 +17,10 @@ public:
                          const BeatenEffectModel *beatenEffectModel, float skillCof) override;
     void ShowProgress() override;
     void Show3DLabel(int value) override;
-    // Sends "OpenPauseView".
+    // Both send "OpenPauseView" while a battle runs.
     void OnApplicationQuit() override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+private:
+    void ReportQuit();
 };

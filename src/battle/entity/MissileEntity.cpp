@@ -46,13 +46,17 @@ void MissileEntity::LoadFinish() {
 void MissileEntity::Throw() {
     projectileflight::Start(*this, _missileModel ? _missileModel->speed : 0.0f, _target, _socketController,
                             _missileMoveController);
+    // A body that loaded during a darkening starts its flight frozen, as one darkened in flight.
+    if (MissileMoveController *flight = _missileMoveController.Get(); flight && IsFrozenBy(FreezeReason::Spotlight()))
+        flight->isStop = true;
 }
 
 void MissileEntity::SetDark() {
     BaseAttackEntity::SetDark();
     if (MissileMoveController *flight = _missileMoveController.Get())
         flight->isStop = true;
-    else
+    // Mended: only a loaded body without a flight is a fault; one still loading has no flight yet.
+    else if (IsLoadFinish)
         engine::Log::Error("_missileMoveController == null : " + gameObject()->name());
 }
 

@@ -24,7 +24,15 @@
 #include "ui/screens/flow/StoryView.h"
 #include "ui/screens/flow/StrategyTipsView.h"
 #include "ui/screens/flow/TeachMoveView.h"
+#include "ui/screens/meta/resultComponents.h"
+// The pause screen and the dormant panels.
+#include "ui/screens/battle/EntityTipView.h"
+#include "ui/screens/battle/PauseView.h"
+#include "ui/screens/battle/SkillControlView.h"
 #include "ui/screens/meta/baikeComponents.h"
+
+// The shop, the settings and the language choice.
+#include "ui/screens/meta/shopScreenComponents.h"
 
 void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     registry.Register<MainView>("MainView")
@@ -209,8 +217,27 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
         .Field("_Speed", &HintInfoItem::_Speed)
         .Field("_FadeInDuration", &HintInfoItem::_FadeInDuration)
         .Field("_FadeOutDuration", &HintInfoItem::_FadeOutDuration);
+    // The result screens and the reward popups.
+    RegisterResultComponents(registry);
+
+    // The pause screen and the dormant panels.
+    registry.Register<PauseView, BaseView>("PauseView")
+        .Field("musicBtn", &PauseView::musicBtn)
+        .Field("soundBtn", &PauseView::soundBtn)
+        .Field("backBtn", &PauseView::backBtn)
+        .Field("replayBtn", &PauseView::replayBtn)
+        .Field("continueBtn", &PauseView::continueBtn);
+    registry.Register<SkillControlView, BaseView>("SkillControlView");
+    registry.Register<EntityTipView, BaseView>("EntityTipView")
+        .Field("entityName", &EntityTipView::entityName)
+        .Field("entityIcon", &EntityTipView::entityIcon)
+        .Field("discTitle", &EntityTipView::discTitle)
+        .Field("disc", &EntityTipView::disc)
+        .Field("okBtn", &EntityTipView::okBtn);
     // The battle popups and the career tutorials.
     RegisterPopupComponents(registry);
     // The encyclopedia and the character list.
     RegisterBaikeComponents(registry);
+    // The shop, the settings and the language choice.
+    RegisterShopScreenComponents(registry);
 }

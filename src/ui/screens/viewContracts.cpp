@@ -25,7 +25,15 @@
 #include "ui/screens/flow/LevelContainer.h"
 #include "ui/screens/flow/LevelItem.h"
 #include "ui/screens/flow/LoadingView.h"
+#include "ui/screens/meta/resultContracts.h"
+// The pause screen and the dormant panels.
+#include "ui/screens/battle/EntityTipView.h"
+#include "ui/screens/battle/PauseView.h"
+#include "ui/screens/battle/SkillControlView.h"
 #include "ui/screens/meta/baikeContracts.h"
+
+// The shop, the settings and the language choice.
+#include "ui/screens/meta/shopContracts.h"
 
 namespace viewcontracts {
 
@@ -169,6 +177,22 @@ const std::vector<Row<JingshiView>> &JingshiRows() {
     return rows;
 }
 
+// The pause screen and the dormant panels.
+const std::vector<Row<PauseView>> &PauseRows() {
+    static const std::vector<Row<PauseView>> rows = {
+        QUILLON_FIELD(PauseView, musicBtn), QUILLON_FIELD(PauseView, soundBtn), QUILLON_FIELD(PauseView, backBtn),
+        QUILLON_FIELD(PauseView, replayBtn), QUILLON_FIELD(PauseView, continueBtn)};
+    return rows;
+}
+
+const std::vector<Row<EntityTipView>> &EntityTipRows() {
+    static const std::vector<Row<EntityTipView>> rows = {
+        QUILLON_FIELD(EntityTipView, entityName), QUILLON_FIELD(EntityTipView, entityIcon),
+        QUILLON_FIELD(EntityTipView, discTitle), QUILLON_FIELD(EntityTipView, disc),
+        QUILLON_FIELD(EntityTipView, okBtn)};
+    return rows;
+}
+
 #undef QUILLON_FIELD
 
 template <class V>
@@ -258,14 +282,48 @@ void CheckJingshi(const JingshiView &view, std::vector<std::string> &out) {
             out.push_back(std::string("field ") + name + " has no TianfushiCom");
 }
 
+// The pause screen and the dormant panels.
+void CheckPause(const PauseView &view, std::vector<std::string> &out) {
+    CheckRows(&view, PauseRows(), "", out);
+    for (const auto &[name, btn] :
+         {std::pair{"musicBtn", view.musicBtn.Get()}, std::pair{"soundBtn", view.soundBtn.Get()}})
+        if (btn && !PauseView::Marker(btn))
+            out.push_back(std::string("field ") + name + " has no first child (its mute marker)");
+}
+
+void CheckSkillControl(const SkillControlView &view, std::vector<std::string> &out) {
+    engine::Transform *holder = view.transform()->Find("SpectialSkill");
+    if (!holder)
+        out.push_back("child SpectialSkill is missing");
+    if (!view.transform()->Find("RecoveryArticleNumText"))
+        out.push_back("child RecoveryArticleNumText is missing");
+    if (!holder)
+        return;
+    const std::vector<HButton *> buttons = holder->gameObject()->GetComponentsInChildren<HButton>(true);
+    if (buttons.empty())
+        out.push_back("child SpectialSkill has no button");
+    for (const HButton *btn : buttons)
+        for (const char *child : {"CDImage", "Text"})
+            CheckChild(btn, child, "SpectialSkill/" + btn->gameObject()->name(), out);
+}
+
 } // namespace
 
 bool HasContract(std::string_view viewName) {
+    // The result screens and the reward popups.
+    if (resultcontracts::Has(viewName))
+        return true;
     // The encyclopedia and the character list.
     if (baikecontracts::Has(viewName))
         return true;
+    // The shop, the settings and the language choice.
+    if (shopcontracts::Has(viewName))
+        return true;
     return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
            viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName ||
+           // The pause screen and the dormant panels.
+           viewName == PauseView::kViewName || viewName == SkillControlView::kViewName ||
+           viewName == EntityTipView::kViewName ||
            // The battle popups and the career tutorials.
            popupcontracts::HasContract(viewName);
 }
@@ -273,6 +331,9 @@ bool HasContract(std::string_view viewName) {
 std::vector<std::string> Check(std::string_view viewName, engine::GameObject *root) {
     std::vector<std::string> out;
     if (!root)
+        return out;
+    // The result screens and the reward popups.
+    if (resultcontracts::Check(viewName, root, out))
         return out;
     // The battle popups and the career tutorials.
     if (popupcontracts::Check(viewName, root, out))
@@ -316,6 +377,21 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
             CheckArms(*view, out);
         else
             out.push_back("the root has no ArmsControlView");
+    } else if (viewName == PauseView::kViewName) {
+        if (const auto *view = root->GetComponent<PauseView>())
+            CheckPause(*view, out);
+        else
+            out.push_back("the root has no PauseView");
+    } else if (viewName == SkillControlView::kViewName) {
+        if (const auto *view = root->GetComponent<SkillControlView>())
+            CheckSkillControl(*view, out);
+        else
+            out.push_back("the root has no SkillControlView");
+    } else if (viewName == EntityTipView::kViewName) {
+        if (const auto *view = root->GetComponent<EntityTipView>())
+            CheckRows(view, EntityTipRows(), "", out);
+        else
+            out.push_back("the root has no EntityTipView");
     } else if (viewName == LoadingView::kViewName) {
         const auto *view = root->GetComponent<LoadingView>();
         if (!view) {
@@ -329,6 +405,8 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
                 out.push_back("field " + std::string(door == view->leftDoor.Get() ? "leftDoor" : "rightDoor") +
                               " has fewer than three children");
     }
+    // The shop, the settings and the language choice.
+    shopcontracts::Check(viewName, root, out);
     return out;
 }
 

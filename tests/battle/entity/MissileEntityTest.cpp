@@ -4,8 +4,11 @@
 
 #include "battle/entity/EmptyMissileEntity.h"
 #include "battle/entity/EmptyMissileEntityModel.h"
+#include "battle/entity/MissileEntityModel.h"
 #include "battle/skill/MissileMoveController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "support/AttackFixture.h"
 
@@ -113,6 +116,36 @@ TEST(MissileEntityTest, DarkeningFreezesTheFlightAndAGoneTargetEndsTheMissile) {
     a.b().engine().scene().Destroy(target->gameObject());
     a.b().Frame(2);
     EXPECT_EQ(a.entities().Find(id), nullptr);
+}
+
+// A darkening can reach a missile whose body is still loading: there is no flight to stop yet,
+// which is no fault, and the flight starts frozen if the darkening still holds.
+TEST(MissileEntityTest, AMissileDarkenedWhileItsBodyLoadsStartsItsFlightFrozen) {
+    AttackBattle a;
+    TestFighter *owner = a.Own({-4, 0, 0});
+    TestFighter *target = a.Enemy({3, 0, 0});
+    MissileEntityModel model;
+    model.id = a.entities().CreateID();
+    model.path = "Go/own/missile/arrow";
+    model.position = {-4, 0, 0};
+    model.missileSkillEventModel = std::make_shared<MissileSkillEventModel>();
+    model.owner = owner;
+    model.target = target;
+    engine::Handle<MissileEntity> missile(a.entities().OnSpawn<MissileEntity>(std::move(model)));
+    ASSERT_NE(missile.Get(), nullptr);
+    ASSERT_FALSE(missile.Get()->IsLoadFinish) << "the shipped body loads after the spawn";
+    engine::LogCapture log;
+    missile.Get()->SetDark();
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    for (int frame = 0; frame < 30 && missile.Get() && !missile.Get()->IsLoadFinish; ++frame)
+        a.b().Frame();
+    ASSERT_NE(missile.Get(), nullptr);
+    ASSERT_TRUE(missile.Get()->IsLoadFinish);
+    auto *flight = missile.Get()->body()->GetComponentInChildren<MissileMoveController>(true);
+    ASSERT_NE(flight, nullptr);
+    EXPECT_TRUE(flight->isStop);
+    missile.Get()->SetBright();
+    EXPECT_FALSE(flight->isStop);
 }
 
 TEST(MissileEntityTest, AnEmptyMissileOnlyFlies) {

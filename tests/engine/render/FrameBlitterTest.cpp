@@ -1,5 +1,6 @@
 // The banded, threaded blit gives the same pixels as drawing the copies one by one; its fast
-// row paths give the pixels of the plain per-pixel formula; sectors and prepared copies.
+// row paths give the pixels of the plain per-pixel formula; sectors, prepared copies, and plain
+// colour fills that give SDL's pixels.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 
 #include "engine/render/FrameBlitter.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -276,6 +278,51 @@ TEST(FrameBlitterTest, APreparedCopyDrawsWhatItsCommandDraws) {
         std::vector<uint32_t> start = RandomFrame(rng, 120, 100);
         EXPECT_EQ(BlitInto(start, 120, 100, {copy}), BlitInto(start, 120, 100, {c}));
     }
+}
+
+TEST(FrameBlitterTest, FillsInTheBatchGiveThePixelsOfSdlsOwnFill) {
+    // The same fills, with fractional and tiny rectangles, over a frame with every kind of
+    // alpha: into the frame they go through the blitter, into a texture target through SDL.
+    const int w = 160, h = 90;
+    engine::RendererOptions options;
+    options.width = w, options.height = h;
+    engine::Renderer renderer(options);
+    ASSERT_TRUE(renderer.ok());
+    SDL_Texture *target = renderer.CreateTargetTexture(w, h);
+    ASSERT_NE(target, nullptr);
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> x(-20.0f, 170.0f), y(-20.0f, 100.0f), size(0.0f, 60.0f), unit(0.0f, 1.0f);
+    std::uniform_int_distribution<int> kind(0, 4);
+    PixelBuffer start(w, h, 0);
+    start.pixels() = RandomFrame(rng, w, h);
+    const engine::Rect whole(0, 0, static_cast<float>(w), static_cast<float>(h));
+    std::vector<PixelBuffer> drawn;
+    for (SDL_Texture *into : {static_cast<SDL_Texture *>(nullptr), target}) {
+        renderer.SetTarget(into, w, h);
+        renderer.WritePixels(start, whole);
+        std::mt19937 same(rng);
+        for (int i = 0; i < 300; ++i) {
+            float x0 = x(same), y0 = y(same), fw = size(same), fh = size(same);
+            if (kind(same) == 0)
+                fw = unit(same);
+            engine::Color c(unit(same), unit(same), unit(same), kind(same) == 0 ? 1.0f : unit(same));
+            if (i % 50 == 10) {
+                engine::Rect clip(x(same) * 0.5f, y(same) * 0.5f, size(same) + 20.0f, size(same) + 10.0f);
+                renderer.SetClip(&clip);
+            } else if (i % 50 == 30) {
+                renderer.SetClip(nullptr);
+            }
+            engine::Vector2 corners[4] = {{x0, y0}, {x0 + fw, y0}, {x0 + fw, y0 + fh}, {x0, y0 + fh}};
+            renderer.FillQuad(corners, c);
+        }
+        renderer.SetClip(nullptr);
+        drawn.push_back(renderer.ReadPixels());
+    }
+    renderer.SetTarget(nullptr, 0, 0);
+    SDL_DestroyTexture(target);
+    ASSERT_EQ(drawn[0].pixels().size(), size_t(w * h));
+    EXPECT_EQ(drawn[0].pixels(), drawn[1].pixels());
+    EXPECT_NE(drawn[0].pixels(), start.pixels());
 }
 
 } // namespace

@@ -34,7 +34,7 @@
 #include "battle/skill/events/SetDarkEvent.h"
 #include "battle/skill/events/SkillFinishEvent.h"
 #include "battle/skill/events/SlowAnimationEvent.h"
-#include "battle/skill/events/SpecialSkillFinishEvent.h"
+#include "battle/skill/events/SkillBarFinishEvent.h"
 #include "battle/skill/events/StartMoveEvent.h"
 #include "battle/skill/events/StartOthersAnimationEvent.h"
 #include "battle/skill/events/StopOthersAnimationEvent.h"

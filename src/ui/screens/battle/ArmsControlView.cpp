@@ -190,7 +190,8 @@ void ArmsControlView::OnPress(engine::Handle<CharacterEntity> entity, engine::Ha
         if (teach && !teach->IsPass(NewTeachType::teach_6)) {
             teach->SetPass(NewTeachType::teach_6);
             Send(GlobalUIVariables::ZhujueNewTeachFinish);
-            SetTapUI(false);
+            // Mended: the touch stays held until the release, so this press orders nothing on the
+            // battlefield under the button.
             // Mended: only the hero tutorial's own pause is lifted; any other reason holds on.
             if (MyGameManager *game = Main::GetGameManager())
                 game->Resume(PauseReason::Tutorial(static_cast<int>(NewTeachType::teach_6)));

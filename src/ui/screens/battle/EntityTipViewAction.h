@@ -1,11 +1,17 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/battle/EntityTipView.h"
 
-// The action of the dormant enemy tip ("EntityTipView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the dormant enemy tip ("EntityTipView"): nothing sends its name.
 class EntityTipViewAction : public ScreenViewAction {
 public:
-    EntityTipViewAction() : ScreenViewAction("EntityTipView", Placeholder({GlobalUIVariables::OpenEntityTipView})) {}
+    EntityTipViewAction()
+        : ScreenViewAction("EntityTipView", {Open<EntityTipView>(GlobalUIVariables::OpenEntityTipView,
+                                                                 [](EntityTipView &view, const NotificationData &n) {
+                                                                     const int *id = n.Read<int>(0);
+                                                                     view.InitValue(id ? *id : 0);
+                                                                 })}) {}
 };

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/meta/AwardView.h"
 
-// The action of the reward popup ("AwardView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the award offer ("AwardView").
 class AwardViewAction : public ScreenViewAction {
 public:
     AwardViewAction()
-        : ScreenViewAction("AwardView",
-                           Placeholder({GlobalUIVariables::OpenAwardView, GlobalUIVariables::CloseAwardView})) {}
+        : ScreenViewAction("AwardView", {Open<AwardView>(GlobalUIVariables::OpenAwardView,
+                                                         [](AwardView &view, const NotificationData &n) {
+                                                             view.InitValue(n.ReadOr<int>(0, 0).value_or(0));
+                                                         }),
+                                         Close(GlobalUIVariables::CloseAwardView)}) {}
 };

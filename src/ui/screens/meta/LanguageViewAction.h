@@ -1,11 +1,16 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/meta/LanguageView.h"
 
-// The action of the language choice ("LanguageView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the language choice ("LanguageView").
 class LanguageViewAction : public ScreenViewAction {
 public:
-    LanguageViewAction() : ScreenViewAction("LanguageView", Placeholder({GlobalUIVariables::OpenLanguageView})) {}
+    LanguageViewAction()
+        : ScreenViewAction("LanguageView", {Open<LanguageView>(GlobalUIVariables::OpenLanguageView,
+                                                               [](LanguageView &view, const NotificationData &) {
+                                                                   view.InitValue();
+                                                               })}) {}
 };

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/meta/LoseView.h"
 
-// The action of the defeat screen ("LoseView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the defeat screen ("LoseView").
 class LoseViewAction : public ScreenViewAction {
 public:
-    LoseViewAction() : ScreenViewAction("LoseView", Placeholder({GlobalUIVariables::OpenLoseView})) {}
+    LoseViewAction()
+        : ScreenViewAction("LoseView",
+                           {Open<LoseView>(GlobalUIVariables::OpenLoseView,
+                                           [](LoseView &view, const NotificationData &) { view.InitValue(); })}) {}
 };

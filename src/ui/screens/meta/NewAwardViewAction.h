@@ -1,13 +1,16 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/meta/NewAwardView.h"
 
-// The action of the second reward popup ("NewAwardView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the fixed offer ("NewAwardView").
 class NewAwardViewAction : public ScreenViewAction {
 public:
     NewAwardViewAction()
         : ScreenViewAction("NewAwardView",
-                           Placeholder({GlobalUIVariables::OpenNewAwardView, GlobalUIVariables::CloseNewAwardView})) {}
+                           {Open<NewAwardView>(GlobalUIVariables::OpenNewAwardView,
+                                               [](NewAwardView &view, const NotificationData &) { view.InitValue(); }),
+                            Close(GlobalUIVariables::CloseNewAwardView)}) {}
 };

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/meta/SettingView.h"
 
-// The action of the settings ("SettingView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the settings ("SettingView").
 class SettingViewAction : public ScreenViewAction {
 public:
     SettingViewAction()
-        : ScreenViewAction("SettingView",
-                           Placeholder({GlobalUIVariables::OpenSettingView, GlobalUIVariables::ResetSettingZuanshi})) {}
+        : ScreenViewAction(
+              "SettingView",
+              {Open<SettingView>(GlobalUIVariables::OpenSettingView,
+                                 [](SettingView &view, const NotificationData &) { view.InitValue(); }),
+               Other<SettingView>(GlobalUIVariables::ResetSettingZuanshi,
+                                  [](SettingView &view, const NotificationData &) { view.ResetZuanshiValue(); })}) {}
 };

@@ -1,6 +1,7 @@
 // The battle entry and HUD drawn: the loading doors shut with a light on, the HUD over a level-3
 // battle at 1280x720 and 1680x720, and the four drops at enemies. With QUILLON_SCREENSHOT_DIR set
-// it writes loading_doors.png, battle_hud.png, battle_hud_wide.png and battle_drops.png.
+// it writes battle_drops.png (the doors and HUD pictures come from the first battle's scripted run,
+// scripts/check_first_battle.sh).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,14 +10,18 @@
 
 #include "app/BattleLauncher.h"
 #include "app/GlobalUIVariables.h"
+#include "battle/entity/BaseStageEntity.h"
 #include "battle/entity/PlayerEntity.h"
 #include "battle/manager/EnemyTeamManager.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/manager/MyGameManager.h"
 #include "battle/manager/NewTeachManager.h"
+#include "battle/manager/SelfTeamManager.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Presentation.h"
+#include "engine/runtime/scriptObjectLookup.h"
 #include "ui/screens/battle/JingshiView.h"
 #include "ui/screens/battle/hudTestBattle.h"
 #include "ui/screens/flow/LoadingView.h"
@@ -54,8 +59,6 @@ TEST_P(HudSceneTest, TheDoorsThenTheHudOverTheBattle) {
     const engine::PixelBuffer doors = capture();
     // Shut: the middle and both sides of the screen are door, not battlefield.
     EXPECT_EQ(doors.GetPixel(width / 2 - 40, 360), doors.GetPixel(width / 2 + 40, 360));
-    if (width == 1280)
-        SaveShot(doors, "loading_doors.png");
 
     for (int i = 0; i < 360 && !Main::isFighting; ++i)
         t.Frame();
@@ -78,7 +81,6 @@ TEST_P(HudSceneTest, TheDoorsThenTheHudOverTheBattle) {
     JingshiView *top = t.Bound<JingshiView>("JingshiViewAction");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->boValueText->text.rfind("1/", 0), 0u);
-    SaveShot(capture(), width == 1280 ? "battle_hud.png" : "battle_hud_wide.png");
 
     if (width != 1280)
         return;
@@ -107,6 +109,69 @@ TEST_P(HudSceneTest, TheDoorsThenTheHudOverTheBattle) {
     ASSERT_NE(top2, nullptr);
     EXPECT_NE(MyGameManager::fightDropTianfushiIcon, "");
     SaveShot(capture(), "battle_drops.png");
+}
+
+// A scripted tap on a HUD button gives no move order and places no marker, where the same tap
+// with that view hidden reaches the battlefield and sends the hero.
+TEST_P(HudSceneTest, AScriptedHudTapMovesNoCharacterAndPlacesNoMarker) {
+    const int width = GetParam();
+    struct Row {
+        const char *name;
+        const char *view;
+        const char *button;
+    };
+    const Row rows[] = {
+        {"the hero's skill button, its tutorial not passed yet", "MainCanvas/Root/ArmsControlView",
+         "MainCanvas/Root/ArmsControlView/SkillBtn4"},
+        {"the pause button", "MainCanvas/Root/JingshiView", "MainCanvas/Root/JingshiView/PauseBtn"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        test::HudBattle t(0, width);
+        Main::isFighting = false;
+        ASSERT_TRUE(BattleLauncher::ChooseLevel(3, 0));
+        ASSERT_TRUE(Main::GetNewTeachManager()->SetPass(NewTeachType::teach_3));
+        t.Send(G::OpenLoadingView);
+        for (int i = 0; i < 600 && !Main::isFighting; ++i)
+            t.Frame();
+        ASSERT_TRUE(Main::isFighting);
+        // The doors' screen goes a second after the rounds start.
+        t.Seconds(1.5f);
+        engine::Scene &scene = t.b.engine().scene();
+        ASSERT_FALSE(engine::LookUpScriptObject(scene, "MainCanvas/Root/LoadingView").active);
+        auto *hero = dynamic_cast<PlayerEntity *>(Main::GetEntityManager()->playerEntity.Get());
+        ASSERT_NE(hero, nullptr);
+        hero->skillList = {kHeroSkill};
+        t.Send(G::ResetSkillBtn, {ArmsControlView::kHeroButton, static_cast<engine::Component *>(hero)});
+        t.Frame(3);
+        SelfTeamManager &team = t.b.team();
+        auto ordered = [&] {
+            BaseStageEntity *marker = team.moveEffect.Get();
+            return hero->characterInfo.isMoveToPoint || (marker && marker->gameObject()->activeSelf()) ||
+                   team.input.tappedEntity() != nullptr;
+        };
+        engine::ScriptObject button = engine::LookUpScriptObject(scene, r.button);
+        ASSERT_TRUE(button.active);
+        ASSERT_TRUE(button.screenPoint);
+        engine::GameObject *view = scene.Find(r.view);
+        ASSERT_NE(view, nullptr);
+        engine::ScriptedInputSource &input = t.b.game().input();
+
+        view->SetActive(false);
+        input.Tap(t.b.game().nextFrame(), *button.screenPoint);
+        t.Frame(3);
+        EXPECT_TRUE(ordered()) << "the ground lies under the button";
+        hero->SetMoveEffectDisable();
+        view->SetActive(true);
+        t.Frame();
+        ASSERT_FALSE(ordered());
+
+        engine::ScriptedInputSource::Step tap;
+        tap.from.path = r.button;
+        input.AddStep(tap);
+        t.Frame(3);
+        EXPECT_FALSE(ordered());
+    }
 }
 
 } // namespace

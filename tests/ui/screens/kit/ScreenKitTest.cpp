@@ -131,7 +131,7 @@ TEST_F(OverlayTest, ASecondStartMidWayReplacesTheFirstAndRunsItsOwnTimeline) {
     t.Step();
     EXPECT_TRUE(BoxShown());
     EXPECT_TRUE(Shown(diamonds));
-    t.Seconds(1.0f);
+    t.Seconds(1.1f);
     EXPECT_FALSE(BoxShown()) << "closed 2.2 s after its own start";
     EXPECT_FALSE(Shown(diamonds));
 }

@@ -1,4 +1,4 @@
-#include "battle/skill/events/SpecialSkillFinishEvent.h"
+#include "battle/skill/events/SkillBarFinishEvent.h"
 
 #include "battle/entity/CharacterEntity.h"
 

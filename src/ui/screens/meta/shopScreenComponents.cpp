@@ -1,0 +1,80 @@
+#include "ui/screens/meta/shopScreenComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/BaseView.h"
+#include "ui/framework/HButton.h"
+#include "ui/screens/meta/LanguageView.h"
+#include "ui/screens/meta/SettingView.h"
+#include "ui/screens/meta/ShopArticleItem.h"
+#include "ui/screens/meta/ShopView.h"
+
+void RegisterShopScreenComponents(engine::ComponentRegistry &registry) {
+    registry.Register<ShopView, BaseView>("ShopView")
+        .Field("okBtn", &ShopView::okBtn)
+        .Field("zuanshiText", &ShopView::zuanshiText)
+        .Field("jinbiText", &ShopView::jinbiText)
+        .Field("starText", &ShopView::starText)
+        .Field("baoxiang", &ShopView::baoxiang)
+        .Field("realBaoxiang", &ShopView::realBaoxiang)
+        .Field("realXunzhangBaoxiang", &ShopView::realXunzhangBaoxiang)
+        .Field("line", &ShopView::line)
+        .Field("iconList", &ShopView::iconList)
+        .Field("jinbiList", &ShopView::jinbiList)
+        .Field("zuanshiList", &ShopView::zuanshiList)
+        .Field("jinbi_Jiangli_Text", &ShopView::jinbi_Jiangli_Text)
+        .Field("zuanshi_Jiangli_Text", &ShopView::zuanshi_Jiangli_Text)
+        .Field("scroll", &ShopView::scroll)
+        .Field("hidens", &ShopView::hidens);
+    registry.Register<ShopArticleItem>("ShopArticleItem")
+        .Field("nameText", &ShopArticleItem::nameText)
+        .Field("nameZuanshiImage", &ShopArticleItem::nameZuanshiImage)
+        .Field("nameZuanshiText", &ShopArticleItem::nameZuanshiText)
+        .Field("nameJinbiImage", &ShopArticleItem::nameJinbiImage)
+        .Field("nameJinbiText", &ShopArticleItem::nameJinbiText)
+        .Field("getNumberText", &ShopArticleItem::getNumberText)
+        .Field("zuanshiImage", &ShopArticleItem::zuanshiImage)
+        .Field("zuanshiPayText", &ShopArticleItem::zuanshiPayText)
+        .Field("payText", &ShopArticleItem::payText)
+        .Field("icon", &ShopArticleItem::icon)
+        .Field("xunzhangBaoxiangImage", &ShopArticleItem::xunzhangBaoxiangImage)
+        .Field("tianfushiBaoxiangImage", &ShopArticleItem::tianfushiBaoxiangImage)
+        .Field("btn", &ShopArticleItem::btn)
+        .Field("shopItemId", &ShopArticleItem::shopItemId);
+    registry.Register<SettingView, BaseView>("SettingView")
+        .Field("okBtn", &SettingView::okBtn)
+        .Field("languageBtn", &SettingView::languageBtn)
+        .Field("yunBtn", &SettingView::yunBtn)
+        .Field("chengjiuBtn", &SettingView::chengjiuBtn)
+        .Field("lianshuBtn", &SettingView::lianshuBtn)
+        .Field("tuiteBtn", &SettingView::tuiteBtn)
+        .Field("sendEmailBtn", &SettingView::sendEmailBtn)
+        .Field("renyuanBtn", &SettingView::renyuanBtn)
+        .Field("myEmailBtn", &SettingView::myEmailBtn)
+        .Field("musicBtn", &SettingView::musicBtn)
+        .Field("soundBtn", &SettingView::soundBtn)
+        .Field("music_open", &SettingView::music_open)
+        .Field("music_close", &SettingView::music_close)
+        .Field("sound_open", &SettingView::sound_open)
+        .Field("sound_close", &SettingView::sound_close)
+        .Field("zuanshiText", &SettingView::zuanshiText)
+        .Field("baoxiang", &SettingView::baoxiang)
+        .Field("zuanshi_Jiangli_Text", &SettingView::zuanshi_Jiangli_Text)
+        .Field("zuanshiList", &SettingView::zuanshiList);
+    registry.Register<LanguageView, BaseView>("LanguageView")
+        .Field("chineseBtn", &LanguageView::chineseBtn)
+        .Field("englishBtn", &LanguageView::englishBtn)
+        .Field("japanBtn", &LanguageView::japanBtn)
+        .Field("garmanyBtn", &LanguageView::garmanyBtn)
+        .Field("koreaBtn", &LanguageView::koreaBtn)
+        .Field("italyBtn", &LanguageView::italyBtn)
+        .Field("russianBtn", &LanguageView::russianBtn)
+        .Field("portugueseBtn", &LanguageView::portugueseBtn)
+        .Field("frenceBtn", &LanguageView::frenceBtn)
+        .Field("spanishBtn", &LanguageView::spanishBtn)
+        .Field("obBtn", &LanguageView::obBtn)
+        .Field("okText", &LanguageView::okText);
+}
