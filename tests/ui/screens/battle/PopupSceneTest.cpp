@@ -22,6 +22,8 @@
 namespace {
 
 using G = GlobalUIVariables;
+// Past a view's opening: the common bring-in grows the view from nothing over 0.7 s.
+constexpr float kOpened = 0.8f;
 
 void SaveShot(const engine::PixelBuffer &frame, const std::string &name) {
     if (const char *dir = std::getenv("QUILLON_SCREENSHOT_DIR")) {
@@ -29,13 +31,16 @@ void SaveShot(const engine::PixelBuffer &frame, const std::string &name) {
     }
 }
 
-// Whether the rectangle, in screen pixels, holds the screen point.
+// Whether the rectangle, taken to screen pixels through the main camera, holds the screen point.
 ::testing::AssertionResult Holds(const engine::Transform *t, const engine::Vector3 &screen) {
     const auto *rect = engine::RectTransform::Of(t);
-    if (!rect)
-        return ::testing::AssertionFailure() << "no rectangle";
+    engine::Camera *camera = engine::Camera::main();
+    if (!rect || !camera)
+        return ::testing::AssertionFailure() << "no rectangle or no camera";
     engine::Vector3 c[4];
     rect->GetWorldCorners(c);
+    for (engine::Vector3 &corner : c)
+        corner = camera->WorldToScreenPoint(corner);
     if (screen.x >= c[0].x && screen.x <= c[2].x && screen.y >= c[0].y && screen.y <= c[2].y)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "(" << screen.x << ", " << screen.y << ") is outside (" << c[0].x << ", "
@@ -95,7 +100,7 @@ TEST_P(PopupSceneTest, EachPopupSitsOverItsEntity) {
         SCOPED_TRACE(popup.name);
         engine::Transform *body = popup.open();
         ASSERT_NE(body, nullptr);
-        p.t.Seconds(0.3f);
+        p.t.Seconds(kOpened);
         EXPECT_TRUE(Holds(body, camera->WorldToScreenPoint(popup.entity())));
         SaveShot(capture(), std::string("popup_") + popup.name + "_" + aspect + ".png");
         p.t.Send(popup.close);
@@ -108,7 +113,7 @@ TEST_P(PopupSceneTest, EachPopupSitsOverItsEntity) {
     p.t.Send(G::OpenSwitchCareerNewTeachView);
     auto *teach = p.t.Bound<CareerTeachView>("SwitchCareerNewTeachViewAction");
     ASSERT_NE(teach, nullptr);
-    p.t.Frame(2);
+    p.t.Seconds(kOpened);
     const engine::Vector3 slot = camera->WorldToScreenPoint(p.Slot(0)->transform()->position());
     EXPECT_TRUE(Holds(teach->callSwitchBtn->transform(), slot));
     teach->callSwitchBtn->onClickAction(teach->callSwitchBtn.Get());
