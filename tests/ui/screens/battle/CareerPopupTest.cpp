@@ -142,8 +142,20 @@ struct Release {
 };
 
 TEST(CareerPopupTest, AReleaseChargesOnlyForANewCharacterAndOnlyWhatItMayTake) {
-    const int master = CharacterInfoConfig::GetCharacterInfoConfig(300)->cost;
-    const int dilong = CharacterInfoConfig::GetCharacterInfoConfig(101)->cost;
+    // The tables load with a battle: read the prices in one, not before any (run alone, the
+    // table was still empty here).
+    int master = 0;
+    int dilong = 0;
+    {
+        test::PopupBattle p;
+        ASSERT_TRUE(p.ready);
+        const CharacterInfoConfig *masterRow = CharacterInfoConfig::GetCharacterInfoConfig(300);
+        const CharacterInfoConfig *dilongRow = CharacterInfoConfig::GetCharacterInfoConfig(101);
+        ASSERT_NE(masterRow, nullptr);
+        ASSERT_NE(dilongRow, nullptr);
+        master = masterRow->cost;
+        dilong = dilongRow->cost;
+    }
     // Slot 0 with its master created and then switched out for career 401.
     auto masterSwitchedOut = [](test::PopupBattle &p) {
         p.Reach(30);
