@@ -277,7 +277,7 @@ TEST_F(ViewTemplateRulesTest, ThePopupsAndTutorialsReportEachMissingPartOfTheirC
          "field container is not anchored bottom-left"},
         {"a line with two marks", "ShuijingSkillView",
          [&](nlohmann::json &root) { component(root, "ShuijingSkillView")["fields"]["talent2ImageList"].erase(2); },
-         "field talent2ImageList has 2 marks, not 3"},
+         "field talent2ImageList has 2 entries, not 3"},
         {"an item without its switch marker", "SwitchZhujueView",
          [&](nlohmann::json &root) {
              component(at(root, {"Container", "Item3"}), "SwitchZhujueItem")["fields"].erase("turntoImage");

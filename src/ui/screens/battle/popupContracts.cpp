@@ -1,6 +1,7 @@
 #include "ui/screens/battle/popupContracts.h"
 
-#include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,28 +16,13 @@
 #include "ui/screens/battle/SwitchCareerView.h"
 #include "ui/screens/battle/SwitchZhujueItem.h"
 #include "ui/screens/battle/SwitchZhujueView.h"
+#include "ui/screens/contractChecks.h"
 
 namespace popupcontracts {
 
 namespace {
 
-template <class V> struct Field {
-    const char *name;
-    std::function<bool(const V &)> isSet;
-};
-
-#define QUILLON_POPUP_FIELD(V, f)                                                                                      \
-    Field<V> {                                                                                                         \
-#f, [](const V &v) { return v.f.Get() != nullptr; }                                                            \
-    }
-
-template <class V>
-void CheckFields(const V &view, const std::vector<Field<V>> &fields, const std::string &prefix,
-                 std::vector<std::string> &out) {
-    for (const Field<V> &field : fields)
-        if (!field.isSet(view))
-            out.push_back("field " + prefix + field.name + " is not set");
-}
+using contractchecks::Require;
 
 // A popup body is placed from the lower-left corner of a canvas-wide parent.
 void CheckBody(const engine::RectTransform *body, const std::string &field, std::vector<std::string> &out) {
@@ -49,48 +35,33 @@ void CheckBody(const engine::RectTransform *body, const std::string &field, std:
 void CheckItem(const CareerItem *item, const std::string &where, std::vector<std::string> &out) {
     if (!item)
         return;
-    static const std::vector<Field<CareerItem>> fields = {
-        QUILLON_POPUP_FIELD(CareerItem, btn),          QUILLON_POPUP_FIELD(CareerItem, icon),
-        QUILLON_POPUP_FIELD(CareerItem, iconCantCall), QUILLON_POPUP_FIELD(CareerItem, cantUseImage),
-        QUILLON_POPUP_FIELD(CareerItem, turntoImage),  QUILLON_POPUP_FIELD(CareerItem, isCurrentImage),
-        QUILLON_POPUP_FIELD(CareerItem, jingshiText),  QUILLON_POPUP_FIELD(CareerItem, cantUseJingshiText)};
-    CheckFields(*item, fields, where + ".", out);
+    Require({QUILLON_FIELD(*item, btn), QUILLON_FIELD(*item, icon), QUILLON_FIELD(*item, iconCantCall),
+             QUILLON_FIELD(*item, cantUseImage), QUILLON_FIELD(*item, turntoImage),
+             QUILLON_FIELD(*item, isCurrentImage), QUILLON_FIELD(*item, jingshiText),
+             QUILLON_FIELD(*item, cantUseJingshiText)},
+            out, where + ".");
 }
 
 void CheckCrystal(const ShuijingSkillView &view, std::vector<std::string> &out) {
-    static const std::vector<Field<ShuijingSkillView>> fields = {
-        QUILLON_POPUP_FIELD(ShuijingSkillView, talentBtn1), QUILLON_POPUP_FIELD(ShuijingSkillView, talentBtn2),
-        QUILLON_POPUP_FIELD(ShuijingSkillView, cost1),      QUILLON_POPUP_FIELD(ShuijingSkillView, cost2),
-        QUILLON_POPUP_FIELD(ShuijingSkillView, lock1),      QUILLON_POPUP_FIELD(ShuijingSkillView, lock2),
-        QUILLON_POPUP_FIELD(ShuijingSkillView, container)};
-    CheckFields(view, fields, "", out);
-    for (const auto &[name, list] : {std::pair{"talent1ImageList", &view.talent1ImageList},
-                                     std::pair{"talent2ImageList", &view.talent2ImageList}}) {
-        if (list->size() != ShuijingSkillView::kLevels)
-            out.push_back(std::string("field ") + name + " has " + std::to_string(list->size()) + " marks, not 3");
-        for (size_t i = 0; i < list->size(); ++i)
-            if (!(*list)[i].Get())
-                out.push_back(std::string("field ") + name + "[" + std::to_string(i) + "] is not set");
-    }
+    Require({QUILLON_FIELD(view, talentBtn1), QUILLON_FIELD(view, talentBtn2), QUILLON_FIELD(view, cost1),
+             QUILLON_FIELD(view, cost2), QUILLON_FIELD(view, lock1), QUILLON_FIELD(view, lock2),
+             QUILLON_FIELD(view, container)},
+            out);
+    contractchecks::RequireList(view.talent1ImageList, "talent1ImageList", ShuijingSkillView::kLevels, out);
+    contractchecks::RequireList(view.talent2ImageList, "talent2ImageList", ShuijingSkillView::kLevels, out);
     CheckBody(view.container.Get(), "container", out);
 }
 
 template <class V> void CheckPopup(const V &view, std::vector<std::string> &out) {
-    if (!view.container.Get())
-        out.push_back("field container is not set");
+    Require({QUILLON_FIELD(view, container)}, out);
     CheckBody(view.container.Get(), "container", out);
 }
 
 void CheckTeach(const CareerTeachView &view, std::vector<std::string> &out) {
-    static const std::vector<Field<CareerTeachView>> fields = {
-        QUILLON_POPUP_FIELD(CareerTeachView, callSwitchBtn),
-        QUILLON_POPUP_FIELD(CareerTeachView, callSwitchTransform),
-        QUILLON_POPUP_FIELD(CareerTeachView, callMasterBtn),
-        QUILLON_POPUP_FIELD(CareerTeachView, masterCost),
-        QUILLON_POPUP_FIELD(CareerTeachView, longqishiCost),
-        QUILLON_POPUP_FIELD(CareerTeachView, tip),
-        QUILLON_POPUP_FIELD(CareerTeachView, bg)};
-    CheckFields(view, fields, "", out);
+    Require({QUILLON_FIELD(view, callSwitchBtn), QUILLON_FIELD(view, callSwitchTransform),
+             QUILLON_FIELD(view, callMasterBtn), QUILLON_FIELD(view, masterCost), QUILLON_FIELD(view, longqishiCost),
+             QUILLON_FIELD(view, tip), QUILLON_FIELD(view, bg)},
+            out);
     if (const HButton *highlight = view.callSwitchBtn.Get())
         CheckBody(engine::RectTransform::Of(highlight->transform()), "callSwitchBtn", out);
     if (const engine::Transform *mock = view.callSwitchTransform.Get())
@@ -99,8 +70,6 @@ void CheckTeach(const CareerTeachView &view, std::vector<std::string> &out) {
     if (const engine::Image *bg = view.bg.Get(); bg && !bg->raycastTarget)
         out.push_back("field bg is no raycast target");
 }
-
-#undef QUILLON_POPUP_FIELD
 
 bool IsTeach(std::string_view viewName) {
     for (const CareerTeachView::Lesson &lesson : CareerTeachView::kLessons)
@@ -119,42 +88,38 @@ bool HasContract(std::string_view viewName) {
 bool Check(std::string_view viewName, engine::GameObject *root, std::vector<std::string> &out) {
     if (!HasContract(viewName))
         return false;
-    const std::string missing = "the root has no " + std::string(viewName);
+    // Each item slot of a career popup, by its field name.
+    auto items = [](std::initializer_list<const CareerItem *> list, std::vector<std::string> &lines) {
+        int n = 0;
+        for (const CareerItem *item : list) {
+            const std::string where = "item" + std::to_string(++n);
+            if (!item)
+                lines.push_back("field " + where + " is not set");
+            CheckItem(item, where, lines);
+        }
+    };
     if (viewName == ShuijingSkillView::kViewName) {
-        if (const auto *view = root->GetComponent<ShuijingSkillView>())
-            CheckCrystal(*view, out);
-        else
-            out.push_back(missing);
+        contractchecks::CheckView<ShuijingSkillView>(root, CheckCrystal, out);
     } else if (viewName == SwitchCareerView::kViewName) {
-        if (const auto *view = root->GetComponent<SwitchCareerView>()) {
-            CheckPopup(*view, out);
-            int n = 0;
-            for (const auto *item : {view->item1.Get(), view->item2.Get()}) {
-                const std::string where = "item" + std::to_string(++n);
-                if (!item)
-                    out.push_back("field " + where + " is not set");
-                CheckItem(item, where, out);
-            }
-        } else {
-            out.push_back(missing);
-        }
+        contractchecks::CheckView<SwitchCareerView>(
+            root,
+            [&](const SwitchCareerView &view, std::vector<std::string> &lines) {
+                CheckPopup(view, lines);
+                items({view.item1.Get(), view.item2.Get()}, lines);
+            },
+            out);
     } else if (viewName == SwitchZhujueView::kViewName) {
-        if (const auto *view = root->GetComponent<SwitchZhujueView>()) {
-            CheckPopup(*view, out);
-            int n = 0;
-            for (const auto *item : {view->item1.Get(), view->item2.Get(), view->item3.Get()}) {
-                const std::string where = "item" + std::to_string(++n);
-                if (!item)
-                    out.push_back("field " + where + " is not set");
-                CheckItem(item, where, out);
-            }
-        } else {
-            out.push_back(missing);
-        }
+        contractchecks::CheckView<SwitchZhujueView>(
+            root,
+            [&](const SwitchZhujueView &view, std::vector<std::string> &lines) {
+                CheckPopup(view, lines);
+                items({view.item1.Get(), view.item2.Get(), view.item3.Get()}, lines);
+            },
+            out);
     } else if (const auto *view = root->GetComponent<CareerTeachView>()) {
         CheckTeach(*view, out);
     } else {
-        out.push_back(missing);
+        out.push_back("the root has no " + std::string(viewName));
     }
     return true;
 }
