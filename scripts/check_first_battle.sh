@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Plays tests/fixtures/flow/first_battle.json headless with seed 7 on a fresh store: splash, title,
 # the opening story, chapter 1, level 1, the doors, both instruction pages, the move tutorial (the
-# hero dragged to its target), at the hero-skill tutorial a tap on the hero's skill button, and the
-# battle on to its result. Twice, each on a fresh store: both runs must be clean and end in a
+# hero dragged to its target), at the hero-skill tutorial a tap on the hero's skill button, at the
+# career tutorial a tap on its highlight and one on the mock popup's first career, a guard bought
+# through slot 1's popup, the crystal's popup and a tap on its first line, a pause and continue, and
+# the battle on to its result. Twice, each on a fresh store: both runs must be clean and end in a
 # result, their logs and hashes equal, and the notifications must come in this order:
 # "OpenLoadingView", "OpenArmControlView", "OpenJingshiViewAction", "OpenTeachMoveView",
 # "ZhujueNewTeach", after the tap "SetArmBtnCDState" for the hero's skill and "ZhujueNewTeachFinish"
-# (either first), then "OpenWinView" or "OpenLoseView".
+# (either first), "OpenSwitchCareerNewTeachView", "CloseSwitchCareerNewTeachView",
+# "OpenSwitchCareerViewAction", "SetJingshiValue" with less spar than the one before it (the
+# guard's price), "OpenShuijingSkillView", "OpenPauseView", then "OpenWinView" or "OpenLoseView".
 # Then three short runs of the same script write frames of it, counted from the first run's log:
 # loading_doors.png (the doors shut), battle_hud.png (the hero's skill cooling) and
 # battle_hud_wide.png (that frame at 1680x720), into SHOTS_DIR when given (docs/screenshots/ to
@@ -49,11 +53,22 @@ cmp -s "$work/a.log" "$work/b.log" || fail_run "two runs of the script wrote dif
 order="$(awk -v skill="$hero_skill" '
   BEGIN {
     n = split("OpenLoadingView OpenArmControlView OpenJingshiViewAction OpenTeachMoveView ZhujueNewTeach " \
-              "tap Open(Win|Lose)View", want, " ")
+              "tap OpenSwitchCareerNewTeachView CloseSwitchCareerNewTeachView OpenSwitchCareerViewAction " \
+              "lowered OpenShuijingSkillView OpenPauseView Open(Win|Lose)View", want, " ")
     k = 1
   }
   function take(what) { printf "%s%s@%s", sep, what, $2; sep = " " }
   $1 != "n" || k > n { next }
+  # A purchase: spar below the value shown before it.
+  $3 == "SetJingshiValue" {
+    lowered = seen && $4 < spar
+    spar = $4
+    seen = 1
+  }
+  want[k] == "lowered" {
+    if ($3 == "SetJingshiValue" && lowered) { take("SetJingshiValue(" $4 ")"); k++ }
+    next
+  }
   want[k] == "tap" {
     if ($3 == "SetArmBtnCDState" && $4 == skill && !cd) { cd = 1; take($3 "(" skill ")") }
     if ($3 == "ZhujueNewTeachFinish" && !finish) { finish = 1; take($3) }
@@ -61,7 +76,7 @@ order="$(awk -v skill="$hero_skill" '
     next
   }
   $3 ~ ("^" want[k] "$") { take($3); k++ }
-  END { if (k <= n) { printf " (missing %s)", want[k] == "tap" ? "the tap'"'"'s SetArmBtnCDState and ZhujueNewTeachFinish" : want[k]; exit 1 } }' \
+  END { if (k <= n) { printf " (missing %s)", want[k] == "tap" ? "the tap'"'"'s SetArmBtnCDState and ZhujueNewTeachFinish" : want[k] == "lowered" ? "a SetJingshiValue with less spar" : want[k]; exit 1 } }' \
   "$work/a.log")" || fail_run "the notifications came as: $order" a
 echo "first battle: $order"
 
