@@ -33,6 +33,9 @@
 // The shop, the settings and the language choice.
 #include "ui/screens/meta/shopScreenComponents.h"
 
+// The talent and task screens.
+#include "ui/screens/meta/talentTaskComponents.h"
+
 void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     registry.Register<MainView>("MainView")
         .Field("bgImage", &MainView::bgImage)
@@ -237,4 +240,6 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     RegisterBaikeComponents(registry);
     // The shop, the settings and the language choice.
     RegisterShopScreenComponents(registry);
+    // The talent and task screens.
+    RegisterTalentTaskComponents(registry);
 }

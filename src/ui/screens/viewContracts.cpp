@@ -34,6 +34,9 @@
 // The shop, the settings and the language choice.
 #include "ui/screens/meta/shopContracts.h"
 
+// The talent and task screens.
+#include "ui/screens/meta/talentTaskContracts.h"
+
 namespace viewcontracts {
 
 namespace {
@@ -318,6 +321,9 @@ bool HasContract(std::string_view viewName) {
     // The shop, the settings and the language choice.
     if (shopcontracts::Has(viewName))
         return true;
+    // The talent and task screens.
+    if (talenttaskcontracts::Has(viewName))
+        return true;
     return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
            viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName ||
            // The pause screen and the dormant panels.
@@ -401,6 +407,8 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
     }
     // The shop, the settings and the language choice.
     shopcontracts::Check(viewName, root, out);
+    // The talent and task screens.
+    talenttaskcontracts::Check(viewName, root, out);
     return out;
 }
 
