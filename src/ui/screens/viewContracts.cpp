@@ -1,6 +1,5 @@
 #include "ui/screens/viewContracts.h"
 
-#include <functional>
 #include <set>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "ui/framework/HButton.h"
 #include "ui/screens/battle/ArmsControlView.h"
 #include "ui/screens/battle/JingshiView.h"
+#include "ui/screens/contractChecks.h"
 #include "ui/screens/flow/EnterView.h"
 #include "ui/screens/flow/GameView.h"
 #include "ui/screens/flow/LevelContainer.h"
@@ -41,189 +41,134 @@ namespace viewcontracts {
 
 namespace {
 
-template <class V> struct Row {
-    const char *field;
-    std::function<bool(const V &)> isSet;
-};
-
-#define QUILLON_FIELD(V, f)                                                                                            \
-    Row<V> {                                                                                                           \
-#f, [](const V &v) { return v.f.Get() != nullptr; }                                                            \
-    }
-
-const std::vector<Row<EnterView>> &EnterRows() {
-    static const std::vector<Row<EnterView>> rows = {QUILLON_FIELD(EnterView, pos1),
-                                                     QUILLON_FIELD(EnterView, pos2),
-                                                     QUILLON_FIELD(EnterView, pos3),
-                                                     QUILLON_FIELD(EnterView, pos4),
-                                                     QUILLON_FIELD(EnterView, bgRectTransform),
-                                                     QUILLON_FIELD(EnterView, okBtn),
-                                                     QUILLON_FIELD(EnterView, icon),
-                                                     QUILLON_FIELD(EnterView, startBtn),
-                                                     QUILLON_FIELD(EnterView, sky1),
-                                                     QUILLON_FIELD(EnterView, donghua),
-                                                     QUILLON_FIELD(EnterView, chineseImage),
-                                                     QUILLON_FIELD(EnterView, englishImage),
-                                                     QUILLON_FIELD(EnterView, fanwenImage),
-                                                     QUILLON_FIELD(EnterView, japaneseImage),
-                                                     QUILLON_FIELD(EnterView, germanyImage),
-                                                     QUILLON_FIELD(EnterView, koreaImage),
-                                                     QUILLON_FIELD(EnterView, russianImage),
-                                                     QUILLON_FIELD(EnterView, portugueseImage),
-                                                     QUILLON_FIELD(EnterView, franceImage),
-                                                     QUILLON_FIELD(EnterView, spanishImage)};
-    return rows;
+void RequireEnter(const EnterView &v, std::vector<std::string> &out) {
+    contractchecks::Require({QUILLON_FIELD(v, pos1),
+                             QUILLON_FIELD(v, pos2),
+                             QUILLON_FIELD(v, pos3),
+                             QUILLON_FIELD(v, pos4),
+                             QUILLON_FIELD(v, bgRectTransform),
+                             QUILLON_FIELD(v, okBtn),
+                             QUILLON_FIELD(v, icon),
+                             QUILLON_FIELD(v, startBtn),
+                             QUILLON_FIELD(v, sky1),
+                             QUILLON_FIELD(v, donghua),
+                             QUILLON_FIELD(v, chineseImage),
+                             QUILLON_FIELD(v, englishImage),
+                             QUILLON_FIELD(v, fanwenImage),
+                             QUILLON_FIELD(v, japaneseImage),
+                             QUILLON_FIELD(v, germanyImage),
+                             QUILLON_FIELD(v, koreaImage),
+                             QUILLON_FIELD(v, russianImage),
+                             QUILLON_FIELD(v, portugueseImage),
+                             QUILLON_FIELD(v, franceImage),
+                             QUILLON_FIELD(v, spanishImage)},
+                            out);
 }
 
-const std::vector<Row<GameView>> &GameRows() {
-    static const std::vector<Row<GameView>> rows = {QUILLON_FIELD(GameView, chapter1Btn),
-                                                    QUILLON_FIELD(GameView, chapter2Btn),
-                                                    QUILLON_FIELD(GameView, chapter3Btn),
-                                                    QUILLON_FIELD(GameView, chapter4Btn),
-                                                    QUILLON_FIELD(GameView, chapter5Btn),
-                                                    QUILLON_FIELD(GameView, levelContainer1),
-                                                    QUILLON_FIELD(GameView, firstTipCom),
-                                                    QUILLON_FIELD(GameView, characterBtn),
-                                                    QUILLON_FIELD(GameView, talentBtn),
-                                                    QUILLON_FIELD(GameView, shopBtn),
-                                                    QUILLON_FIELD(GameView, taskBtn),
-                                                    QUILLON_FIELD(GameView, settingBtn),
-                                                    QUILLON_FIELD(GameView, baikeBtn),
-                                                    QUILLON_FIELD(GameView, jinbiBtn),
-                                                    QUILLON_FIELD(GameView, zuanshiBtn),
-                                                    QUILLON_FIELD(GameView, xinghunText),
-                                                    QUILLON_FIELD(GameView, monengText),
-                                                    QUILLON_FIELD(GameView, videoBtn),
-                                                    QUILLON_FIELD(GameView, videoAnimator),
-                                                    QUILLON_FIELD(GameView, newTeachText),
-                                                    QUILLON_FIELD(GameView, fengText),
-                                                    QUILLON_FIELD(GameView, huoText),
-                                                    QUILLON_FIELD(GameView, bingText),
-                                                    QUILLON_FIELD(GameView, tuText),
-                                                    QUILLON_FIELD(GameView, comingsoonText),
-                                                    QUILLON_FIELD(GameView, jiangliBG),
-                                                    QUILLON_FIELD(GameView, zuanshiJiangliText),
-                                                    QUILLON_FIELD(GameView, jinbiJiangliText)};
-    return rows;
+void RequireGame(const GameView &v, std::vector<std::string> &out) {
+    contractchecks::Require(
+        {QUILLON_FIELD(v, chapter1Btn),     QUILLON_FIELD(v, chapter2Btn),  QUILLON_FIELD(v, chapter3Btn),
+         QUILLON_FIELD(v, chapter4Btn),     QUILLON_FIELD(v, chapter5Btn),  QUILLON_FIELD(v, levelContainer1),
+         QUILLON_FIELD(v, firstTipCom),     QUILLON_FIELD(v, characterBtn), QUILLON_FIELD(v, talentBtn),
+         QUILLON_FIELD(v, shopBtn),         QUILLON_FIELD(v, taskBtn),      QUILLON_FIELD(v, settingBtn),
+         QUILLON_FIELD(v, baikeBtn),        QUILLON_FIELD(v, jinbiBtn),     QUILLON_FIELD(v, zuanshiBtn),
+         QUILLON_FIELD(v, xinghunText),     QUILLON_FIELD(v, monengText),   QUILLON_FIELD(v, videoBtn),
+         QUILLON_FIELD(v, videoAnimator),   QUILLON_FIELD(v, newTeachText), QUILLON_FIELD(v, fengText),
+         QUILLON_FIELD(v, huoText),         QUILLON_FIELD(v, bingText),     QUILLON_FIELD(v, tuText),
+         QUILLON_FIELD(v, comingsoonText),  QUILLON_FIELD(v, jiangliBG),    QUILLON_FIELD(v, zuanshiJiangliText),
+         QUILLON_FIELD(v, jinbiJiangliText)},
+        out);
 }
 
-const std::vector<Row<LevelContainer>> &PanelRows() {
-    static const std::vector<Row<LevelContainer>> rows = {
-        QUILLON_FIELD(LevelContainer, tipCom),           QUILLON_FIELD(LevelContainer, levelItem1),
-        QUILLON_FIELD(LevelContainer, levelItem2),       QUILLON_FIELD(LevelContainer, levelItem3),
-        QUILLON_FIELD(LevelContainer, levelItem4),       QUILLON_FIELD(LevelContainer, levelItem5),
-        QUILLON_FIELD(LevelContainer, levelItem6),       QUILLON_FIELD(LevelContainer, levelItem7),
-        QUILLON_FIELD(LevelContainer, levelItem8),       QUILLON_FIELD(LevelContainer, levelItem9),
-        QUILLON_FIELD(LevelContainer, levelItem10),      QUILLON_FIELD(LevelContainer, levelItem11),
-        QUILLON_FIELD(LevelContainer, levelItem12),      QUILLON_FIELD(LevelContainer, normalBtn),
-        QUILLON_FIELD(LevelContainer, middleBtn),        QUILLON_FIELD(LevelContainer, hardBtn),
-        QUILLON_FIELD(LevelContainer, hard2Btn),         QUILLON_FIELD(LevelContainer, hard3Btn),
-        QUILLON_FIELD(LevelContainer, normalChoseImage), QUILLON_FIELD(LevelContainer, middleChoseImage),
-        QUILLON_FIELD(LevelContainer, hardChoseImage),   QUILLON_FIELD(LevelContainer, hard2ChoseImage),
-        QUILLON_FIELD(LevelContainer, hard3ChoseImage),  QUILLON_FIELD(LevelContainer, normalLockImage),
-        QUILLON_FIELD(LevelContainer, middleLockImage),  QUILLON_FIELD(LevelContainer, hardLockImage),
-        QUILLON_FIELD(LevelContainer, hard2LockImage),   QUILLON_FIELD(LevelContainer, hard3LockImage),
-        QUILLON_FIELD(LevelContainer, newTeachText)};
-    return rows;
+void RequirePanel(const LevelContainer &v, std::vector<std::string> &out, const std::string &prefix) {
+    contractchecks::Require(
+        {QUILLON_FIELD(v, tipCom),           QUILLON_FIELD(v, levelItem1),       QUILLON_FIELD(v, levelItem2),
+         QUILLON_FIELD(v, levelItem3),       QUILLON_FIELD(v, levelItem4),       QUILLON_FIELD(v, levelItem5),
+         QUILLON_FIELD(v, levelItem6),       QUILLON_FIELD(v, levelItem7),       QUILLON_FIELD(v, levelItem8),
+         QUILLON_FIELD(v, levelItem9),       QUILLON_FIELD(v, levelItem10),      QUILLON_FIELD(v, levelItem11),
+         QUILLON_FIELD(v, levelItem12),      QUILLON_FIELD(v, normalBtn),        QUILLON_FIELD(v, middleBtn),
+         QUILLON_FIELD(v, hardBtn),          QUILLON_FIELD(v, hard2Btn),         QUILLON_FIELD(v, hard3Btn),
+         QUILLON_FIELD(v, normalChoseImage), QUILLON_FIELD(v, middleChoseImage), QUILLON_FIELD(v, hardChoseImage),
+         QUILLON_FIELD(v, hard2ChoseImage),  QUILLON_FIELD(v, hard3ChoseImage),  QUILLON_FIELD(v, normalLockImage),
+         QUILLON_FIELD(v, middleLockImage),  QUILLON_FIELD(v, hardLockImage),    QUILLON_FIELD(v, hard2LockImage),
+         QUILLON_FIELD(v, hard3LockImage),   QUILLON_FIELD(v, newTeachText)},
+        out, prefix);
 }
 
-const std::vector<Row<LevelItem>> &ItemRows() {
-    static const std::vector<Row<LevelItem>> rows = {
-        QUILLON_FIELD(LevelItem, star1), QUILLON_FIELD(LevelItem, star2), QUILLON_FIELD(LevelItem, star3),
-        QUILLON_FIELD(LevelItem, passImage), QUILLON_FIELD(LevelItem, btn)};
-    return rows;
+void RequireItem(const LevelItem &v, std::vector<std::string> &out, const std::string &prefix) {
+    contractchecks::Require({QUILLON_FIELD(v, star1), QUILLON_FIELD(v, star2), QUILLON_FIELD(v, star3),
+                             QUILLON_FIELD(v, passImage), QUILLON_FIELD(v, btn)},
+                            out, prefix);
 }
 
-const std::vector<Row<LoadingView>> &LoadingRows() {
-    static const std::vector<Row<LoadingView>> rows = {QUILLON_FIELD(LoadingView, leftDoor),
-                                                       QUILLON_FIELD(LoadingView, rightDoor),
-                                                       QUILLON_FIELD(LoadingView, leftDoorTarget),
-                                                       QUILLON_FIELD(LoadingView, rightDoorTarget),
-                                                       QUILLON_FIELD(LoadingView, firstNewTeachTrans),
-                                                       QUILLON_FIELD(LoadingView, secondNewTeachTrans),
-                                                       QUILLON_FIELD(LoadingView, firstNextBtn),
-                                                       QUILLON_FIELD(LoadingView, firstbackBtn),
-                                                       QUILLON_FIELD(LoadingView, secondNextBtn),
-                                                       QUILLON_FIELD(LoadingView, secondBackBtn),
-                                                       QUILLON_FIELD(LoadingView, jiaoxueText),
-                                                       QUILLON_FIELD(LoadingView, title1Text),
-                                                       QUILLON_FIELD(LoadingView, zhujuecaozuoText),
-                                                       QUILLON_FIELD(LoadingView, shifangjinengText),
-                                                       QUILLON_FIELD(LoadingView, baoweishuijingText),
-                                                       QUILLON_FIELD(LoadingView, guyongshouweiText),
-                                                       QUILLON_FIELD(LoadingView, jiaoxue1Text),
-                                                       QUILLON_FIELD(LoadingView, title2Text),
-                                                       QUILLON_FIELD(LoadingView, qiehuanshouweiText),
-                                                       QUILLON_FIELD(LoadingView, qiehuanyingxiongText),
-                                                       QUILLON_FIELD(LoadingView, jihuoText),
-                                                       QUILLON_FIELD(LoadingView, image),
-                                                       QUILLON_FIELD(LoadingView, real)};
-    return rows;
+void RequireLoading(const LoadingView &v, std::vector<std::string> &out) {
+    contractchecks::Require({QUILLON_FIELD(v, leftDoor),
+                             QUILLON_FIELD(v, rightDoor),
+                             QUILLON_FIELD(v, leftDoorTarget),
+                             QUILLON_FIELD(v, rightDoorTarget),
+                             QUILLON_FIELD(v, firstNewTeachTrans),
+                             QUILLON_FIELD(v, secondNewTeachTrans),
+                             QUILLON_FIELD(v, firstNextBtn),
+                             QUILLON_FIELD(v, firstbackBtn),
+                             QUILLON_FIELD(v, secondNextBtn),
+                             QUILLON_FIELD(v, secondBackBtn),
+                             QUILLON_FIELD(v, jiaoxueText),
+                             QUILLON_FIELD(v, title1Text),
+                             QUILLON_FIELD(v, zhujuecaozuoText),
+                             QUILLON_FIELD(v, shifangjinengText),
+                             QUILLON_FIELD(v, baoweishuijingText),
+                             QUILLON_FIELD(v, guyongshouweiText),
+                             QUILLON_FIELD(v, jiaoxue1Text),
+                             QUILLON_FIELD(v, title2Text),
+                             QUILLON_FIELD(v, qiehuanshouweiText),
+                             QUILLON_FIELD(v, qiehuanyingxiongText),
+                             QUILLON_FIELD(v, jihuoText),
+                             QUILLON_FIELD(v, image),
+                             QUILLON_FIELD(v, real)},
+                            out);
 }
 
-const std::vector<Row<ArmsControlView>> &ArmsRows() {
-    static const std::vector<Row<ArmsControlView>> rows = {
-        QUILLON_FIELD(ArmsControlView, newTeachBg), QUILLON_FIELD(ArmsControlView, zhujueNewTeachImage),
-        QUILLON_FIELD(ArmsControlView, newTeachZhujueSkill), QUILLON_FIELD(ArmsControlView, cureTeachImage),
-        QUILLON_FIELD(ArmsControlView, newTeachCure)};
-    return rows;
+void RequireArms(const ArmsControlView &v, std::vector<std::string> &out) {
+    contractchecks::Require({QUILLON_FIELD(v, newTeachBg), QUILLON_FIELD(v, zhujueNewTeachImage),
+                             QUILLON_FIELD(v, newTeachZhujueSkill), QUILLON_FIELD(v, cureTeachImage),
+                             QUILLON_FIELD(v, newTeachCure)},
+                            out);
 }
 
-const std::vector<Row<JingshiView>> &JingshiRows() {
-    static const std::vector<Row<JingshiView>> rows = {
-        QUILLON_FIELD(JingshiView, valueText),          QUILLON_FIELD(JingshiView, boValueText),
-        QUILLON_FIELD(JingshiView, pauseBtn),           QUILLON_FIELD(JingshiView, nextSpawnBtn),
-        QUILLON_FIELD(JingshiView, nextSpawnText),      QUILLON_FIELD(JingshiView, noadPosition),
-        QUILLON_FIELD(JingshiView, dropObject),         QUILLON_FIELD(JingshiView, dropTianfushiObject),
-        QUILLON_FIELD(JingshiView, dropXunzhangObject), QUILLON_FIELD(JingshiView, bossWarningObj)};
-    return rows;
+void RequireJingshi(const JingshiView &v, std::vector<std::string> &out) {
+    contractchecks::Require({QUILLON_FIELD(v, valueText), QUILLON_FIELD(v, boValueText), QUILLON_FIELD(v, pauseBtn),
+                             QUILLON_FIELD(v, nextSpawnBtn), QUILLON_FIELD(v, nextSpawnText),
+                             QUILLON_FIELD(v, noadPosition), QUILLON_FIELD(v, dropObject),
+                             QUILLON_FIELD(v, dropTianfushiObject), QUILLON_FIELD(v, dropXunzhangObject),
+                             QUILLON_FIELD(v, bossWarningObj)},
+                            out);
 }
 
 // The pause screen and the dormant panels.
-const std::vector<Row<PauseView>> &PauseRows() {
-    static const std::vector<Row<PauseView>> rows = {
-        QUILLON_FIELD(PauseView, musicBtn), QUILLON_FIELD(PauseView, soundBtn), QUILLON_FIELD(PauseView, backBtn),
-        QUILLON_FIELD(PauseView, replayBtn), QUILLON_FIELD(PauseView, continueBtn)};
-    return rows;
+void RequirePause(const PauseView &v, std::vector<std::string> &out) {
+    contractchecks::Require({QUILLON_FIELD(v, musicBtn), QUILLON_FIELD(v, soundBtn), QUILLON_FIELD(v, backBtn),
+                             QUILLON_FIELD(v, replayBtn), QUILLON_FIELD(v, continueBtn)},
+                            out);
 }
 
-const std::vector<Row<EntityTipView>> &EntityTipRows() {
-    static const std::vector<Row<EntityTipView>> rows = {
-        QUILLON_FIELD(EntityTipView, entityName), QUILLON_FIELD(EntityTipView, entityIcon),
-        QUILLON_FIELD(EntityTipView, discTitle), QUILLON_FIELD(EntityTipView, disc),
-        QUILLON_FIELD(EntityTipView, okBtn)};
-    return rows;
-}
-
-#undef QUILLON_FIELD
-
-template <class V>
-void CheckRows(const V *view, const std::vector<Row<V>> &rows, const std::string &prefix,
-               std::vector<std::string> &out) {
-    for (const Row<V> &row : rows)
-        if (!row.isSet(*view))
-            out.push_back("field " + prefix + row.field + " is not set");
-}
-
-// A named child below a set part, looked up by name at run time.
-void CheckChild(const engine::Component *part, const char *path, const std::string &where,
-                std::vector<std::string> &out) {
-    if (part && !part->transform()->Find(path))
-        out.push_back("child " + where + "/" + path + " is missing");
+void RequireEntityTip(const EntityTipView &v, std::vector<std::string> &out) {
+    contractchecks::Require({QUILLON_FIELD(v, entityName), QUILLON_FIELD(v, entityIcon), QUILLON_FIELD(v, discTitle),
+                             QUILLON_FIELD(v, disc), QUILLON_FIELD(v, okBtn)},
+                            out);
 }
 
 void CheckPanel(const LevelContainer &panel, std::vector<std::string> &out) {
-    CheckRows(&panel, PanelRows(), "levelContainer1.", out);
+    RequirePanel(panel, out, "levelContainer1.");
     if (!panel.GetComponent<HButton>())
         out.push_back("field levelContainer1.backBtn: the panel's object has no HButton");
-    CheckChild(&panel, "Board/Name", "levelContainer1", out);
+    contractchecks::RequireChild(&panel, "Board/Name", "levelContainer1", out);
     std::array<LevelItem *, LevelContainer::kItems> items = panel.Items();
     for (size_t i = 0; i < items.size(); ++i) {
         const LevelItem *item = items[i];
         if (!item)
             continue;
         std::string prefix = "levelContainer1.levelItem" + std::to_string(i + 1) + ".";
-        CheckRows(item, ItemRows(), prefix, out);
+        RequireItem(*item, out, prefix);
         engine::Transform *first = item->transform()->childCount() > 0 ? item->transform()->GetChild(0) : nullptr;
         if (!first || !first->gameObject()->GetComponent<engine::Image>())
             out.push_back("field " + prefix + "_image: the item's first child has no Image");
@@ -231,7 +176,7 @@ void CheckPanel(const LevelContainer &panel, std::vector<std::string> &out) {
 }
 
 void CheckArms(const ArmsControlView &view, std::vector<std::string> &out) {
-    CheckRows(&view, ArmsRows(), "", out);
+    RequireArms(view, out);
     if (view.btns.size() != ArmsControlView::kButtons)
         out.push_back("field btns has " + std::to_string(view.btns.size()) + " buttons, not 5");
     for (size_t i = 0; i < view.btns.size(); ++i) {
@@ -242,7 +187,7 @@ void CheckArms(const ArmsControlView &view, std::vector<std::string> &out) {
             continue;
         }
         for (const char *child : {"btnImage", "CDImage", "Text", "Lock", "unlockeffect"})
-            CheckChild(btn, child, where, out);
+            contractchecks::RequireChild(btn, child, where, out);
     }
     // The hero's button is pressed through its skull and prompt while its own image ignores presses.
     if (view.btns.size() > ArmsControlView::kHeroButton)
@@ -258,7 +203,7 @@ void CheckArms(const ArmsControlView &view, std::vector<std::string> &out) {
 }
 
 void CheckJingshi(const JingshiView &view, std::vector<std::string> &out) {
-    CheckRows(&view, JingshiRows(), "", out);
+    RequireJingshi(view, out);
     if (const engine::GameObject *drop = view.dropObject.Get()) {
         if (!drop->GetComponent<JinbiCom>())
             out.push_back("field dropObject has no JinbiCom");
@@ -286,7 +231,7 @@ void CheckJingshi(const JingshiView &view, std::vector<std::string> &out) {
 
 // The pause screen and the dormant panels.
 void CheckPause(const PauseView &view, std::vector<std::string> &out) {
-    CheckRows(&view, PauseRows(), "", out);
+    RequirePause(view, out);
     for (const auto &[name, btn] :
          {std::pair{"musicBtn", view.musicBtn.Get()}, std::pair{"soundBtn", view.soundBtn.Get()}})
         if (btn && !PauseView::Marker(btn))
@@ -306,7 +251,7 @@ void CheckSkillControl(const SkillControlView &view, std::vector<std::string> &o
         out.push_back("child SpectialSkill has no button");
     for (const HButton *btn : buttons)
         for (const char *child : {"CDImage", "Text"})
-            CheckChild(btn, child, "SpectialSkill/" + btn->gameObject()->name(), out);
+            contractchecks::RequireChild(btn, child, "SpectialSkill/" + btn->gameObject()->name(), out);
 }
 
 } // namespace
@@ -343,7 +288,7 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
         return out;
     if (viewName == EnterView::kViewName) {
         if (const auto *view = root->GetComponent<EnterView>())
-            CheckRows(view, EnterRows(), "", out);
+            RequireEnter(*view, out);
         else
             out.push_back("the root has no EnterView");
     } else if (viewName == GameView::kViewName) {
@@ -352,9 +297,9 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
             out.push_back("the root has no GameView");
             return out;
         }
-        CheckRows(view, GameRows(), "", out);
-        CheckChild(view->videoBtn.Get(), "CDImage", "videoBtn", out);
-        CheckChild(view->videoBtn.Get(), "cdText", "videoBtn", out);
+        RequireGame(*view, out);
+        contractchecks::RequireChild(view->videoBtn.Get(), "CDImage", "videoBtn", out);
+        contractchecks::RequireChild(view->videoBtn.Get(), "cdText", "videoBtn", out);
         for (int n = 1; n <= 5; ++n) {
             const HButton *chapter = (n == 1   ? view->chapter1Btn
                                       : n == 2 ? view->chapter2Btn
@@ -389,7 +334,7 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
             out.push_back("the root has no SkillControlView");
     } else if (viewName == EntityTipView::kViewName) {
         if (const auto *view = root->GetComponent<EntityTipView>())
-            CheckRows(view, EntityTipRows(), "", out);
+            RequireEntityTip(*view, out);
         else
             out.push_back("the root has no EntityTipView");
     } else if (viewName == LoadingView::kViewName) {
@@ -398,7 +343,7 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
             out.push_back("the root has no LoadingView");
             return out;
         }
-        CheckRows(view, LoadingRows(), "", out);
+        RequireLoading(*view, out);
         // Children 1 and 2 of each door are its lights.
         for (const auto *door : {view->leftDoor.Get(), view->rightDoor.Get()})
             if (door && door->childCount() < 3)

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/HButton.h"
+#include "ui/screens/contractChecks.h"
 #include "ui/screens/meta/BaikeView.h"
 #include "ui/screens/meta/CharacterBaikeItem.h"
 #include "ui/screens/meta/CharacterBaikeView.h"
@@ -28,23 +29,6 @@ std::optional<RowCounts> &Override() {
     return counts;
 }
 
-struct Part {
-    const char *field;
-    bool set;
-};
-
-void Require(std::initializer_list<Part> parts, const std::string &prefix, std::vector<std::string> &out) {
-    for (const Part &p : parts)
-        if (!p.set)
-            out.push_back("field " + prefix + p.field + " is not set");
-}
-
-template <class H> void RequireList(const std::vector<H> &list, const char *field, std::vector<std::string> &out) {
-    for (size_t i = 0; i < list.size(); ++i)
-        if (!list[i].Get())
-            out.push_back(std::string("field ") + field + "[" + std::to_string(i) + "] is not set");
-}
-
 // Each skill icon is pressed through its own button.
 void RequireButton(const engine::Image *image, const char *field, std::vector<std::string> &out) {
     if (image && !image->gameObject()->GetComponent<HButton>())
@@ -52,30 +36,23 @@ void RequireButton(const engine::Image *image, const char *field, std::vector<st
 }
 
 void CheckSlot(const BaikeSlot &slot, const std::string &prefix, std::vector<std::string> &out) {
-    Require({{"icon", slot.icon.Get() != nullptr},
-             {"selectbg", slot.selectbg.Get() != nullptr},
-             {"lockbg", slot.lockbg.Get() != nullptr}},
-            prefix, out);
+    contractchecks::Require({QUILLON_FIELD(slot, icon), QUILLON_FIELD(slot, selectbg), QUILLON_FIELD(slot, lockbg)},
+                            out, prefix);
     if (!slot.btn.Get() && !slot.gameObject()->GetComponent<HButton>())
         out.push_back("field " + prefix + "btn is not set and the slot has no HButton");
 }
 
 void CheckCharacters(const CharacterBaikeView &view, std::vector<std::string> &out) {
-    Require({{"zurenText", view.zurenText.Get() != nullptr},
-             {"icon", view.icon.Get() != nullptr},
-             {"nameText", view.nameText.Get() != nullptr},
-             {"discText", view.discText.Get() != nullptr},
-             {"skillTitle", view.skillTitle.Get() != nullptr},
-             {"specialSkillIcon", view.specialSkillIcon.Get() != nullptr},
-             {"skill1Icon", view.skill1Icon.Get() != nullptr},
-             {"skill2Icon", view.skill2Icon.Get() != nullptr},
-             {"skillDisc", view.skillDisc.Get() != nullptr},
-             {"okBtn", view.okBtn.Get() != nullptr}},
-            "", out);
+    contractchecks::Require({QUILLON_FIELD(view, zurenText), QUILLON_FIELD(view, icon), QUILLON_FIELD(view, nameText),
+                             QUILLON_FIELD(view, discText), QUILLON_FIELD(view, skillTitle),
+                             QUILLON_FIELD(view, specialSkillIcon), QUILLON_FIELD(view, skill1Icon),
+                             QUILLON_FIELD(view, skill2Icon), QUILLON_FIELD(view, skillDisc),
+                             QUILLON_FIELD(view, okBtn)},
+                            out);
     RequireButton(view.specialSkillIcon.Get(), "specialSkillIcon", out);
     RequireButton(view.skill1Icon.Get(), "skill1Icon", out);
     RequireButton(view.skill2Icon.Get(), "skill2Icon", out);
-    RequireList(view.characterBtnList, "characterBtnList", out);
+    contractchecks::RequireList(view.characterBtnList, "characterBtnList", 0, out);
     const int rows = Override() ? Override()->characters : LoadedRowCounts().characters;
     if (static_cast<int>(view.characterBtnList.size()) < rows)
         out.push_back("field characterBtnList has " + std::to_string(view.characterBtnList.size()) + " slots for " +
@@ -86,19 +63,15 @@ void CheckCharacters(const CharacterBaikeView &view, std::vector<std::string> &o
 }
 
 void CheckEnemies(const EnemyBaikeView &view, std::vector<std::string> &out) {
-    Require({{"zurenText", view.zurenText.Get() != nullptr},
-             {"okBtn", view.okBtn.Get() != nullptr},
-             {"lastPageBtn", view.lastPageBtn.Get() != nullptr},
-             {"nextPageBtn", view.nextPageBtn.Get() != nullptr},
-             {"icon", view.icon.Get() != nullptr},
-             {"nameText", view.nameText.Get() != nullptr},
-             {"discText", view.discText.Get() != nullptr}},
-            "", out);
+    contractchecks::Require({QUILLON_FIELD(view, zurenText), QUILLON_FIELD(view, okBtn),
+                             QUILLON_FIELD(view, lastPageBtn), QUILLON_FIELD(view, nextPageBtn),
+                             QUILLON_FIELD(view, icon), QUILLON_FIELD(view, nameText), QUILLON_FIELD(view, discText)},
+                            out);
     for (const auto &[name, button] :
          {std::pair{"lastPageBtn", view.lastPageBtn.Get()}, std::pair{"nextPageBtn", view.nextPageBtn.Get()}})
         if (button && button->transform()->childCount() < 2)
             out.push_back(std::string("field ") + name + " has no second child (its unavailable mark)");
-    RequireList(view.enemyBaikeItemList, "enemyBaikeItemList", out);
+    contractchecks::RequireList(view.enemyBaikeItemList, "enemyBaikeItemList", 0, out);
     const int largest = Override() ? Override()->largestPage : LoadedRowCounts().largestPage;
     if (static_cast<int>(view.enemyBaikeItemList.size()) < largest)
         out.push_back("field enemyBaikeItemList has " + std::to_string(view.enemyBaikeItemList.size()) +
@@ -118,18 +91,15 @@ void CheckEnemies(const EnemyBaikeView &view, std::vector<std::string> &out) {
         if (tab->pageNumber != static_cast<int>(i) + 1)
             out.push_back("field " + where + ".pageNumber is " + std::to_string(tab->pageNumber) + ", not " +
                           std::to_string(i + 1));
-        Require({{"pageBtn", tab->pageBtn.Get() != nullptr}, {"selectImage", tab->selectImage.Get() != nullptr}},
-                where + ".", out);
+        contractchecks::Require({QUILLON_FIELD(*tab, pageBtn), QUILLON_FIELD(*tab, selectImage)}, out, where + ".");
     }
 }
 
 void CheckCharacterList(const CharacterView &view, std::vector<std::string> &out) {
-    Require({{"cItem", view.cItem.Get() != nullptr},
-             {"containerBtn", view.containerBtn.Get() != nullptr},
-             {"skillDiscription", view.skillDiscription.Get() != nullptr},
-             {"xinghunText", view.xinghunText.Get() != nullptr},
-             {"okBtn", view.okBtn.Get() != nullptr}},
-            "", out);
+    contractchecks::Require({QUILLON_FIELD(view, cItem), QUILLON_FIELD(view, containerBtn),
+                             QUILLON_FIELD(view, skillDiscription), QUILLON_FIELD(view, xinghunText),
+                             QUILLON_FIELD(view, okBtn)},
+                            out);
     const engine::Transform *source = view.cItem.Get();
     const CharacterItem *card = source ? source->gameObject()->GetComponentInChildren<CharacterItem>(true) : nullptr;
     if (source && !card) {
@@ -138,17 +108,12 @@ void CheckCharacterList(const CharacterView &view, std::vector<std::string> &out
     }
     if (!card)
         return;
-    Require({{"name", card->name.Get() != nullptr},
-             {"icon", card->icon.Get() != nullptr},
-             {"upgradeBtn", card->upgradeBtn.Get() != nullptr},
-             {"duigouBtn", card->duigouBtn.Get() != nullptr},
-             {"lockImage", card->lockImage.Get() != nullptr},
-             {"number", card->number.Get() != nullptr},
-             {"skillDiscription", card->skillDiscription.Get() != nullptr},
-             {"specialSkillBtn", card->specialSkillBtn.Get() != nullptr},
-             {"skill1Btn", card->skill1Btn.Get() != nullptr},
-             {"skill2Btn", card->skill2Btn.Get() != nullptr}},
-            "cItem.", out);
+    contractchecks::Require({QUILLON_FIELD(*card, name), QUILLON_FIELD(*card, icon), QUILLON_FIELD(*card, upgradeBtn),
+                             QUILLON_FIELD(*card, duigouBtn), QUILLON_FIELD(*card, lockImage),
+                             QUILLON_FIELD(*card, number), QUILLON_FIELD(*card, skillDiscription),
+                             QUILLON_FIELD(*card, specialSkillBtn), QUILLON_FIELD(*card, skill1Btn),
+                             QUILLON_FIELD(*card, skill2Btn)},
+                            out, "cItem.");
     for (size_t k = 0; k < card->starList.size(); ++k) {
         const engine::Image *star = card->starList[k].Get();
         if (!star || star->transform()->childCount() == 0)
@@ -190,11 +155,9 @@ bool Check(std::string_view viewName, const engine::GameObject *root, std::vecto
         return false;
     if (viewName == BaikeView::kViewName) {
         if (const auto *view = root->GetComponent<BaikeView>())
-            Require({{"characterBtn", view->characterBtn.Get() != nullptr},
-                     {"enemyBtn", view->enemyBtn.Get() != nullptr},
-                     {"okBtn", view->okBtn.Get() != nullptr},
-                     {"tipBtn", view->tipBtn.Get() != nullptr}},
-                    "", out);
+            contractchecks::Require({QUILLON_FIELD(*view, characterBtn), QUILLON_FIELD(*view, enemyBtn),
+                                     QUILLON_FIELD(*view, okBtn), QUILLON_FIELD(*view, tipBtn)},
+                                    out);
         else
             out.push_back("the root has no BaikeView");
     } else if (viewName == CharacterBaikeView::kViewName) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/HButton.h"
+#include "ui/screens/contractChecks.h"
 #include "ui/screens/meta/LanguageView.h"
 #include "ui/screens/meta/SettingView.h"
 #include "ui/screens/meta/ShopArticleItem.h"
@@ -16,20 +17,6 @@
 namespace shopcontracts {
 
 namespace {
-
-template <class H> void Need(const H &handle, const std::string &field, std::vector<std::string> &out) {
-    if (!handle.Get())
-        out.push_back("field " + field + " is not set");
-}
-
-template <class H>
-void NeedList(const std::vector<H> &list, size_t atLeast, const std::string &field, std::vector<std::string> &out) {
-    if (list.size() < atLeast)
-        out.push_back("field " + field + " has " + std::to_string(list.size()) + " entries, not " +
-                      std::to_string(atLeast));
-    for (size_t i = 0; i < list.size(); ++i)
-        Need(list[i], field + "[" + std::to_string(i) + "]", out);
-}
 
 // The overlay's collect button is the button on its own object.
 void NeedCollectButton(const engine::GameObject *panel, std::vector<std::string> &out) {
@@ -49,37 +36,27 @@ void NeedFirstChild(const HButton *button, const std::string &field, bool withIm
 
 void CheckCard(const ShopArticleItem &card, std::vector<std::string> &out) {
     const std::string where = "card " + card.gameObject()->name() + ".";
-    Need(card.nameText, where + "nameText", out);
-    Need(card.nameZuanshiImage, where + "nameZuanshiImage", out);
-    Need(card.nameZuanshiText, where + "nameZuanshiText", out);
-    Need(card.nameJinbiImage, where + "nameJinbiImage", out);
-    Need(card.nameJinbiText, where + "nameJinbiText", out);
-    Need(card.getNumberText, where + "getNumberText", out);
-    Need(card.zuanshiImage, where + "zuanshiImage", out);
-    Need(card.zuanshiPayText, where + "zuanshiPayText", out);
-    Need(card.payText, where + "payText", out);
-    Need(card.icon, where + "icon", out);
-    Need(card.xunzhangBaoxiangImage, where + "xunzhangBaoxiangImage", out);
-    Need(card.tianfushiBaoxiangImage, where + "tianfushiBaoxiangImage", out);
+    contractchecks::Require({QUILLON_FIELD(card, nameText), QUILLON_FIELD(card, nameZuanshiImage),
+                             QUILLON_FIELD(card, nameZuanshiText), QUILLON_FIELD(card, nameJinbiImage),
+                             QUILLON_FIELD(card, nameJinbiText), QUILLON_FIELD(card, getNumberText),
+                             QUILLON_FIELD(card, zuanshiImage), QUILLON_FIELD(card, zuanshiPayText),
+                             QUILLON_FIELD(card, payText), QUILLON_FIELD(card, icon),
+                             QUILLON_FIELD(card, xunzhangBaoxiangImage), QUILLON_FIELD(card, tianfushiBaoxiangImage)},
+                            out, where);
     if (!ShopArticleConfig::dataMap.Find(card.shopItemId))
         out.push_back(where + "shopItemId " + std::to_string(card.shopItemId) + " has no row in config/shop_article");
 }
 
 void CheckShop(const ShopView &view, std::vector<std::string> &out) {
-    Need(view.okBtn, "okBtn", out);
-    Need(view.zuanshiText, "zuanshiText", out);
-    Need(view.jinbiText, "jinbiText", out);
-    Need(view.starText, "starText", out);
-    Need(view.baoxiang, "baoxiang", out);
-    Need(view.realBaoxiang, "realBaoxiang", out);
-    Need(view.realXunzhangBaoxiang, "realXunzhangBaoxiang", out);
-    Need(view.line, "line", out);
-    Need(view.jinbi_Jiangli_Text, "jinbi_Jiangli_Text", out);
-    Need(view.zuanshi_Jiangli_Text, "zuanshi_Jiangli_Text", out);
-    Need(view.scroll, "scroll", out);
-    NeedList(view.iconList, ShopView::kIcons, "iconList", out);
-    NeedList(view.jinbiList, 1, "jinbiList", out);
-    NeedList(view.zuanshiList, 1, "zuanshiList", out);
+    contractchecks::Require(
+        {QUILLON_FIELD(view, okBtn), QUILLON_FIELD(view, zuanshiText), QUILLON_FIELD(view, jinbiText),
+         QUILLON_FIELD(view, starText), QUILLON_FIELD(view, baoxiang), QUILLON_FIELD(view, realBaoxiang),
+         QUILLON_FIELD(view, realXunzhangBaoxiang), QUILLON_FIELD(view, line), QUILLON_FIELD(view, jinbi_Jiangli_Text),
+         QUILLON_FIELD(view, zuanshi_Jiangli_Text), QUILLON_FIELD(view, scroll)},
+        out);
+    contractchecks::RequireList(view.iconList, "iconList", ShopView::kIcons, out);
+    contractchecks::RequireList(view.jinbiList, "jinbiList", 1, out);
+    contractchecks::RequireList(view.zuanshiList, "zuanshiList", 1, out);
     NeedCollectButton(view.baoxiang.Get(), out);
     // A reopened shop must not show an earlier purchase's overlay.
     bool hidden = false;
@@ -98,27 +75,18 @@ void CheckShop(const ShopView &view, std::vector<std::string> &out) {
 }
 
 void CheckSettings(const SettingView &view, std::vector<std::string> &out) {
-    const std::pair<const engine::Handle<HButton> *, const char *> buttons[] = {{&view.okBtn, "okBtn"},
-                                                                                {&view.languageBtn, "languageBtn"},
-                                                                                {&view.yunBtn, "yunBtn"},
-                                                                                {&view.chengjiuBtn, "chengjiuBtn"},
-                                                                                {&view.lianshuBtn, "lianshuBtn"},
-                                                                                {&view.tuiteBtn, "tuiteBtn"},
-                                                                                {&view.sendEmailBtn, "sendEmailBtn"},
-                                                                                {&view.renyuanBtn, "renyuanBtn"},
-                                                                                {&view.myEmailBtn, "myEmailBtn"},
-                                                                                {&view.musicBtn, "musicBtn"},
-                                                                                {&view.soundBtn, "soundBtn"}};
-    for (const auto &[button, name] : buttons)
-        Need(*button, name, out);
-    Need(view.music_open, "music_open", out);
-    Need(view.music_close, "music_close", out);
-    Need(view.sound_open, "sound_open", out);
-    Need(view.sound_close, "sound_close", out);
-    Need(view.zuanshiText, "zuanshiText", out);
-    Need(view.baoxiang, "baoxiang", out);
-    Need(view.zuanshi_Jiangli_Text, "zuanshi_Jiangli_Text", out);
-    NeedList(view.zuanshiList, 1, "zuanshiList", out);
+    contractchecks::Require({QUILLON_FIELD(view, okBtn), QUILLON_FIELD(view, languageBtn), QUILLON_FIELD(view, yunBtn),
+                             QUILLON_FIELD(view, chengjiuBtn), QUILLON_FIELD(view, lianshuBtn),
+                             QUILLON_FIELD(view, tuiteBtn), QUILLON_FIELD(view, sendEmailBtn),
+                             QUILLON_FIELD(view, renyuanBtn), QUILLON_FIELD(view, myEmailBtn),
+                             QUILLON_FIELD(view, musicBtn), QUILLON_FIELD(view, soundBtn)},
+                            out);
+    contractchecks::Require({QUILLON_FIELD(view, music_open), QUILLON_FIELD(view, music_close),
+                             QUILLON_FIELD(view, sound_open), QUILLON_FIELD(view, sound_close),
+                             QUILLON_FIELD(view, zuanshiText), QUILLON_FIELD(view, baoxiang),
+                             QUILLON_FIELD(view, zuanshi_Jiangli_Text)},
+                            out);
+    contractchecks::RequireList(view.zuanshiList, "zuanshiList", 1, out);
     NeedCollectButton(view.baoxiang.Get(), out);
     NeedFirstChild(view.yunBtn.Get(), "yunBtn", false, out);
     NeedFirstChild(view.chengjiuBtn.Get(), "chengjiuBtn", false, out);
@@ -128,18 +96,10 @@ void CheckSettings(const SettingView &view, std::vector<std::string> &out) {
 
 void CheckLanguage(const LanguageView &view, std::vector<std::string> &out) {
     for (const LanguageView::Choice &choice : LanguageView::Choices()) {
-        Need(view.*choice.button, choice.field, out);
+        contractchecks::Require({{choice.field, (view.*choice.button).Get() != nullptr}}, out);
         NeedFirstChild((view.*choice.button).Get(), choice.field, true, out);
     }
-    Need(view.obBtn, "obBtn", out);
-    Need(view.okText, "okText", out);
-}
-
-template <class V, class F> void CheckAs(engine::GameObject *root, F check, std::vector<std::string> &out) {
-    if (const V *view = root->GetComponent<V>())
-        check(*view, out);
-    else
-        out.push_back(std::string("the root has no ") + V::kViewName);
+    contractchecks::Require({QUILLON_FIELD(view, obBtn), QUILLON_FIELD(view, okText)}, out);
 }
 
 } // namespace
@@ -152,11 +112,11 @@ void Check(std::string_view viewName, engine::GameObject *root, std::vector<std:
     if (!root)
         return;
     if (viewName == ShopView::kViewName)
-        CheckAs<ShopView>(root, CheckShop, out);
+        contractchecks::CheckView<ShopView>(root, CheckShop, out);
     else if (viewName == SettingView::kViewName)
-        CheckAs<SettingView>(root, CheckSettings, out);
+        contractchecks::CheckView<SettingView>(root, CheckSettings, out);
     else if (viewName == LanguageView::kViewName)
-        CheckAs<LanguageView>(root, CheckLanguage, out);
+        contractchecks::CheckView<LanguageView>(root, CheckLanguage, out);
 }
 
 } // namespace shopcontracts
