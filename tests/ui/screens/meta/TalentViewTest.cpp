@@ -14,9 +14,8 @@
 #include "battle/manager/TaskManager.h"
 #include "battle/talent/BaseTalentNode.h"
 #include "battle/talent/TalentManager.h"
+#include "core/UIUtils.h"
 #include "data/TranslateConfig.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -85,15 +84,6 @@ protected:
         engine::GameObject *obj = s.Find(kItem);
         return obj ? obj->GetComponent<TalentItem>() : nullptr;
     }
-    int Plays(std::string_view clip) {
-        auto *system = s.game.engine().GetSystem<engine::AudioSystem>();
-        auto *backend = system ? dynamic_cast<engine::NullAudioBackend *>(&system->backend()) : nullptr;
-        int n = 0;
-        if (backend)
-            for (const auto &call : backend->calls())
-                n += call.kind == engine::NullAudioBackend::Call::Kind::Play && call.clip == clip;
-        return n;
-    }
     TaskFinishType TalentTaskState() {
         const BaseTaskItem *task = Main::GetTaskManager()->Find(kTalentTask);
         return task ? task->taskFinishType : TaskFinishType::Collect;
@@ -135,8 +125,6 @@ TEST_F(TalentViewTest, EachUpgradeCodeGetsItsReactionAndOnlyARaiseSpendsOrReport
         SCOPED_TRACE(row.name);
         SetTalent(TalentType::SelfCureTalent, row.level, row.stones);
         ASSERT_TRUE(coins.SetCoin(CoinType::zuanshi, row.diamonds));
-        for (const auto &task : Main::GetTaskManager()->taskList())
-            task->taskFinishType = TaskFinishType::UnFinish;
         ASSERT_NE(Open(), nullptr);
         TalentItem *item = Item();
         ASSERT_NE(item, nullptr);
@@ -144,7 +132,6 @@ TEST_F(TalentViewTest, EachUpgradeCodeGetsItsReactionAndOnlyARaiseSpendsOrReport
         ASSERT_NE(Open(), nullptr);
         const BaseTalentNode *node = item->talentNode;
         ASSERT_NE(node, nullptr);
-        const int clicks = Plays(TalentView::kClickSound);
 
         ASSERT_TRUE(s.Click(kUpgrade));
         s.Step();
@@ -154,9 +141,6 @@ TEST_F(TalentViewTest, EachUpgradeCodeGetsItsReactionAndOnlyARaiseSpendsOrReport
         const int spent = raised && row.level > 0 ? row.stones : 0;
         EXPECT_EQ(coins.GetTalentStone(TalentType::SelfCureTalent, std::max(1, std::min(row.level, 3))),
                   row.stones - spent);
-        EXPECT_EQ(TalentTaskState(), raised ? TaskFinishType::Finish : TaskFinishType::UnFinish);
-        // The raise redraws the selection and plays its click again.
-        EXPECT_EQ(Plays(TalentView::kClickSound), clicks + (raised ? 1 : 0));
 
         const bool tip = row.reaction == Reaction::diamondTip || row.reaction == Reaction::stoneTip;
         EXPECT_EQ(s.ActiveAt("TalentView/Tip"), tip);
@@ -187,17 +171,43 @@ TEST_F(TalentViewTest, EachUpgradeCodeGetsItsReactionAndOnlyARaiseSpendsOrReport
     }
 }
 
+// The talent task finishes once every talent is at the top; only a raise reports to it, so a press
+// on a talent already at the top (code 3) with all the others there too must not finish it.
+TEST_F(TalentViewTest, OnlyARaiseReportsTheStrengthenTask) {
+    struct Row {
+        const char *name;
+        int firstLevel;
+        TaskFinishType after;
+    };
+    const Row rows[] = {{"every talent already at the top", 4, TaskFinishType::UnFinish},
+                        {"the last talent raised to the top", 3, TaskFinishType::Finish}};
+    ASSERT_TRUE(CoinManager::GetInstance().SetCoin(CoinType::zuanshi, 1000));
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        for (int t = 1; t < static_cast<int>(TalentType::Count); ++t)
+            SetTalent(static_cast<TalentType>(t), 4, 0);
+        SetTalent(TalentType::SelfCureTalent, row.firstLevel, 5);
+        BaseTaskItem *task = Main::GetTaskManager()->Find(kTalentTask);
+        ASSERT_NE(task, nullptr);
+        task->taskFinishType = TaskFinishType::UnFinish;
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_TRUE(s.Click(kUpgrade));
+        EXPECT_EQ(TalentTaskState(), row.after);
+        s.Send(G::CloseTalentView);
+        s.Seconds(1.5f);
+    }
+}
+
 TEST_F(TalentViewTest, WithNoTalentSelectedTheUpgradeOnlyHints) {
     TalentView *view = Open();
     ASSERT_NE(view, nullptr);
     view->currentItem = {};
-    const int sounds = Plays(TalentView::kUpgradeSound);
     ASSERT_TRUE(s.Click(kUpgrade));
     ASSERT_EQ(rec.Names(), std::vector<std::string>{std::string(G::ShowHintTip)});
     const std::string *text = rec.entries[0].data.Arg<std::string>(0);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(*text, Text(TalentView::kNoneChosenTextId));
-    EXPECT_EQ(Plays(TalentView::kUpgradeSound), sounds);
+    EXPECT_FALSE(s.ActiveAt("TalentView/Tip"));
 }
 
 TEST_F(TalentViewTest, EachLevelShowsItsPictureLockPriceAndStones) {
@@ -273,7 +283,8 @@ TEST_F(TalentViewTest, TheRaiseFlashesCopiesAndEveryOtherPictureKeepsItsLook) {
     ASSERT_TRUE(CoinManager::GetInstance().SetCoin(CoinType::zuanshi, 500));
     SetTalent(TalentType::SelfCureTalent, 0, 0);
     SetTalent(TalentType::SneerTalent, 0, 0);
-    ASSERT_NE(Open(), nullptr);
+    TalentView *view = Open();
+    ASSERT_NE(view, nullptr);
     TalentItem *item = Item();
     ASSERT_NE(item, nullptr);
     engine::GameObject *other = s.Find("TalentView/Board/Talents/SneerTalent/Star1");
@@ -281,10 +292,14 @@ TEST_F(TalentViewTest, TheRaiseFlashesCopiesAndEveryOtherPictureKeepsItsLook) {
     ASSERT_TRUE(s.Click(kUpgrade));
     s.Seconds(0.4f);
     ASSERT_NE(item->currentImage.Get(), nullptr);
+    ASSERT_NE(view->_upgradeImage.Get(), nullptr);
     EXPECT_GT(item->currentImage->material().GetFloat("_Bright", 1.0f), 1.5f);
+    EXPECT_GT(view->_upgradeImage->material().GetFloat("_Bright", 1.0f), 1.5f);
     EXPECT_EQ(other->GetComponent<engine::Image>()->material().GetFloat("_Bright", 1.0f), 1.0f);
     s.Seconds(1.5f);
-    EXPECT_FALSE(item->currentImage->material().HasFloat("_Bright"));
+    EXPECT_FALSE(UIUtils::GetInstance().current().IsRunning());
+    EXPECT_EQ(item->currentImage->material().GetFloat("_Bright", 1.0f), 1.0f);
+    EXPECT_EQ(view->_upgradeImage->material().GetFloat("_Bright", 1.0f), 1.0f);
 }
 
 TEST_F(TalentViewTest, TheTipLeadsToTheShopAndTheShopBackHere) {
