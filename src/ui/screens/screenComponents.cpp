@@ -36,6 +36,8 @@
 
 // The character screen and the new-character showcase.
 #include "ui/screens/meta/charScreenComponents.h"
+// The talent and task screens.
+#include "ui/screens/meta/talentTaskComponents.h"
 
 void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     registry.Register<MainView>("MainView")
@@ -245,4 +247,6 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
     RegisterShopScreenComponents(registry);
     // The character screen and the new-character showcase.
     RegisterCharScreenComponents(registry);
+    // The talent and task screens.
+    RegisterTalentTaskComponents(registry);
 }

@@ -37,6 +37,8 @@
 
 // The character screen and the new-character showcase.
 #include "ui/screens/meta/charContracts.h"
+// The talent and task screens.
+#include "ui/screens/meta/talentTaskContracts.h"
 
 namespace viewcontracts {
 
@@ -270,6 +272,9 @@ bool HasContract(std::string_view viewName) {
     // The character screen and the new-character showcase.
     if (charcontracts::Has(viewName))
         return true;
+    // The talent and task screens.
+    if (talenttaskcontracts::Has(viewName))
+        return true;
     return viewName == EnterView::kViewName || viewName == GameView::kViewName || viewName == LoadingView::kViewName ||
            viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName ||
            // The pause screen and the dormant panels.
@@ -360,6 +365,8 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
     shopcontracts::Check(viewName, root, out);
     // The character screen and the new-character showcase.
     charcontracts::Check(viewName, root, out);
+    // The talent and task screens.
+    talenttaskcontracts::Check(viewName, root, out);
     return out;
 }
 

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/meta/TalentView.h"
 
-// The action of the talent screen ("TalentView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the talent screen ("TalentView").
 class TalentViewAction : public ScreenViewAction {
 public:
     TalentViewAction()
-        : ScreenViewAction("TalentView",
-                           Placeholder({GlobalUIVariables::OpenTalentView, GlobalUIVariables::CloseTalentView,
-                                        GlobalUIVariables::RefreshTalentZuanshi, GlobalUIVariables::RefreshMoneng})) {}
+        : ScreenViewAction(
+              "TalentView",
+              {Open<TalentView>(GlobalUIVariables::OpenTalentView,
+                                [](TalentView &view, const NotificationData &) { view.InitValue(); }),
+               Close(GlobalUIVariables::CloseTalentView),
+               Other<TalentView>(GlobalUIVariables::RefreshTalentZuanshi,
+                                 [](TalentView &view, const NotificationData &) { view.RefreshZuanshi(); }),
+               Other<TalentView>(GlobalUIVariables::RefreshMoneng,
+                                 [](TalentView &view, const NotificationData &) { view.RefreshMoneng(); })}) {}
 };

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/meta/TaskView.h"
 
-// The action of the task screen ("TaskView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the task screen ("TaskView").
 class TaskViewAction : public ScreenViewAction {
 public:
     TaskViewAction()
-        : ScreenViewAction("TaskView", Placeholder({GlobalUIVariables::OpenTaskView, GlobalUIVariables::CloseTaskView,
-                                                    GlobalUIVariables::TaskShowRecieveValue})) {}
+        : ScreenViewAction(
+              "TaskView",
+              {Open<TaskView>(GlobalUIVariables::OpenTaskView,
+                              [](TaskView &view, const NotificationData &) { view.InitValue(); }),
+               Close<TaskView>(GlobalUIVariables::CloseTaskView,
+                               [](TaskView &view, const NotificationData &) { view.Close(); }),
+               Other<TaskView>(GlobalUIVariables::TaskShowRecieveValue,
+                               [](TaskView &view, const NotificationData &) { view.SetXinghunAndMonengValue(); })}) {}
 };
