@@ -21,9 +21,8 @@ record_run a "$game" --headless --seed 7 --frames "$frames" --lang English --ass
   --data-dir "$work/a.data" --level 3 --input-script "$script" --battle-log "$work/a.log"
 require_clean_recorded_run a
 grep -qx 'defeat' "$work/a.out" || fail_run "the defeat fixture did not end in a defeat" a
-grep -q 'Input script still waiting' "$work/a.out" && fail_run "the script did not play to its end" a
+require_script_played_out a "$frames"
 ran="$(grep -o 'Ran [0-9]* frames' "$work/a.out" | cut -d' ' -f2)"
-[[ -n "$ran" && "$ran" -lt "$frames" ]] || fail_run "the run did not end by itself before frame $frames" a
 
 # The defeat screen, the grey coming on, the replay's loading screen and the grey going off, each
 # after the one before; then no grey line but that last "off".

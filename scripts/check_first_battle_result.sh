@@ -21,9 +21,8 @@ record_run a "$game" --headless --seed 7 --frames "$frames" --lang English --ass
   --input-script "$script" --battle-log "$work/a.log"
 require_clean_recorded_run a
 grep -Eqx '(victory, [0-3] stars|defeat)' "$work/a.out" || fail_run "the run ended in no result" a
-grep -q 'Input script still waiting' "$work/a.out" && fail_run "the script did not play to its end" a
+require_script_played_out a "$frames"
 ran="$(grep -o 'Ran [0-9]* frames' "$work/a.out" | cut -d' ' -f2)"
-[[ -n "$ran" && "$ran" -lt "$frames" ]] || fail_run "the run did not end by itself before frame $frames" a
 
 # From the result on: each name looked for after the one before it.
 order="$(awk '

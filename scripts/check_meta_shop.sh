@@ -24,7 +24,7 @@ record_run a "$game" --headless --seed 1 --frames 2400 --lang English --assets "
   --input-script "$script" --battle-log "$work/a.log"
 record_run after "$driver" --data-dir "$work/data" --assets "$assets"
 for name in store before a after; do require_clean_recorded_run "$name"; done
-grep -q 'Input script still waiting' "$work/a.out" && fail_run "the script did not play to its end" a
+require_script_played_out a
 # Both links only logged their addresses: a headless run opens nothing.
 [[ "$(grep -c '^\[info\] OpenURL (headless, not opened): https://' "$work/a.out")" == 2 ]] ||
   fail_run "the two links were not logged as not opened" a
