@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Plays tests/fixtures/flow/first_battle.json headless with seed 7 on a fresh store: splash, title,
 # the opening story, chapter 1, level 1, the doors, both instruction pages, the move tutorial (the
-# hero dragged to its target), at the hero-skill tutorial a tap on the hero's skill button, and the
-# battle on to its result. Twice, each on a fresh store: both runs must be clean and end in a
-# result, their logs and hashes equal, and the notifications must come in this order:
-# "OpenLoadingView", "OpenArmControlView", "OpenJingshiViewAction", "OpenTeachMoveView",
-# "ZhujueNewTeach", after the tap "SetArmBtnCDState" for the hero's skill and "ZhujueNewTeachFinish"
-# (either first), then "OpenWinView" or "OpenLoseView".
+# hero dragged to its target), at the hero-skill tutorial a tap on the hero's skill button, at the
+# career tutorial a tap on its highlight and one on the mock popup's first career, and the battle on
+# to its result. Twice, each on a fresh store: both runs must be clean and end in a result, their
+# logs and hashes equal, and the notifications must come in this order: "OpenLoadingView",
+# "OpenArmControlView", "OpenJingshiViewAction", "OpenTeachMoveView", "ZhujueNewTeach", after the
+# tap "SetArmBtnCDState" for the hero's skill and "ZhujueNewTeachFinish" (either first),
+# "OpenSwitchCareerNewTeachView", "CloseSwitchCareerNewTeachView", then "OpenWinView" or
+# "OpenLoseView".
 # Then three short runs of the same script write frames of it, counted from the first run's log:
 # loading_doors.png (the doors shut), battle_hud.png (the hero's skill cooling) and
 # battle_hud_wide.png (that frame at 1680x720), into SHOTS_DIR when given (docs/screenshots/ to
@@ -49,7 +51,7 @@ cmp -s "$work/a.log" "$work/b.log" || fail_run "two runs of the script wrote dif
 order="$(awk -v skill="$hero_skill" '
   BEGIN {
     n = split("OpenLoadingView OpenArmControlView OpenJingshiViewAction OpenTeachMoveView ZhujueNewTeach " \
-              "tap Open(Win|Lose)View", want, " ")
+              "tap OpenSwitchCareerNewTeachView CloseSwitchCareerNewTeachView Open(Win|Lose)View", want, " ")
     k = 1
   }
   function take(what) { printf "%s%s@%s", sep, what, $2; sep = " " }

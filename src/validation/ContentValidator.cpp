@@ -76,6 +76,7 @@ std::vector<ContentProblem> ContentValidator::Run() {
     CheckChapters(tables);
     CheckRoundTemplates();
     CheckBattleScenes();
+    CheckCareerTutorialScenes(tables);
     CheckCharacterBodies(*this, _engine);
     CheckBehaviourTrees(*this, _engine);
     CheckTasks();

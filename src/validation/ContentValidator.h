@@ -99,6 +99,8 @@ private:
     bool EnemyCanDie(int type, const std::string &file, int line);
     // The battle scene objects, the crystals and the tap marker the battle set-up spawns.
     void CheckBattleScenes();
+    // The scenes of the career tutorials' levels hold the slots and careers the tutorials take.
+    void CheckCareerTutorialScenes(const Tables &tables);
     // Character bodies.
     void CheckCharacterTemplate(const std::string &path, const std::string &file, int line);
     // Skills, buffs and the other token files.

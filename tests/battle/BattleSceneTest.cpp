@@ -273,7 +273,7 @@ TEST(BattleKindsSceneTest, TheKindsFightPayReviveAndLose) {
     PlayerEntity *hero = kb.Hero({-3.5f, -1.8f, 0});
     SlotEntity *slot = kb.Slot();
     ASSERT_NE(slot, nullptr);
-    EXPECT_FALSE(slot->TurnTo(200)) << "a new guard is being created";
+    EXPECT_EQ(slot->TurnTo(200), SlotTurn::NewGuard) << "a new guard is being created";
     EnemyEntity::KindFields goblin;
     goblin.type = 1;
     EnemyEntity *enemy = kb.Enemy({-0.6f, -1.0f, 0}, goblin);

@@ -140,6 +140,7 @@ TEST(ContentValidatorTest, ReportsEveryKindOfBrokenReferenceWithFileAndLine) {
         "Scene/Feng/sceneObject.json: no ground collider on layer \"Terrian\" covers the field x -8..8, y -4..4",
         "Scene/Feng/sceneObject.json: the hero slot offers fewer than two careers",
         "Scene/Feng/sceneObject.json: hero career 4242 has no body in config/character_info",
+        "Scene/Feng/sceneObject.json: the scene has 0 guard slots; the career tutorials need four or more",
         "Scene/Huo/sceneObject: asset path \"Scene/Huo/sceneObject\" does not resolve to a template",
         "Scene/Bing/sceneObject: asset path \"Scene/Bing/sceneObject\" does not resolve to a template",
         "Scene/Tu/sceneObject: asset path \"Scene/Tu/sceneObject\" does not resolve to a template",

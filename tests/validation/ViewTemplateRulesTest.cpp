@@ -225,6 +225,84 @@ TEST_F(ViewTemplateRulesTest, TheHomeScreensReportEachMissingPartOfTheirContract
     }
 }
 
+TEST_F(ViewTemplateRulesTest, ThePopupsAndTutorialsReportEachMissingPartOfTheirContract) {
+    auto shipped = [](const std::string &name) {
+        std::optional<std::string> text =
+            engine::AssetStore::ReadFile(test::GameFixture::SourceAssets() / ("UI/" + name + ".json"));
+        EXPECT_TRUE(text.has_value()) << name;
+        return nlohmann::json::parse(text.value_or("{}"));
+    };
+    // The object at a path of names below the root.
+    auto at = [](nlohmann::json &root, const std::vector<std::string> &path) -> nlohmann::json & {
+        nlohmann::json *node = &root;
+        for (const std::string &name : path) {
+            nlohmann::json *next = nullptr;
+            for (nlohmann::json &c : (*node)["children"])
+                if (c["name"] == name)
+                    next = &c;
+            if (!next) {
+                ADD_FAILURE() << "no child " << name;
+                return root;
+            }
+            node = next;
+        }
+        return *node;
+    };
+    auto component = [](nlohmann::json &node, const std::string &type) -> nlohmann::json & {
+        for (nlohmann::json &c : node["components"])
+            if (c["type"] == type)
+                return c;
+        ADD_FAILURE() << "no component " << type;
+        return node;
+    };
+    struct Row {
+        const char *name;
+        std::string view;
+        std::function<void(nlohmann::json &)> edit;
+        std::string problem; // empty: none of the contract's
+    };
+    const std::vector<Row> rows = {
+        {"the shipped crystal popup", "ShuijingSkillView", [](nlohmann::json &) {}, ""},
+        {"the shipped guard popup", "SwitchCareerView", [](nlohmann::json &) {}, ""},
+        {"the shipped hero popup", "SwitchZhujueView", [](nlohmann::json &) {}, ""},
+        {"the shipped first tutorial", "SwitchCareerNewTeachView", [](nlohmann::json &) {}, ""},
+        {"the shipped sniper tutorial", "SwitchCareerSniperNewTeachView", [](nlohmann::json &) {}, ""},
+        {"the shipped hunter tutorial", "SwitchCareerLierenNewTeachView", [](nlohmann::json &) {}, ""},
+        {"a crystal body anchored in the centre", "ShuijingSkillView",
+         [&](nlohmann::json &root) {
+             nlohmann::json &fields = at(root, {"Container"})["transform"]["fields"];
+             fields["anchorMin"] = {0.5, 0.5};
+             fields["anchorMax"] = {0.5, 0.5};
+         },
+         "field container is not anchored bottom-left"},
+        {"a line with two marks", "ShuijingSkillView",
+         [&](nlohmann::json &root) { component(root, "ShuijingSkillView")["fields"]["talent2ImageList"].erase(2); },
+         "field talent2ImageList has 2 marks, not 3"},
+        {"an item without its switch marker", "SwitchZhujueView",
+         [&](nlohmann::json &root) {
+             component(at(root, {"Container", "Item3"}), "SwitchZhujueItem")["fields"].erase("turntoImage");
+         },
+         "field item3.turntoImage is not set"},
+        {"a tutorial background letting touches through", "SwitchCareerNewTeachView",
+         [&](nlohmann::json &root) { component(at(root, {"Bg"}), "Image")["fields"]["raycastTarget"] = false; },
+         "field bg is no raycast target"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        nlohmann::json root = shipped(row.view);
+        row.edit(root);
+        t.engine().assets().UnloadUnused();
+        std::vector<std::string> contract;
+        for (const std::string &p : Check(row.view, root.dump()))
+            if (p.rfind("field ", 0) == 0 || p.rfind("child ", 0) == 0)
+                contract.push_back(p);
+        if (row.problem.empty())
+            EXPECT_TRUE(contract.empty()) << Join(contract);
+        else
+            EXPECT_EQ(contract, std::vector<std::string>{row.problem});
+    }
+}
+
 TEST(ViewTemplateRulesFixtureTest, TheTwoTestViewsFollowEveryRuleButHaveNoGameAction) {
     // Validated as the content validator does; their actions exist only in the tests.
     test::TestEngine t(std::filesystem::path(QUILLON_TEST_FIXTURES) / "ui");

@@ -56,19 +56,25 @@ void SlotEntity::ShowSwitchPanel() {
                   NotificationArgs{static_cast<engine::Component *>(this), first, second, currentGuardIndex});
 }
 
-bool SlotEntity::TurnTo(int type) {
+SlotTurn SlotEntity::TurnTo(int type) {
     auto found = std::find(guardTypeList.begin(), guardTypeList.end(), type);
     if (found == guardTypeList.end())
-        return false;
+        return SlotTurn::NotOffered;
     currentGuardIndex = static_cast<int>(found - guardTypeList.begin());
     SetPlaceholderShown(false);
     auto existing = guardEntityList.find(type);
     if (existing != guardEntityList.end() && existing->second.Get()) {
         StartSequence(SwitchCor(type));
-        return true;
+        return SlotTurn::SwitchedBack;
     }
     StartSequence(CreateCor());
-    return false;
+    return SlotTurn::NewGuard;
+}
+
+bool SlotEntity::HoldsLivingGuard(int type) const {
+    auto it = guardEntityList.find(type);
+    const CharacterEntity *guard = it != guardEntityList.end() ? it->second.Get() : nullptr;
+    return guard && Alive(*guard);
 }
 
 void SlotEntity::GuardDead() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/entity/SlotTurn.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
@@ -32,9 +33,11 @@ public:
     // Sends "OpenSwitchCareerViewAction" with (slot, first career or 0, second or 0, the current
     // career's index).
     void ShowSwitchPanel();
-    // Switches the slot to career type: false for a type the slot does not offer (nothing
-    // changes) and when a new guard is being created; true when an existing guard is switched in.
-    bool TurnTo(int type);
+    // Switches the slot to career type: NotOffered for a type the slot does not offer (nothing
+    // changes), SwitchedBack when its existing guard comes back, NewGuard when one is created.
+    SlotTurn TurnTo(int type);
+    // True when the slot holds a living guard of that career (in play or switched out).
+    bool HoldsLivingGuard(int type) const;
     // The current guard died (or left the scene): the placeholder shows and the slot forgets it.
     void GuardDead();
     void ClearCurrentEntity();

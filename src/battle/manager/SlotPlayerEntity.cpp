@@ -58,21 +58,27 @@ void SlotPlayerEntity::Clear() {
     loadedGuardList.clear();
 }
 
-void SlotPlayerEntity::TurnTo(int type) {
+bool SlotPlayerEntity::HoldsHero(int type) const {
+    auto it = playerEntityList.find(type);
+    return it != playerEntityList.end() && it->second.Get();
+}
+
+SlotTurn SlotPlayerEntity::TurnTo(int type) {
     auto it = std::find(playerTypeList.begin(), playerTypeList.end(), type);
     if (it == playerTypeList.end())
-        return;
+        return SlotTurn::NotOffered;
     if (SelfTeamManager *team = Main::GetSelfTeamManager())
         team->ClearLineRenderer();
     currentGuardIndex = static_cast<int>(it - playerTypeList.begin());
     auto known = playerEntityList.find(type);
     if (known != playerEntityList.end() && known->second.Get()) {
         StartSequence(SwapCor(type));
-    } else {
-        StartSequence(CreateCor());
-        if (engine::GameObject *original = originalObject.Get())
-            original->SetActive(false);
+        return SlotTurn::SwitchedBack;
     }
+    StartSequence(CreateCor());
+    if (engine::GameObject *original = originalObject.Get())
+        original->SetActive(false);
+    return SlotTurn::NewGuard;
 }
 
 engine::Sequence SlotPlayerEntity::SwapCor(int type) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "battle/entity/SlotTurn.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
@@ -35,8 +36,11 @@ public:
     // "OpenSwitchZhujueViewAction" with this slot, the first three careers (0 where missing, all
     // 0 for an empty list or more than three) and the current index; nothing with a dead hero.
     void ShowSwitchPanel();
-    // Switches to a career of the slot; other types are ignored.
-    void TurnTo(int type);
+    // Switches to a career of the slot: NotOffered for other types (nothing changes),
+    // SwitchedBack when the slot's hero of that career comes back, NewGuard when one is created.
+    SlotTurn TurnTo(int type);
+    // True when the slot holds a hero of that career created in this battle.
+    bool HoldsHero(int type) const;
     void RevivePlayer();
     // The scene exit: the heroes are forgotten (the registry destroys them).
     void Clear();

@@ -12,6 +12,7 @@
 #include "ui/framework/HButton.h"
 #include "ui/screens/battle/ArmsControlView.h"
 #include "ui/screens/battle/JingshiView.h"
+#include "ui/screens/battle/popupComponents.h"
 #include "ui/screens/flow/EnterView.h"
 #include "ui/screens/flow/GameView.h"
 #include "ui/screens/flow/HintInfoItem.h"
@@ -233,6 +234,8 @@ void RegisterScreenComponents(engine::ComponentRegistry &registry) {
         .Field("discTitle", &EntityTipView::discTitle)
         .Field("disc", &EntityTipView::disc)
         .Field("okBtn", &EntityTipView::okBtn);
+    // The battle popups and the career tutorials.
+    RegisterPopupComponents(registry);
     // The encyclopedia and the character list.
     RegisterBaikeComponents(registry);
     // The shop, the settings and the language choice.

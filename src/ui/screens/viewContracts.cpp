@@ -18,6 +18,7 @@
 #include "ui/framework/HButton.h"
 #include "ui/screens/battle/ArmsControlView.h"
 #include "ui/screens/battle/JingshiView.h"
+#include "ui/screens/battle/popupContracts.h"
 #include "ui/screens/contractChecks.h"
 #include "ui/screens/flow/EnterView.h"
 #include "ui/screens/flow/GameView.h"
@@ -267,7 +268,9 @@ bool HasContract(std::string_view viewName) {
            viewName == ArmsControlView::kViewName || viewName == JingshiView::kViewName ||
            // The pause screen and the dormant panels.
            viewName == PauseView::kViewName || viewName == SkillControlView::kViewName ||
-           viewName == EntityTipView::kViewName;
+           viewName == EntityTipView::kViewName ||
+           // The battle popups and the career tutorials.
+           popupcontracts::HasContract(viewName);
 }
 
 std::vector<std::string> Check(std::string_view viewName, engine::GameObject *root) {
@@ -276,6 +279,9 @@ std::vector<std::string> Check(std::string_view viewName, engine::GameObject *ro
         return out;
     // The result screens and the reward popups.
     if (resultcontracts::Check(viewName, root, out))
+        return out;
+    // The battle popups and the career tutorials.
+    if (popupcontracts::Check(viewName, root, out))
         return out;
     // The encyclopedia and the character list.
     if (baikecontracts::Check(viewName, root, out))

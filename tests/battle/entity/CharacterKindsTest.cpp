@@ -333,7 +333,7 @@ TEST(SlotKindTest, AGuardDyingWithoutRebirthLeavesBothCareersOffered) {
     ASSERT_NE(panel->Arg<int>(1), nullptr);
     EXPECT_EQ(*panel->Arg<int>(1), 200);
     EXPECT_EQ(*panel->Arg<int>(2), 201);
-    EXPECT_FALSE(slot->TurnTo(200)) << "a new guard is created";
+    EXPECT_EQ(slot->TurnTo(200), SlotTurn::NewGuard) << "a new guard is created";
     kb.b().Seconds(1.0f);
     ASSERT_NE(slot->currentGuard.Get(), nullptr);
     EXPECT_NE(slot->currentGuard.Get(), guard);
@@ -352,12 +352,12 @@ TEST(SlotKindTest, AGuardKilledDuringTheSwitchNeverComesBackAndTheChosenKeepsIts
         SlotEntity *slot = SlotWithGuard(kb);
         ASSERT_NE(slot, nullptr);
         CharacterEntity *first = slot->currentGuard.Get();
-        EXPECT_FALSE(slot->TurnTo(201));
+        EXPECT_EQ(slot->TurnTo(201), SlotTurn::NewGuard);
         kb.b().Seconds(1.0f);
         CharacterEntity *second = slot->currentGuard.Get();
         ASSERT_TRUE(first && second && first != second);
         first->fightData.hp = 37;
-        EXPECT_TRUE(slot->TurnTo(row.to));
+        EXPECT_EQ(slot->TurnTo(row.to), SlotTurn::SwitchedBack);
         kb.b().Seconds(0.3f);
         second->fightData.hp = 0;
         second->Dead();
@@ -373,6 +373,24 @@ TEST(SlotKindTest, AGuardKilledDuringTheSwitchNeverComesBackAndTheChosenKeepsIts
             EXPECT_TRUE(slot->originalObject->activeSelf());
         }
     }
+}
+
+TEST(SlotKindTest, ASwitchTellsAnUnofferedCareerAReturnAndANewGuardApart) {
+    KindBattle kb;
+    SlotEntity *slot = SlotWithGuard(kb);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_TRUE(slot->HoldsLivingGuard(200));
+    EXPECT_FALSE(slot->HoldsLivingGuard(201));
+    EXPECT_EQ(slot->TurnTo(999), SlotTurn::NotOffered);
+    EXPECT_EQ(slot->currentGuardIndex, 0) << "an unoffered career changes nothing";
+    EXPECT_EQ(slot->TurnTo(201), SlotTurn::NewGuard);
+    kb.b().Seconds(1.0f);
+    EXPECT_EQ(slot->TurnTo(200), SlotTurn::SwitchedBack);
+    kb.b().Seconds(1.0f);
+    CharacterEntity *sniper = slot->guardEntityList[201].Get();
+    ASSERT_NE(sniper, nullptr);
+    sniper->fightData.hp = 0;
+    EXPECT_FALSE(slot->HoldsLivingGuard(201)) << "a dead guard switched out is no longer held";
 }
 
 TEST(SlotKindTest, IdleGuardsHealAShareOfTheirCurrentHitPointsEachSecond) {

@@ -123,7 +123,8 @@ TEST_F(BattleSetUpTest, ASwapBringsBackTheSameHeroAfterTheEffectAndLaterWhileFro
     ASSERT_NE(Slot(), nullptr);
     engine::Handle<CharacterEntity> first = Hero();
     ASSERT_TRUE(first.Get());
-    Slot()->TurnTo(101);
+    EXPECT_FALSE(Slot()->HoldsHero(101));
+    EXPECT_EQ(Slot()->TurnTo(101), SlotTurn::NewGuard);
     EXPECT_TRUE(first.Get()->CanBeAttack()) << "a creation leaves the outgoing hero attackable";
     b.Seconds(1.1f);
     engine::Handle<CharacterEntity> second = Hero();
@@ -131,7 +132,8 @@ TEST_F(BattleSetUpTest, ASwapBringsBackTheSameHeroAfterTheEffectAndLaterWhileFro
     EXPECT_NE(second.Get(), first.Get());
     EXPECT_EQ(second.Get()->type, 101);
 
-    Slot()->TurnTo(100);
+    EXPECT_TRUE(Slot()->HoldsHero(100));
+    EXPECT_EQ(Slot()->TurnTo(100), SlotTurn::SwitchedBack);
     EXPECT_FALSE(second.Get()->characterInfo.canBeAttack) << "unattackable during the swap's effect";
     b.Seconds(0.5f);
     Main::GetGameManager()->Pause(PauseReason::PauseScreen());
@@ -141,7 +143,7 @@ TEST_F(BattleSetUpTest, ASwapBringsBackTheSameHeroAfterTheEffectAndLaterWhileFro
     b.Frame(2);
     EXPECT_EQ(Hero(), first.Get()) << "the same object comes back";
     EXPECT_TRUE(second.Get()->characterInfo.canBeAttack);
-    Slot()->TurnTo(999);
+    EXPECT_EQ(Slot()->TurnTo(999), SlotTurn::NotOffered);
     b.Seconds(1.5f);
     EXPECT_EQ(Hero(), first.Get()) << "a career the slot does not offer is ignored";
 }

@@ -1,15 +1,22 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/battle/ShuijingSkillView.h"
 
-// The action of the crystal upgrades ("ShuijingSkillView"). A placeholder until the screen is built: each of its names
-// logs a warning and is dropped.
+// The action of the crystal upgrades ("ShuijingSkillView").
 class ShuijingSkillViewAction : public ScreenViewAction {
 public:
     ShuijingSkillViewAction()
         : ScreenViewAction(
               "ShuijingSkillView",
-              Placeholder({GlobalUIVariables::OpenShuijingSkillView, GlobalUIVariables::CloseShuijingSkillView,
-                           GlobalUIVariables::ResetShuijingValue, GlobalUIVariables::SetShuijingSkillContent})) {}
+              {Open<ShuijingSkillView>(GlobalUIVariables::OpenShuijingSkillView,
+                                       [](ShuijingSkillView &view, const NotificationData &) { view.SetContent(); }),
+               Close(GlobalUIVariables::CloseShuijingSkillView),
+               Other<ShuijingSkillView>(GlobalUIVariables::ResetShuijingValue,
+                                        [](ShuijingSkillView &view, const NotificationData &) { view.ResetValue(); }),
+               Other<ShuijingSkillView>(
+                   GlobalUIVariables::SetShuijingSkillContent,
+                   [](ShuijingSkillView &view, const NotificationData &) { view.SetContent(); })}) {}
 };

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/battle/CareerTeachView.h"
 
-// The action of the hunter's career-switch tutorial ("SwitchCareerLierenNewTeachView"). A placeholder until the screen
-// is built: each of its names logs a warning and is dropped.
+// The action of the hunter's career-switch tutorial ("SwitchCareerLierenNewTeachView").
 class SwitchCareerLierenNewTeachViewAction : public ScreenViewAction {
 public:
     SwitchCareerLierenNewTeachViewAction()
         : ScreenViewAction("SwitchCareerLierenNewTeachView",
-                           Placeholder({GlobalUIVariables::OpenSwitchCareerLierenNewTeachView,
-                                        GlobalUIVariables::CloseSwitchCareerLierenNewTeachView})) {}
+                           {Open<SwitchCareerLierenNewTeachView>(GlobalUIVariables::OpenSwitchCareerLierenNewTeachView,
+                                                                 [](SwitchCareerLierenNewTeachView &view,
+                                                                    const NotificationData &) { view.InitValue(); }),
+                            Close(GlobalUIVariables::CloseSwitchCareerLierenNewTeachView)}) {}
 };

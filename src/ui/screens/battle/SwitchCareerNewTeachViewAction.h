@@ -1,14 +1,17 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/battle/CareerTeachView.h"
 
-// The action of the career-switch tutorial ("SwitchCareerNewTeachView"). A placeholder until the screen is built: each
-// of its names logs a warning and is dropped.
+// The action of the career-switch tutorial ("SwitchCareerNewTeachView").
 class SwitchCareerNewTeachViewAction : public ScreenViewAction {
 public:
     SwitchCareerNewTeachViewAction()
         : ScreenViewAction("SwitchCareerNewTeachView",
-                           Placeholder({GlobalUIVariables::OpenSwitchCareerNewTeachView,
-                                        GlobalUIVariables::CloseSwitchCareerNewTeachView})) {}
+                           {Open<SwitchCareerNewTeachView>(
+                                GlobalUIVariables::OpenSwitchCareerNewTeachView,
+                                [](SwitchCareerNewTeachView &view, const NotificationData &) { view.InitValue(); }),
+                            Close(GlobalUIVariables::CloseSwitchCareerNewTeachView)}) {}
 };

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "app/GlobalUIVariables.h"
+#include "app/NotificationData.h"
 #include "app/ScreenViewAction.h"
+#include "ui/screens/battle/CareerTeachView.h"
 
-// The action of the sniper's career-switch tutorial ("SwitchCareerSniperNewTeachView"). A placeholder until the screen
-// is built: each of its names logs a warning and is dropped.
+// The action of the sniper's career-switch tutorial ("SwitchCareerSniperNewTeachView").
 class SwitchCareerSniperNewTeachViewAction : public ScreenViewAction {
 public:
     SwitchCareerSniperNewTeachViewAction()
         : ScreenViewAction("SwitchCareerSniperNewTeachView",
-                           Placeholder({GlobalUIVariables::OpenSwitchCareerSniperNewTeachView,
-                                        GlobalUIVariables::CloseSwitchCareerSniperNewTeachView})) {}
+                           {Open<SwitchCareerSniperNewTeachView>(GlobalUIVariables::OpenSwitchCareerSniperNewTeachView,
+                                                                 [](SwitchCareerSniperNewTeachView &view,
+                                                                    const NotificationData &) { view.InitValue(); }),
+                            Close(GlobalUIVariables::CloseSwitchCareerSniperNewTeachView)}) {}
 };
