@@ -45,11 +45,6 @@ void SetTapUI(bool value) {
 
 using screennotify::Send;
 
-template <class C> C *PartOf(const HButton *btn, const char *name) {
-    engine::GameObject *part = ArmsControlView::Part(btn, name);
-    return part ? part->GetComponent<C>() : nullptr;
-}
-
 void Show(const HButton *btn, const char *name, bool shown) {
     screenparts::SetShown(ArmsControlView::Part(btn, name), shown);
 }
@@ -106,18 +101,10 @@ void ArmsControlView::InitValue() {
         Show(btn, "Lock", true);
         Show(btn, "kulou", false);
         Show(btn, "Relive", false);
-        if (engine::Image *fill = PartOf<engine::Image>(btn, "CDImage"))
+        if (engine::Image *fill = screenparts::PartOf<engine::Image>(btn, "CDImage"))
             fill->SetFillAmount(0.0f);
-        screenparts::SetText(PartOf<engine::Text>(btn, "Text"), "");
+        screenparts::SetText(screenparts::PartOf<engine::Text>(btn, "Text"), "");
     }
-}
-
-void ArmsControlView::SetPressable(HButton *btn, bool pressable) {
-    if (!btn)
-        return;
-    btn->interactable = pressable;
-    if (engine::Image *own = btn->GetComponent<engine::Image>())
-        own->raycastTarget = pressable;
 }
 
 void ArmsControlView::StopSweep(int skillId) {
@@ -134,12 +121,12 @@ void ArmsControlView::StartSweep(int skillId, HButton *btn, float total, float r
     engine::Handle<HButton> target(btn);
     UIUtil::CDFinish end = [self, target, flashAtEnd](const std::any &) {
         HButton *b = target.Get();
-        SetPressable(b, true);
+        screenparts::SetPressable(b, true);
         if (ArmsControlView *v = self.Get(); v && flashAtEnd)
             v->PlayUnlockEffect(b);
     };
-    engine::Image *fill = PartOf<engine::Image>(btn, "CDImage");
-    engine::Text *label = PartOf<engine::Text>(btn, "Text");
+    engine::Image *fill = screenparts::PartOf<engine::Image>(btn, "CDImage");
+    engine::Text *label = screenparts::PartOf<engine::Text>(btn, "Text");
     // The sweeps belong to the battle: leaving it stops them.
     engine::SequenceHandle sweep;
     if (MyGameManager *game = Main::GetGameManager())
@@ -173,7 +160,7 @@ void ArmsControlView::ResetSkillBtn(int index, CharacterEntity *currentEntity) {
     }
     StartSweep(skillId, btn, total, remaining, false);
     if (const CharacterInfoConfig *row = CharacterInfoConfig::characterInfoMap.Find(currentEntity->type))
-        if (engine::Image *icon = PartOf<engine::Image>(btn, "btnImage"))
+        if (engine::Image *icon = screenparts::PartOf<engine::Image>(btn, "btnImage"))
             icon->sprite = row->skillicon;
     engine::Handle<CharacterEntity> entity(currentEntity);
     engine::Handle<HButton> target(btn);
@@ -211,7 +198,7 @@ void ArmsControlView::UpdateArmCD(int skillId, float cd) {
     HButton *btn = ButtonFor(skillId);
     if (!btn)
         return;
-    SetPressable(btn, false);
+    screenparts::SetPressable(btn, false);
     StartSweep(skillId, btn, cd, cd, true);
 }
 

@@ -60,7 +60,6 @@ private:
     HButton *At(int index) const;
     void StartSweep(int skillId, HButton *btn, float total, float remaining, bool flashAtEnd);
     void StopSweep(int skillId);
-    static void SetPressable(HButton *btn, bool pressable);
     static void OnPress(engine::Handle<CharacterEntity> entity, engine::Handle<HButton> btn);
     static engine::Sequence HideEffect(engine::Handle<engine::GameObject> flash);
 

@@ -20,11 +20,6 @@
 
 namespace {
 
-template <class C> C *PartOf(const HButton *btn, const char *name) {
-    engine::Transform *found = btn ? btn->transform()->Find(name) : nullptr;
-    return found ? found->gameObject()->GetComponent<C>() : nullptr;
-}
-
 // A button whose Data is still itself has been given no skill.
 bool HoldsItself(const HButton *btn) {
     const auto *self = std::any_cast<HButton *>(&btn->Data);
@@ -123,21 +118,13 @@ HButton *SkillControlView::ButtonFor(int skillId) const {
     return it == _skillIdBtnDict.end() ? nullptr : it->second.Get();
 }
 
-void SkillControlView::SetPressable(HButton *btn, bool pressable) {
-    if (!btn)
-        return;
-    btn->interactable = pressable;
-    if (auto *image = btn->GetComponent<engine::Image>())
-        image->raycastTarget = pressable;
-}
-
 void SkillControlView::StartSweep(int skillId, HButton *btn, float cd) {
     if (auto it = _sweeps.find(skillId); it != _sweeps.end())
         it->second.Stop();
     engine::Handle<HButton> target(btn);
-    UIUtil::CDFinish end = [target](const std::any &) { SetPressable(target.Get(), true); };
-    engine::Image *fill = PartOf<engine::Image>(btn, "CDImage");
-    engine::Text *label = PartOf<engine::Text>(btn, "Text");
+    UIUtil::CDFinish end = [target](const std::any &) { screenparts::SetPressable(target.Get(), true); };
+    engine::Image *fill = screenparts::PartOf<engine::Image>(btn, "CDImage");
+    engine::Text *label = screenparts::PartOf<engine::Text>(btn, "Text");
     if (MyGameManager *game = Main::GetGameManager())
         _sweeps[skillId] = game->StartBattleSequence(UIUtil::CDExecutSpan(fill, cd, cd, label, std::move(end)));
 }
@@ -150,7 +137,7 @@ void SkillControlView::UpdateSkillCD(int skillId, float cd, int times) {
         btn->interactable = true;
         StartSweep(skillId, btn, cd);
     } else if (times == 0) {
-        SetPressable(btn, false);
+        screenparts::SetPressable(btn, false);
         StartSweep(skillId, btn, cd);
     }
 }

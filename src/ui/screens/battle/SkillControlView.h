@@ -41,7 +41,6 @@ public:
 private:
     void SetUp();
     void StartSweep(int skillId, HButton *btn, float cd);
-    static void SetPressable(HButton *btn, bool pressable);
 
     std::map<int, engine::Handle<HButton>> _skillIdBtnDict;
     std::map<int, engine::SequenceHandle> _sweeps;
