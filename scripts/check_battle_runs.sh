@@ -8,6 +8,7 @@
 # Usage: check_battle_runs.sh GAME ASSETS_DIR [FRAMES]
 set -euo pipefail
 source "$(dirname "$0")/clean_run.sh"
+source "$(dirname "$0")/defeat_fixture.sh"
 game="$1"
 assets="$2"
 frames="${3:-40000}"
@@ -27,19 +28,7 @@ fail() { fail_run "$@"; }
 for name in a b; do run "$name" 3; done
 run story 12
 run missing 999
-cp -r "$assets" "$work/strong"
-python3 - "$work/strong/GameLevel/easylevel.json" <<'PY'
-import json, sys
-path = sys.argv[1]
-level = json.load(open(path))
-for component in level["components"]:
-    for model in component.get("fields", {}).get("levelModelList", []):
-        if model["levelID"] == 3:
-            for round in model["roundList"]:
-                for enemy in round["enemyList"]:
-                    enemy["enemyType"] = 50
-json.dump(level, open(path, "w"))
-PY
+make_defeat_assets "$assets" "$work/strong"
 run_assets="$work/strong" run defeat 3
 
 for name in a b story defeat; do

@@ -35,3 +35,17 @@ fail_run() {
 require_clean_recorded_run() {
   require_clean_run "$(cat "$work/$1.code")" "$(cat "$work/$1.out")" "run $1"
 }
+
+# A recorded run whose input script played to its end and, with FRAMES, which also ended by
+# itself before that frame limit.
+# Usage: require_script_played_out NAME [FRAMES]
+require_script_played_out() {
+  local ran
+  if grep -q 'Input script still waiting' "$work/$1.out"; then
+    fail_run "the input script of run $1 did not play to its end" "$1"
+  fi
+  if [[ -n "${2:-}" ]]; then
+    ran="$(grep -o 'Ran [0-9]* frames' "$work/$1.out" | cut -d' ' -f2)"
+    [[ -n "$ran" && "$ran" -lt "$2" ]] || fail_run "run $1 did not end by itself before frame $2" "$1"
+  fi
+}

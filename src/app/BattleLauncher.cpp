@@ -16,7 +16,10 @@
 #include "battle/manager/SelfTeamManager.h"
 #include "battle/manager/SlotPlayerEntity.h"
 #include "data/GameLevelConfig.h"
+#include "effects/TestImageEffectGrey.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "progress/CharacterLevelManager.h"
 #include "progress/LevelManager.h"
@@ -164,10 +167,28 @@ void BattleLauncher::Update() {
 }
 
 void BattleLauncher::LateUpdate() {
+    engine::Engine &engine = engine::Engine::Current();
     if (_log && _stage != Stage::Done)
-        _log->RecordFrame(engine::Engine::Current().time().frameCount());
-    if (_framesLeft > 0 && --_framesLeft == 0)
-        engine::Engine::Current().RequestQuit();
+        _log->RecordFrame(engine.time().frameCount());
+    RecordGrey(engine.time().frameCount());
+    if (_framesLeft <= 0)
+        return;
+    if (options.inputPending && options.inputPending())
+        _framesLeft = kFramesAfterResult;
+    else if (--_framesLeft == 0)
+        engine.RequestQuit();
+}
+
+void BattleLauncher::RecordGrey(int64_t frame) {
+    if (!_log)
+        return;
+    engine::Camera *camera = engine::Camera::main();
+    TestImageEffectGrey *grey = camera ? camera->gameObject()->GetComponent<TestImageEffectGrey>() : nullptr;
+    bool on = grey && grey->enabled();
+    // The state the run starts in is no change.
+    if (_greyOn && *_greyOn != on)
+        _log->Write("g " + std::to_string(frame) + (on ? " on" : " off"));
+    _greyOn = on;
 }
 
 void BattleLauncher::Finish(const std::string &result, int stars) {

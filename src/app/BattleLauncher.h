@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,8 +16,9 @@ class BattleLog;
 // Plays one battle without the home screens: chooses the level and the difficulty as a level tap
 // does, then opens the loading screen, which builds the battle and starts the rounds. An autoplay stand-in for the
 // player turns each guard slot to its first career at the start; the behaviour trees fight both sides. The optional log
-// records every frame and notification; at the result it prints "victory, N stars" or "defeat" and the log's hash, and
-// the run ends a second later.
+// records every frame and notification (and the battlefield's grey going on or off); at the result it prints
+// "victory, N stars" or "defeat" and the log's hash, and the run ends a second later, or a second after the input
+// script's last step when it still has steps (so a script can use the result screen).
 class BattleLauncher : public engine::Component {
 public:
     struct Options {
@@ -35,6 +38,8 @@ public:
         std::set<int> ownedCareers;
         // Every tutorial step counts as done, so no tutorial holds a battle that nobody taps.
         bool tutorialsDone = false;
+        // True while the input script still has steps to play; none: no script.
+        std::function<bool()> inputPending;
     };
     // What the last battle came to, for the campaign simulator.
     struct Outcome {
@@ -82,6 +87,8 @@ private:
     // stars: those of a victory, -1 for any other result.
     void Finish(const std::string &result, int stars = -1);
     void Autoplay();
+    // Writes a line when the main camera's grey turns on or off.
+    void RecordGrey(int64_t frame);
 
     std::unique_ptr<BattleLog> _log;
     int _watcher = 0;
@@ -90,4 +97,6 @@ private:
     int64_t _startFrame = 0;
     int _framesLeft = -1;
     bool _printed = false;
+    // The grey's last state seen; none before the first frame.
+    std::optional<bool> _greyOn;
 };

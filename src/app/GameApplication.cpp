@@ -236,6 +236,12 @@ int GameApplication::Play(RunSettings settings, volatile std::sig_atomic_t *stop
         engine::GameObject *holder = engine.scene().CreateObject("BattleLauncher");
         auto *launcher = holder->AddComponent<BattleLauncher>();
         launcher->options = std::move(*settings.battle);
+        auto *script =
+            presentation.input ? dynamic_cast<engine::ScriptedInputSource *>(presentation.input->source()) : nullptr;
+        if (script)
+            launcher->options.inputPending = [script, &engine] {
+                return !script->finished(engine.time().frameCount());
+            };
     }
     if (!scene || !scene->GetComponentInChildren<Main>()) {
         exitCode = 1;

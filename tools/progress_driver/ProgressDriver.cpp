@@ -17,6 +17,7 @@
 #include "data/CharacterInfoConfig.h"
 #include "data/EnemyLevelPropertyConfig.h"
 #include "data/LevelDropConfig.h"
+#include "engine/assets/SettingsStore.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -252,6 +253,14 @@ bool ProgressDriver::Apply(std::string_view verb, const std::vector<std::string>
         outcome = Saved(saved);
         return true;
     }
+    if (verb == "spend" && count(2) && arg(1) && (args[0] == "gold" || args[0] == "diamonds" || args[0] == "stars")) {
+        // Refused, changing nothing, when the store holds less, as a purchase is.
+        bool spent = args[0] == "stars"
+                         ? coins.GetTotalStars() >= *arg(1) && coins.UseStar(*arg(1))
+                         : coins.UseCoin(args[0] == "gold" ? CoinType::jinbi : CoinType::zuanshi, *arg(1));
+        outcome = spent ? "spent" : "refused";
+        return true;
+    }
     if (verb == "grant" && count(3) && args[0] == "medals" && arg(1) && arg(2)) {
         outcome = Saved(coins.SetXunzhang(static_cast<XunzhangType>(*arg(1)), *arg(2)));
         return true;
@@ -277,4 +286,9 @@ bool ProgressDriver::Apply(std::string_view verb, const std::vector<std::string>
 
 void ProgressDriver::Dump(std::ostream &out) {
     progressdump::Write(out);
+    // The screens' one-time flags and the mutes, as stored; "none" where nothing was stored yet.
+    engine::SettingsStore &store = engine::Engine::Current().settings();
+    for (std::string_view key : {SettingsKeys::haoping, SettingsKeys::moregame, SettingsKeys::reviewgame,
+                                 SettingsKeys::musicMute, SettingsKeys::soundMute})
+        out << key << " = " << (store.HasKey(key) ? std::to_string(store.GetInt(key)) : std::string("none")) << "\n";
 }

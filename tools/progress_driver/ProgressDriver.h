@@ -27,6 +27,7 @@ class Engine;
 //   collect TASK                    the task screen
 //   watch | tame                    a home-map video, a tamed enemy
 //   grant gold N | grant diamonds N | grant stars N | grant medals TYPE N   rewards and shop
+//   spend gold N | spend diamonds N | spend stars N   a purchase's charge (refused when short)
 //   difficulty D | language N | story NAME | teach STEP
 //   dump                            prints the state
 class ProgressDriver {
@@ -53,7 +54,8 @@ public:
     // One line; false (logged) when it is not an action the driver knows.
     bool RunLine(std::string_view line, int lineNumber, std::ostream &out);
 
-    // The persisted progress as the managers hold it, one "name = value" line each.
+    // The persisted progress as the managers hold it, then the screens' flags and the mutes as
+    // stored, one "name = value" line each.
     static void Dump(std::ostream &out);
 
 private:

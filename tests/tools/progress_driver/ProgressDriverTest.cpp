@@ -54,6 +54,39 @@ TEST(ProgressDriverTest, TheCommittedScriptPlaysAFirstVictoryThatARestartGivesBa
     EXPECT_EQ(RunDriver(dir.path(), "dump\n"), played);
 }
 
+TEST(ProgressDriverTest, ASpendChargesOnlyWhatTheStoreHoldsAndTheDumpShowsTheScreensFlags) {
+    struct Case {
+        const char *name;
+        const char *script;
+        std::vector<const char *> lines;
+    };
+    const Case cases[] = {
+        {"a fresh store",
+         "",
+         {"zuanshi = 1000\n", "haoping = none\n", "moregame = none\n", "reviewgame = none\n", "music_mute = 0\n",
+          "sound_mute = 0\n"}},
+        {"diamonds down to 300, stars from 30 to 26",
+         "spend diamonds 700\ngrant stars 30\nspend stars 4\n",
+         {"zuanshi = 300\n", "zuanshi_total = 0\n", "totalstar = 26\n"}},
+        {"more than held changes nothing",
+         "spend diamonds 1001\nspend gold 1\nspend stars 1\n",
+         {"jinbi = 0\n", "zuanshi = 1000\n", "totalstar = 0\n"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir dir;
+        ProgressDriver::Options options;
+        options.dataDirectory = dir.path();
+        ProgressDriver driver(options);
+        ASSERT_TRUE(driver.booted());
+        std::istringstream in(std::string(c.script) + "dump\n");
+        std::ostringstream out;
+        EXPECT_EQ(driver.RunScript(in, "test script", out), 0);
+        for (const char *line : c.lines)
+            EXPECT_NE(out.str().find(line), std::string::npos) << line << out.str();
+    }
+}
+
 // Player actions of every kind, each one change of the store.
 const char *const kActions = R"(battle 1 4
 kill 1
