@@ -3,34 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/GameApplication.h"
-#include "engine/assets/AssetStore.h"
-#include "support/GameFixture.h"
+#include "support/TemplateEdits.h"
 #include "support/TestEngine.h"
-#include "validation/viewTemplateRules.h"
 
 namespace {
-
-nlohmann::json Shipped(const std::string &name) {
-    std::optional<std::string> text =
-        engine::AssetStore::ReadFile(test::GameFixture::SourceAssets() / ("UI/" + name + ".json"));
-    EXPECT_TRUE(text.has_value()) << name;
-    return nlohmann::json::parse(text.value_or("{}"));
-}
-
-nlohmann::json &Fields(nlohmann::json &node, const std::string &type) {
-    for (nlohmann::json &c : node["components"])
-        if (c["type"] == type)
-            return c["fields"];
-    ADD_FAILURE() << "no component " << type;
-    return node;
-}
 
 // The talent button at index i of the grid.
 nlohmann::json &Talent(nlohmann::json &root, size_t i) {
@@ -57,16 +39,16 @@ TEST(TalentTaskContractsTest, TheShippedTemplatesKeepTheirContractsAndEachBreakI
         {"the shipped tasks", "TaskView", [](nlohmann::json &) {}, {}},
         {"a talent listed twice",
          "TalentView",
-         [](nlohmann::json &root) { Fields(Talent(root, 1), "TalentItem")["talentType"] = "SelfCureTalent"; },
+         [](nlohmann::json &root) { test::FieldsOf(Talent(root, 1), "TalentItem")["talentType"] = "SelfCureTalent"; },
          {"talentList[1] (SneerTalent).talentType SelfCureTalent is listed twice"}},
         {"a talent type that is no talent",
          "TalentView",
-         [](nlohmann::json &root) { Fields(Talent(root, 2), "TalentItem")["talentType"] = 40; },
+         [](nlohmann::json &root) { test::FieldsOf(Talent(root, 2), "TalentItem")["talentType"] = 40; },
          {"talentList[2] (RebirthTalent).talentType 40 is no talent"}},
         {"three prices and a negative one",
          "TalentView",
          [](nlohmann::json &root) {
-             Fields(Talent(root, 0), "TalentItem")["upgradeMonengList"] = nlohmann::json::array({50, -1, 200});
+             test::FieldsOf(Talent(root, 0), "TalentItem")["upgradeMonengList"] = nlohmann::json::array({50, -1, 200});
          },
          {"talentList[0] (SelfCureTalent).upgradeMonengList has 3 prices, not 4",
           "talentList[0] (SelfCureTalent).upgradeMonengList[1] is below 0"}},
@@ -83,7 +65,7 @@ TEST(TalentTaskContractsTest, TheShippedTemplatesKeepTheirContractsAndEachBreakI
          {"talentList[3] (CritSlowTalent) has no child UnLock"}},
         {"no talent at all",
          "TalentView",
-         [](nlohmann::json &root) { Fields(root, "TalentView")["talentList"] = nlohmann::json::array(); },
+         [](nlohmann::json &root) { test::FieldsOf(root, "TalentView")["talentList"] = nlohmann::json::array(); },
          {"field talentList is empty"}},
         {"a row template without its collect button",
          "TaskView",
@@ -93,23 +75,16 @@ TEST(TalentTaskContractsTest, TheShippedTemplatesKeepTheirContractsAndEachBreakI
                      for (nlohmann::json &scroll : board["children"])
                          if (scroll["name"] == "Scroll") {
                              nlohmann::json &row = scroll["children"][0]["children"][0]["children"][0];
-                             Fields(row, "TaskItem").erase("btn");
+                             test::FieldsOf(row, "TaskItem").erase("btn");
                          }
          },
          {"field taskItem.btn is not set"}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
-        nlohmann::json root = Shipped(row.view);
+        nlohmann::json root = test::ShippedTemplate(row.view);
         row.edit(root);
-        t.engine().assets().UnloadUnused();
-        t.assetDir().Write("UI/" + row.view + ".json", root.dump());
-        std::vector<std::string> contract;
-        for (const std::string &p :
-             viewrules::CheckViewTemplate(t.engine(), row.view, [](std::string_view) { return true; }))
-            if (p.rfind("field ", 0) == 0 || p.rfind("talentList", 0) == 0)
-                contract.push_back(p);
-        EXPECT_EQ(contract, row.problems);
+        EXPECT_EQ(test::ContractMisses(t, row.view, root, {"field ", "talentList"}), row.problems);
     }
 }
 
