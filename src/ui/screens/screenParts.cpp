@@ -1,5 +1,7 @@
 #include "ui/screens/screenParts.h"
 
+#include "app/Main.h"
+#include "battle/manager/SelfTeamManager.h"
 #include "engine/ui/Image.h"
 #include "ui/framework/HButton.h"
 
@@ -11,6 +13,11 @@ void SetPressable(HButton *btn, bool pressable) {
     btn->interactable = pressable;
     if (engine::Image *own = btn->GetComponent<engine::Image>())
         own->raycastTarget = pressable;
+}
+
+void SetTapUI(bool value) {
+    if (SelfTeamManager *team = Main::GetSelfTeamManager())
+        team->tapUI = value;
 }
 
 } // namespace screenparts

@@ -34,4 +34,8 @@ template <class C> C *PartOf(const engine::Component *owner, std::string_view pa
 // take the press as a tap beside it.
 void SetPressable(HButton *btn, bool pressable);
 
+// Holds the battlefield's own input (taps, drags, selection) while a screen takes the touch, or frees
+// it; nothing happens outside a battle.
+void SetTapUI(bool value);
+
 } // namespace screenparts

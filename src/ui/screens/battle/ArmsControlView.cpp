@@ -38,11 +38,6 @@ namespace {
 constexpr int kZhujueTeachText = 2016;
 constexpr const char *kCureText = "你受伤了，召唤友军为你治疗吧";
 
-void SetTapUI(bool value) {
-    if (SelfTeamManager *team = Main::GetSelfTeamManager())
-        team->tapUI = value;
-}
-
 using screennotify::Send;
 
 void Show(const HButton *btn, const char *name, bool shown) {
@@ -165,12 +160,12 @@ void ArmsControlView::ResetSkillBtn(int index, CharacterEntity *currentEntity) {
     engine::Handle<CharacterEntity> entity(currentEntity);
     engine::Handle<HButton> target(btn);
     btn->onPointDown = [entity, target](const std::any &) { OnPress(entity, target); };
-    btn->onPointUp = [](const std::any &) { SetTapUI(false); };
+    btn->onPointUp = [](const std::any &) { screenparts::SetTapUI(false); };
 }
 
 void ArmsControlView::OnPress(engine::Handle<CharacterEntity> entity, engine::Handle<HButton> btn) {
     Send(GlobalUIVariables::CloseSwitchZhujueViewAction);
-    SetTapUI(true);
+    screenparts::SetTapUI(true);
     if (CharacterEntity *character = entity.Get(); character && character->fightData.hp > 0) {
         character->PlaySpecialSkill(0);
         NewTeachManager *teach = Main::GetNewTeachManager();

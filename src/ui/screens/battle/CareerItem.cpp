@@ -24,11 +24,6 @@
 
 namespace {
 
-void SetTapUI(bool value) {
-    if (SelfTeamManager *team = Main::GetSelfTeamManager())
-        team->tapUI = value;
-}
-
 int Spar() {
     return CoinManager::GetInstance().GetCoin(CoinType::jingshi);
 }
@@ -128,7 +123,7 @@ void CareerItem::SetCareerType(SwitchCareerType type) {
     ShowText(cantUseJingshiText, !takeable, price);
     if (HButton *b = btn.Get()) {
         engine::Handle<CareerItem> self(this);
-        b->onPointDown = [](const std::any &) { SetTapUI(true); };
+        b->onPointDown = [](const std::any &) { screenparts::SetTapUI(true); };
         b->onPointUp = [self](const std::any &) {
             if (CareerItem *item = self.Get())
                 item->Release();
@@ -137,7 +132,7 @@ void CareerItem::SetCareerType(SwitchCareerType type) {
 }
 
 void CareerItem::Release() {
-    SetTapUI(false);
+    screenparts::SetTapUI(false);
     const CharacterInfoConfig *row = CharacterInfoConfig::GetCharacterInfoConfig(ctype);
     if (!row)
         return;

@@ -26,11 +26,6 @@
 
 namespace {
 
-void SetTapUI(bool value) {
-    if (SelfTeamManager *team = Main::GetSelfTeamManager())
-        team->tapUI = value;
-}
-
 std::string CostOf(int type) {
     const CharacterInfoConfig *row = CharacterInfoConfig::GetCharacterInfoConfig(type);
     return row ? std::to_string(row->cost) : std::string();
@@ -97,9 +92,9 @@ void CareerTeachView::InitValue() {
     engine::Handle<CareerTeachView> self(this);
     if (HButton *highlight = callSwitchBtn.Get())
         highlight->onClickAction = [self](HButton *) { ShowMock(self); };
-    SetTapUI(true);
+    screenparts::SetTapUI(true);
     if (HButton *take = callMasterBtn.Get()) {
-        take->onPointDown = [](const std::any &) { SetTapUI(true); };
+        take->onPointDown = [](const std::any &) { screenparts::SetTapUI(true); };
         take->onPointUp = [self](const std::any &) { Finish(self); };
     }
 }
@@ -137,7 +132,7 @@ void CareerTeachView::Finish(engine::Handle<CareerTeachView> self) {
 }
 
 void CareerTeachView::Resume() {
-    SetTapUI(false);
+    screenparts::SetTapUI(false);
     // Only this tutorial's reason: a pause screen opened over it keeps the battle paused.
     if (MyGameManager *game = Main::GetGameManager())
         game->Resume(PauseReason::Tutorial(static_cast<int>(lesson().step)));

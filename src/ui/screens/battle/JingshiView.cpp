@@ -33,11 +33,6 @@ constexpr const char *kNextWaveSound = "audio/ui/chose_level";
 constexpr const char *kDropSound = "audio/ui/drop";
 constexpr const char *kWarningSound = "audio/ui/boss_yujing";
 
-void SetTapUI(bool value) {
-    if (SelfTeamManager *team = Main::GetSelfTeamManager())
-        team->tapUI = value;
-}
-
 engine::GameObject *ChildOf(engine::GameObject *obj, const char *name) {
     engine::Transform *t = obj ? obj->transform()->Find(name) : nullptr;
     return t ? t->gameObject() : nullptr;
@@ -83,15 +78,15 @@ void JingshiView::InitValue() {
             if (NotificationManager *bus = Main::GetNotificationManager())
                 bus->SendNotification(GlobalUIVariables::OpenPauseView);
         };
-        pause->onPointDown = [](const std::any &) { SetTapUI(true); };
-        pause->onPointUp = [](const std::any &) { SetTapUI(false); };
+        pause->onPointDown = [](const std::any &) { screenparts::SetTapUI(true); };
+        pause->onPointUp = [](const std::any &) { screenparts::SetTapUI(false); };
     }
     if (HButton *next = nextSpawnBtn.Get()) {
         engine::Handle<JingshiView> self(this);
         next->onPointDown = [](const std::any &) {
             if (NotificationManager *bus = Main::GetNotificationManager())
                 bus->SendNotification(GlobalUIVariables::CloseSwitchZhujueViewAction);
-            SetTapUI(true);
+            screenparts::SetTapUI(true);
         };
         next->onPointUp = [self](const std::any &) {
             if (JingshiView *v = self.Get())
@@ -106,7 +101,7 @@ engine::Sequence JingshiView::NextSpawnCor(engine::Handle<JingshiView> self) {
     // Kept: while paused the press spawns nothing and the button still goes.
     if (EnemyTeamManager *enemies = Main::GetEnemyTeamManager())
         enemies->SpawnNextRound();
-    SetTapUI(false);
+    screenparts::SetTapUI(false);
     if (JingshiView *v = self.Get())
         v->HideNextSpawnBtn();
 }

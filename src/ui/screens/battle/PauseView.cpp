@@ -16,11 +16,6 @@
 
 namespace {
 
-void SetTapUI(bool value) {
-    if (SelfTeamManager *team = Main::GetSelfTeamManager())
-        team->tapUI = value;
-}
-
 void Hide() {
     if (UIManager *ui = Main::GetUIManager())
         ui->HidePersistentView(PauseView::kViewName);
@@ -51,7 +46,7 @@ void PauseView::InitValue() {
     if (MyGameManager *game = Main::GetGameManager())
         game->Pause(PauseReason::PauseScreen());
     ShowMarkers();
-    SetTapUI(true);
+    screenparts::SetTapUI(true);
     engine::Handle<PauseView> self(this);
     auto bind = [this, self](const engine::Handle<HButton> &btn, void (PauseView::*step)()) {
         if (HButton *b = btn.Get())
@@ -86,13 +81,13 @@ void PauseView::Back() {
     // Leaving pays none of the battle's drops; it lifts every pause reason.
     if (MyGameManager *game = Main::GetGameManager())
         game->BackToMainView();
-    SetTapUI(false);
+    screenparts::SetTapUI(false);
 }
 
 void PauseView::Replay() {
     Hide();
     Main::isFighting = false;
-    SetTapUI(false);
+    screenparts::SetTapUI(false);
     // The old battle's rounds, tutorials and pause reasons end here; the loading builds the level
     // again with its starting spar and a fresh skill bar.
     if (MyGameManager *game = Main::GetGameManager()) {
@@ -103,7 +98,7 @@ void PauseView::Replay() {
 }
 
 void PauseView::Continue() {
-    SetTapUI(false);
+    screenparts::SetTapUI(false);
     Hide();
     // Only the pause screen's own reason goes: a tutorial or a story still up keeps the battle paused.
     if (MyGameManager *game = Main::GetGameManager())

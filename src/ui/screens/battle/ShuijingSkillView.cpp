@@ -22,11 +22,6 @@
 
 namespace {
 
-void SetTapUI(bool value) {
-    if (SelfTeamManager *team = Main::GetSelfTeamManager())
-        team->tapUI = value;
-}
-
 int Spar() {
     return CoinManager::GetInstance().GetCoin(CoinType::jingshi);
 }
@@ -89,7 +84,7 @@ void ShuijingSkillView::SetContent() {
         HButton *btn = (line == 1 ? talentBtn1 : talentBtn2).Get();
         if (!btn)
             continue;
-        btn->onPointDown = [](const std::any &) { SetTapUI(true); };
+        btn->onPointDown = [](const std::any &) { screenparts::SetTapUI(true); };
         btn->onPointUp = [self, line](const std::any &) {
             if (ShuijingSkillView *view = self.Get())
                 view->Buy(line);
@@ -114,7 +109,7 @@ void ShuijingSkillView::SetCost() {
 }
 
 void ShuijingSkillView::Buy(int line) {
-    SetTapUI(false);
+    screenparts::SetTapUI(false);
     SendSpar();
     screennotify::Send(GlobalUIVariables::CloseSwitchCareerViewAction);
     screennotify::Send(GlobalUIVariables::CloseSwitchZhujueViewAction);

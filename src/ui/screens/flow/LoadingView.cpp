@@ -33,11 +33,6 @@ constexpr const char *kPageSound = "audio/ui/new_teac_nextpage";
 
 using screennotify::Send;
 
-void SetTapUI(bool value) {
-    if (SelfTeamManager *team = Main::GetSelfTeamManager())
-        team->tapUI = value;
-}
-
 // Nothing to wait for counts as loaded.
 float LoadedShare() {
     const int expected = MyGameManager::loadingObjectNumberStartFightScene;
@@ -86,7 +81,7 @@ void LoadingView::InitValue() {
     _doorList = {child(leftDoor, 1), child(rightDoor, 1), child(rightDoor, 2), child(leftDoor, 2)};
     ShowTransform(firstNewTeachTrans, false);
     ShowTransform(secondNewTeachTrans, false);
-    SetTapUI(true);
+    screenparts::SetTapUI(true);
     const std::pair<const engine::Handle<engine::Text> *, int> texts[] = {
         {&jiaoxueText, 2002},          {&title1Text, 2003},         {&zhujuecaozuoText, 2005},
         {&shifangjinengText, 2007},    {&baoweishuijingText, 2004}, {&guyongshouweiText, 2006},
@@ -187,7 +182,7 @@ void LoadingView::BringToFront() {
 void LoadingView::GiveUp() {
     MyGameManager::loadingObjectNumberStartFightScene = 0;
     MyGameManager::currentLoadedNumberStartFightScene = 0;
-    SetTapUI(false);
+    screenparts::SetTapUI(false);
     if (UIManager *ui = Main::GetUIManager())
         ui->HidePersistentView(kViewName);
     if (MyGameManager *game = Main::GetGameManager())
@@ -284,7 +279,7 @@ void LoadingView::CharShowFinish() {
 }
 
 engine::Sequence LoadingView::CloseView(engine::Handle<LoadingView> self) {
-    SetTapUI(false);
+    screenparts::SetTapUI(false);
     co_await engine::WaitSeconds(1.0f);
     if (!self.Get())
         co_return;
