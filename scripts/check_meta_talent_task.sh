@@ -49,9 +49,11 @@ require() {
 }
 # Two learnt for 50 each, the first raised to level 2 for 100.
 require "the diamonds after" "$(value after zuanshi)" "$(($(value before zuanshi) - 200))"
+require "the first talent's level after" "$(value after "talent SelfCureTalent")" "2"
+require "the second talent's level after" "$(value after "talent SneerTalent")" "1"
 require "the first talent's stones before" "$(value before "stones SelfCureTalent")" "3 0 0"
 require "the first talent's stones after" "$(value after "stones SelfCureTalent")" "0 0 0"
 require "the first task before" "$(value before "task 1")" "Finish"
 require "the first task after" "$(value after "task 1")" "Collect"
 require "the gold after" "$(value after jinbi)" "$(($(value before jinbi) + 300))"
-echo "talent and task run: $got; 200 diamonds spent, stones 3 -> 0, task 1 collected, 300 gold once"
+echo "talent and task run: $got; talents at levels 2 and 1, 200 diamonds spent, stones 3 -> 0, task 1 collected, 300 gold once"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Main.h"
+#include "app/SettingsKeys.h"
 #include "battle/manager/LanguageManager.h"
 #include "battle/manager/MyGameManager.h"
 #include "battle/manager/NewTeachManager.h"
@@ -11,6 +12,7 @@
 #include "battle/manager/TaskManager.h"
 #include "data/BaseTaskModel.h"
 #include "data/CharacterInfoConfig.h"
+#include "engine/assets/SettingsStore.h"
 #include "progress/BaseTaskItem.h"
 #include "progress/CharacterLevelManager.h"
 #include "progress/CoinManager.h"
@@ -18,6 +20,7 @@
 #include "progress/LevelManager.h"
 #include "progress/UnlockManager.h"
 #include "progress/WatchMovieManager.h"
+#include "progress/progressSettings.h"
 
 namespace progressdump {
 
@@ -51,6 +54,10 @@ void Write(std::ostream &out) {
         for (int level = 1; level <= 3; ++level)
             out << " " << coins.GetTalentStone(talent, level);
         out << "\n";
+    }
+    for (int t = 0; t < static_cast<int>(TalentType::Count); ++t) {
+        const std::string_view name = TalentTypeName(static_cast<TalentType>(t));
+        out << "talent " << name << " = " << progress::Settings().GetInt(SettingsKeys::TalentLevel(name)) << "\n";
     }
     int64_t dropTime = coins.GetDropXunzhangTime();
     out << "medal time = " << (dropTime < 0 ? std::string("none") : std::to_string(dropTime)) << "\n";
