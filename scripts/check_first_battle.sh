@@ -3,14 +3,15 @@
 # the opening story, chapter 1, level 1, the doors, both instruction pages, the move tutorial (the
 # hero dragged to its target), at the hero-skill tutorial a tap on the hero's skill button, at the
 # career tutorial a tap on its highlight and one on the mock popup's first career, a guard bought
-# through slot 1's popup, the crystal's popup and a tap on its first line, a pause and continue, and
-# the battle on to its result. Twice, each on a fresh store: both runs must be clean and end in a
+# through slot 1's popup, later the crystal's popup and a tap on its first line (an upgrade bought), a
+# pause and continue, and the battle on to its result. Twice, each on a fresh store: both runs must be clean and end in a
 # result, their logs and hashes equal, and the notifications must come in this order:
 # "OpenLoadingView", "OpenArmControlView", "OpenJingshiViewAction", "OpenTeachMoveView",
 # "ZhujueNewTeach", after the tap "SetArmBtnCDState" for the hero's skill and "ZhujueNewTeachFinish"
 # (either first), "OpenSwitchCareerNewTeachView", "CloseSwitchCareerNewTeachView",
 # "OpenSwitchCareerViewAction", "SetJingshiValue" with less spar than the one before it (the
-# guard's price), "OpenShuijingSkillView", "OpenPauseView", then "OpenWinView" or "OpenLoseView".
+# guard's price), "OpenShuijingSkillView", again a lowered "SetJingshiValue" (the upgrade's price),
+# "OpenPauseView", then "OpenWinView" or "OpenLoseView".
 # Then three short runs of the same script write frames of it, counted from the first run's log:
 # loading_doors.png (the doors shut), battle_hud.png (the hero's skill cooling) and
 # battle_hud_wide.png (that frame at 1680x720), into SHOTS_DIR when given (docs/screenshots/ to
@@ -54,7 +55,7 @@ order="$(awk -v skill="$hero_skill" '
   BEGIN {
     n = split("OpenLoadingView OpenArmControlView OpenJingshiViewAction OpenTeachMoveView ZhujueNewTeach " \
               "tap OpenSwitchCareerNewTeachView CloseSwitchCareerNewTeachView OpenSwitchCareerViewAction " \
-              "lowered OpenShuijingSkillView OpenPauseView Open(Win|Lose)View", want, " ")
+              "lowered OpenShuijingSkillView lowered OpenPauseView Open(Win|Lose)View", want, " ")
     k = 1
   }
   function take(what) { printf "%s%s@%s", sep, what, $2; sep = " " }

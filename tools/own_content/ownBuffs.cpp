@@ -97,4 +97,14 @@ std::vector<std::unique_ptr<BaseBuffModel>> Buffs() {
     return buffs;
 }
 
+// The first crystal line's mending, one buff per level.
+std::vector<std::unique_ptr<BaseBuffModel>> CrystalUpgradeBuffs() {
+    constexpr int kShare[] = {20, 35, 50};
+    std::vector<std::unique_ptr<BaseBuffModel>> buffs;
+    for (int level = 1; level <= 3; ++level)
+        buffs.push_back(Attribute(kCrystalMend + level - 1, "Crystal mending " + std::to_string(level), 0.5f, "heal",
+                                  AttributeType::MAX_HP_PER, kShare[level - 1], true));
+    return buffs;
+}
+
 } // namespace owncontent

@@ -69,6 +69,15 @@ constexpr int kFrostHalo = 30090; // a halo slowing enemies
 constexpr int kSunder = 30100;    // defence down
 constexpr int kCleanse = 30110;   // ends the harmful buffs
 
+// The crystal's upgrades, cast by its upgrade popup: special skills 1 to 3 are the first line
+// (the crystal and the team mended, more at each level), 4 to 6 the second (a shock ring around
+// the crystal, wider and harder at each level). Special skill i of the crystal has id 9000 + i.
+int CrystalUpgradeSkill(int index);
+constexpr int kCrystalUpgrades = 6;
+constexpr int kCrystalMend = 30120; // + level - 1: hit points back at once, more at each level
+std::vector<SkillResourceModel> CrystalUpgradeSkills();
+std::vector<std::unique_ptr<BaseBuffModel>> CrystalUpgradeBuffs();
+
 // Asset paths of the bodies the skills name.
 std::string HitSpark(const std::string &weapon);
 std::string MissileBody(const std::string &picture);

@@ -279,4 +279,29 @@ std::optional<std::string> SetSkillColumns(const std::string &table) {
     return result;
 }
 
+std::vector<std::string> CrystalUpgradeBodies() {
+    std::vector<std::string> bodies;
+    for (const char *name : {"feng", "huo", "bing", "tu", "guang"})
+        bodies.push_back(std::string("Character/shuijing/shuijing_") + name);
+    return bodies;
+}
+
+bool WireCrystalUpgrades(nlohmann::ordered_json &body) {
+    if (!body.contains("children") || body["children"].empty())
+        return false;
+    for (json &component : body["children"][0]["components"])
+        if (component.value("type", "") == "CharacterResource") {
+            json &list = component["fields"]["skillList"];
+            // Slot 0 is the counter a hit casts, which is not this block's.
+            if (!list.is_array() || list.empty())
+                return false;
+            while (list.size() < 1 + kCrystalUpgrades)
+                list.push_back(0);
+            for (int index = 1; index <= kCrystalUpgrades; ++index)
+                list[static_cast<size_t>(index)] = CrystalUpgradeSkill(index);
+            return true;
+        }
+    return false;
+}
+
 } // namespace owncontent

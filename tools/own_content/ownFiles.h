@@ -29,4 +29,10 @@ bool WireBody(nlohmann::ordered_json &body, const Career &career);
 // table lacks a needed column.
 std::optional<std::string> SetSkillColumns(const std::string &table);
 
+// The crystal bodies the scenes stand on the field, and the crystal's upgrade skills named in
+// one: slots 1 to 6 of its special skills, after the counter in slot 0; false when the body has
+// no character resource or no counter.
+std::vector<std::string> CrystalUpgradeBodies();
+bool WireCrystalUpgrades(nlohmann::ordered_json &body);
+
 } // namespace owncontent

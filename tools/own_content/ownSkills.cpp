@@ -501,4 +501,44 @@ std::vector<SkillResourceModel> Skills() {
     return skills;
 }
 
+int CrystalUpgradeSkill(int index) {
+    return 9000 + index;
+}
+
+// The crystal has no strike clip, so its upgrades play none; each is bought once a battle.
+std::vector<SkillResourceModel> CrystalUpgradeSkills() {
+    Career crystal{0, "crystal", false, "magic", "", 1.0f, 1.0f, 1.0f};
+    std::vector<SkillResourceModel> skills;
+    for (int index = 1; index <= kCrystalUpgrades; ++index) {
+        bool mend = index <= 3;
+        int level = mend ? index : index - 3;
+        SkillResourceModel s =
+            NewSkill(CrystalUpgradeSkill(index), 1.0f,
+                     std::string(mend ? "crystal mending " : "crystal shock ") + std::to_string(level));
+        s.animationListModel.skillAnimationModelList.clear();
+        if (mend) {
+            // Every own character, the crystal among them, gets hit points back; then stone skin
+            // for the team and at the top level a mending halo around the crystal.
+            Slot(s, 0.05f, Sound("audio/skill/spell_heal"));
+            Slot(s, 0.05f, Buff(TargetType::Friend, kCrystalMend + level - 1));
+            if (level >= 2)
+                Slot(s, 0.05f, Buff(TargetType::Friend, kStoneSkin));
+            if (level >= 3)
+                Slot(s, 0.05f, Buff(TargetType::self, kMendHalo));
+        } else {
+            // A ring on the crystal's foot striking every enemy in it, once more at each level;
+            // the top level also stuns.
+            std::vector<BuffRateInfo> stun;
+            if (level >= 3)
+                stun.push_back(BuffRateInfo{100.0f, kStun});
+            Slot(s, 0.05f, Sound("audio/skill/spell_lightning"));
+            Slot(s, 0.05f,
+                 Blast(crystal, "ice", PositionType::socket, 3.0f + static_cast<float>(level),
+                       1.0f + 0.5f * static_cast<float>(level), level, std::move(stun)));
+        }
+        skills.push_back(std::move(s));
+    }
+    return skills;
+}
+
 } // namespace owncontent

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/ai/AIController.h"
+#include "battle/entity/EnemyEntity.h"
+#include "battle/manager/EnemyTeamManager.h"
+#include "battle/skill/SkillController.h"
+#include "battle/skill/SkillObject.h"
+#include "data/EnemyLevelPropertyConfig.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -149,6 +155,86 @@ TEST(CrystalPopupTest, ACrystalGoneIsNotPlacedAndTakesThePopupDown) {
     EXPECT_GE(p.Count(G::CloseShuijingSkillView), 1u);
     p.t.Seconds(0.5f);
     EXPECT_FALSE(p.Shown(ShuijingSkillView::kViewName));
+}
+
+// Which of the crystal's upgrade skills (special skills 1 to 6) are cooling, by index.
+std::vector<int> Cooling(const CharacterEntity &crystal) {
+    std::vector<int> out;
+    for (int index = 1; index <= 6; ++index)
+        if (const SkillObject *skill = crystal.skillController->Find(crystal.skillController->GetSkillID(index)))
+            if (skill->isInCD)
+                out.push_back(index);
+    return out;
+}
+
+// The shipped crystal (not a stand-in): each level of a line casts its special skill, takes its
+// price and does what it says: line 1 mends the crystal and the hero, more at each level, and
+// from level 2 hardens them; line 2 strikes an enemy beside the crystal.
+TEST(CrystalPopupTest, TheShippedCrystalsUpgradesCastSkillsOneToSixChargeAndTakeEffect) {
+    struct Level {
+        int price, skill;
+    };
+    for (int line : {1, 2}) {
+        SCOPED_TRACE("line " + std::to_string(line));
+        test::PopupBattle p;
+        ASSERT_TRUE(p.ready);
+        CharacterEntity *crystal = p.t.b.team().shuijingEntity.Get();
+        CharacterEntity *hero = p.Hero();
+        ASSERT_NE(crystal, nullptr);
+        ASSERT_NE(hero, nullptr);
+        ASSERT_NE(crystal->skillController, nullptr);
+        // Nothing else fights: the changes are the upgrades'.
+        p.t.b.team().StopAI();
+        if (hero->aiController)
+            hero->aiController->StopAI();
+        EnemyEntity *enemy = nullptr;
+        if (line == 2) {
+            const EnemyLevelPropertyConfig *row = EnemyEntity::RowFor(1, "a test");
+            ASSERT_NE(row, nullptr);
+            EntityModel model;
+            model.id = p.t.b.entities().CreateID();
+            model.path = row->path;
+            model.position = crystal->GetPosition() + engine::Vector3{2.0f, 0.0f, 0.0f};
+            EnemyEntity::KindFields fields;
+            fields.type = 1;
+            enemy = EnemyEntity::Spawn(std::move(model), fields);
+            ASSERT_NE(enemy, nullptr);
+            p.t.b.enemies().AddEnemy(enemy);
+            p.t.Frame(2);
+            if (enemy->aiController)
+                enemy->aiController->StopAI();
+        }
+        const int heroDefence = hero->fightData.getAttr(AttributeType::PHYSICS_DEF_FINAL);
+        const Level levels[] = {{120, 1}, {150, 2}, {200, 3}};
+        int spar = 120 + 150 + 200;
+        p.SetSpar(spar);
+        for (int level = 0; level < 3; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level));
+            const int index = (line == 1 ? 0 : 3) + levels[level].skill;
+            crystal->fightData.hp = 2;
+            hero->fightData.hp = hero->fightData.maxHP / 4;
+            const int64_t heroBefore = hero->fightData.hp;
+            if (enemy)
+                enemy->fightData.hp = enemy->fightData.maxHP;
+            engine::LogCapture log;
+            ShuijingSkillView *view = Open(p);
+            ASSERT_NE(view, nullptr);
+            test::Press(Button(*view, line));
+            EXPECT_EQ(Cooling(*crystal), std::vector<int>{index});
+            spar -= levels[level].price;
+            EXPECT_EQ(p.Spar(), spar);
+            EXPECT_EQ(line == 1 ? view->talent1 : view->talent2, level + 1);
+            p.t.Seconds(0.4f);
+            if (line == 1) {
+                EXPECT_GT(crystal->fightData.hp, 2);
+                EXPECT_GT(hero->fightData.hp, heroBefore);
+                EXPECT_EQ(hero->fightData.getAttr(AttributeType::PHYSICS_DEF_FINAL) > heroDefence, level >= 1);
+            } else {
+                EXPECT_LT(enemy->fightData.hp, enemy->fightData.maxHP);
+            }
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+        }
+    }
 }
 
 } // namespace
