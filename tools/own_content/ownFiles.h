@@ -23,6 +23,8 @@ std::vector<JsonFile> Trees();
 // The summoned wolf: its tree made from the stock summon tree, its body from an enemy wolf's.
 std::optional<JsonFile> SummonTree(const nlohmann::ordered_json &summon);
 std::optional<JsonFile> Summon(const nlohmann::ordered_json &wolf);
+// Names the crystal's skills in a crystal body; false when it holds no character resource.
+bool WireCrystal(nlohmann::ordered_json &body);
 // Names the career's tree and skills in its body; false when the body has no CharacterResource.
 bool WireBody(nlohmann::ordered_json &body, const Career &career);
 // The character table with each own career's special and skill-bar ids filled in; none when the
