@@ -11,6 +11,8 @@
 #include "data/CharacterResource.h"
 #include "data/EnemyLevelPropertyConfig.h"
 #include "engine/ai/BehaviorTreeAsset.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
@@ -24,10 +26,25 @@ namespace {
 constexpr const char *kTreeFolder = "AI";
 constexpr const char *kEnemyFolder = "Character/Enemy/";
 
+// The clip a growing unit plays (the ChangeBig task).
+constexpr const char *kGrowTask = "ChangeBig";
+constexpr const char *kGrowClip = "skill2";
+
 struct Use {
     std::string body;
     bool enemy = false;
+    bool hasGrowClip = false;
 };
+
+bool HasClip(engine::GameObject &go, const std::string &clip) {
+    for (const engine::Animator *animator : go.GetComponentsInChildren<engine::Animator>(true))
+        if (animator->controller()) {
+            std::vector<std::string> names = animator->controller()->ClipNames();
+            if (std::find(names.begin(), names.end(), clip) != names.end())
+                return true;
+        }
+    return false;
+}
 
 // The trees the bodies name, each with the bodies naming it.
 void CollectUses(engine::Engine &engine, const std::string &body, bool enemy,
@@ -39,10 +56,11 @@ void CollectUses(engine::Engine &engine, const std::string &body, bool enemy,
     if (!go)
         return;
     if (auto *resource = go->GetComponentInChildren<CharacterResource>(true); resource && !resource->aiFile.empty()) {
-        uses[resource->aiFile].push_back({body, enemy});
+        bool grows = HasClip(*go, kGrowClip);
+        uses[resource->aiFile].push_back({body, enemy, grows});
         // A tamed enemy fights for the player with its own tree.
         if (enemy && resource->enemyCanBeiXunhua)
-            uses[resource->aiFile + "Xunhua"].push_back({body, false});
+            uses[resource->aiFile + "Xunhua"].push_back({body, false, grows});
     }
     engine.scene().Destroy(go);
     engine.scene().FlushDestroyed();
@@ -96,6 +114,14 @@ void CheckBehaviourTrees(ContentValidator &validator, engine::Engine &engine) {
         }
         if (!asset)
             continue;
+        bool growing = std::any_of(asset->nodes().begin(), asset->nodes().end(), [](const auto &node) {
+            return node.kind == engine::BehaviorTreeAsset::NodeKind::Task && node.task == kGrowTask;
+        });
+        for (const Use &use : users)
+            if (growing && !use.hasGrowClip)
+                validator.Problem(validator.TemplateFile(use.body), 0,
+                                  "its behaviour tree \"" + tree + "\" grows it (" + kGrowTask +
+                                      "), which plays the clip \"" + kGrowClip + "\" the body lacks");
         auto enemyUse = std::find_if(users.begin(), users.end(), [](const Use &u) { return u.enemy; });
         if (enemyUse == users.end())
             continue;

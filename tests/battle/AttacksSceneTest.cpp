@@ -54,6 +54,8 @@ protected:
         outside = a.Enemy({4.5f, -0.5f, 0}, tough);
         for (TestFighter *f : {hero, guard, inside1, inside2, outside})
             ASSERT_NE(f, nullptr);
+        // The shield-bearer's body blocks from the front; it blocks here only where the test says.
+        inside2->characterInfo.isBlockFront = false;
         a.b().entities().playerEntity = hero;
         a.b().Frame();
         for (TestFighter *f : {hero, guard, inside1, inside2, outside}) {

@@ -74,4 +74,31 @@ TEST(BehaviourTreeRulesTest, AnEnemyTreeMayNotClaimEnemies) {
                                  }));
 }
 
+// A tree that grows its unit plays the clip "skill2": each body naming it must have that clip.
+TEST(BehaviourTreeRulesTest, AGrowingTreeNeedsTheGrowClipInEveryBodyNamingIt) {
+    struct Row {
+        const char *name;
+        const char *clips;
+        std::vector<std::string> lines;
+    } rows[] = {
+        {"without the clip",
+         R"({"name": "pugong01", "length": 0.5, "frames": ["Tex/hero/pugong01_0"]})",
+         {"Character/Enemy/ghost.json: its behaviour tree \"AI/ghost\" grows it (ChangeBig), which plays the clip "
+          "\"skill2\" the body lacks"}},
+        {"with it", R"({"name": "skill2", "length": 1.0, "frames": ["Tex/hero/pugong01_0"]})", {}},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        test::TempDir dir;
+        std::filesystem::copy(kBroken, dir.path(), std::filesystem::copy_options::recursive);
+        dir.Write("Character/Enemy/ghost.json", GhostNaming("AI/ghost"));
+        dir.Write("Anim/ghost.json", std::string(R"({"clips": [{"name": "daiji", "length": 1.0, "loop": true,
+            "frames": ["Tex/hero/run_0"]}, )") +
+                                         row.clips + "]}");
+        dir.Write("AI/ghost.json", R"({"root": {"task": "ChangeBig", "fields": {"value": 1.3}}})");
+        dir.Write("AI/ghostXunhua.json", R"({"root": {"task": "AlwaysTrue"}})");
+        EXPECT_EQ(TreeProblems(dir), row.lines);
+    }
+}
+
 } // namespace

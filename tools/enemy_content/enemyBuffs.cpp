@@ -70,6 +70,9 @@ std::vector<std::unique_ptr<BaseBuffModel>> All(EnemyEffects &effects) {
         Attribute(kWeakenBuff, "Weakened", "Hits softer", 3.0f, {AttributeType::PHYSICS_AP_PER, 20, false}, ""));
     buffs.push_back(Attribute(kShockBuff, "Shocked", "Struck by lightning", 0.5f,
                               {AttributeType::MAX_HP_PER, 4, false, 0.0f, false}, ""));
+    // A grower's bigger body, for the rest of its life.
+    buffs.push_back(Attribute(kGrownBuff, "Grown", "Swollen to a bigger body that hits harder", 600.0f,
+                              {AttributeType::PHYSICS_AP_PER, 30, true}, effects.Aura("attack")));
     return buffs;
 }
 

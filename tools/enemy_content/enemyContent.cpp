@@ -60,7 +60,8 @@ std::optional<ordered_json> ReadBody(const fs::path &file) {
 
 void Patch(ordered_json &body, const std::string &tree, const enemyskills::BodySkills &skills, bool tamable) {
     ordered_json &fields = *ResourceFields(body);
-    for (const char *key : {"aiFile", "normalSkillList", "skillList", "deadSkill", "enemyCanBeiXunhua"})
+    for (const char *key :
+         {"aiFile", "normalSkillList", "skillList", "deadSkill", "enemyCanBeiXunhua", "isBlockFront", "blockSkillId"})
         fields.erase(key);
     if (!tamable)
         fields["enemyCanBeiXunhua"] = false;
@@ -71,6 +72,11 @@ void Patch(ordered_json &body, const std::string &tree, const enemyskills::BodyS
         fields["skillList"] = skills.special;
     if (skills.death != 0)
         fields["deadSkill"] = skills.death;
+    if (skills.block != 0) {
+        // A shield stops what strikes it from the front (the left, where the defenders stand).
+        fields["isBlockFront"] = true;
+        fields["blockSkillId"] = skills.block;
+    }
 }
 
 // The body of a shield unit whose shield is broken: the same figure, paler, with nothing to cast
@@ -79,7 +85,7 @@ ordered_json BrokenForm(const ordered_json &body, const enemykinds::Kind &kind) 
     ordered_json form = body;
     form["name"] = kind.slug + "_broken";
     ordered_json &fields = *ResourceFields(form);
-    for (const char *key : {"aiFile", "normalSkillList", "skillList", "deadSkill"})
+    for (const char *key : {"aiFile", "normalSkillList", "skillList", "deadSkill", "isBlockFront", "blockSkillId"})
         fields.erase(key);
     for (auto &component : form["children"][0]["components"])
         if (component.value("type", "") == "SpriteRenderer")

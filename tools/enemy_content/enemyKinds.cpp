@@ -14,7 +14,7 @@ const std::vector<Kind> &All() {
         {7, "storm_ogre", Role::Elite, "blunt", "", "wind", kDazeBuff, 30, false, 1.8f},
         {15, "tempest_lord", Role::Boss, "magic", "magic_orb", "wind", 0, 0, false, 2.4f},
         // Fire.
-        {16, "ember_imp", Role::Melee, "fire", "", "fire", kBurnBuff, 30, true},
+        {16, "ember_imp", Role::Melee, "fire", "", "fire", kBurnBuff, 30, true, 1.2f, true},
         {17, "lava_hound", Role::Melee, "claw", "", "fire", kBurnBuff, 20},
         {18, "fire_bat", Role::Ranged, "fire", "fireball", "fire", kBurnBuff, 25},
         {19, "magma_shieldbearer", Role::Shield, "blunt", "", "fire"},
@@ -30,7 +30,7 @@ const std::vector<Kind> &All() {
         {32, "yeti", Role::Elite, "blunt", "", "ice", kChillBuff, 40, false, 1.8f},
         {36, "frost_titan", Role::Boss, "ice", "iceball", "ice", kChillBuff, 50, false, 2.4f},
         // Earth.
-        {37, "mud_golem", Role::Melee, "blunt", "", "earth", kWeakenBuff, 20, false, 1.4f},
+        {37, "mud_golem", Role::Melee, "blunt", "", "earth", kWeakenBuff, 20, false, 1.4f, true},
         {38, "stone_beetle", Role::Burrower, "claw", "", "earth"},
         {39, "sand_wasp", Role::Ranged, "bow", "arrow", "earth", kWeakenBuff, 20},
         {40, "rock_shieldbearer", Role::Shield, "blunt", "", "earth"},

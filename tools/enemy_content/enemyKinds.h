@@ -35,6 +35,8 @@ struct Kind {
     bool burstsOnDeath = false;
     // Reach of the normal attack, in units.
     float reach = 1.2f;
+    // A grower: badly hurt, it swells to a bigger, harder-hitting body once.
+    bool grows = false;
 };
 
 const std::vector<Kind> &All();
@@ -45,6 +47,8 @@ constexpr int kSpecialSlot = 2;
 constexpr int kSecondSlot = 3;
 constexpr int kThirdSlot = 4;
 constexpr int kFourthSlot = 5;
+constexpr int kBlockSlot = 6;
+constexpr int kGrowSlot = 7;
 constexpr int kDeathSlot = 9;
 inline int SkillId(int type, int slot) {
     return 60000 + type * 100 + slot;
@@ -58,5 +62,6 @@ constexpr int kGuardUpBuff = 40004;
 constexpr int kRageBuff = 40005;
 constexpr int kWeakenBuff = 40006;
 constexpr int kShockBuff = 40007;
+constexpr int kGrownBuff = 40008;
 
 } // namespace enemykinds

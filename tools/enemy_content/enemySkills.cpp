@@ -264,6 +264,26 @@ SkillResourceModel ShieldBreaks(const Kind &kind, EnemyEffects &effects) {
     return skill;
 }
 
+// A shield unit's shield stops a hit from its front: a clang and a spark on the shield. It holds
+// no clip, so the unit fights on; every hit from the left is stopped, and the unit falls only to
+// hits from behind and to the strikes no shield stops (beams, falling strikes, dashes, splashes).
+SkillResourceModel ShieldBlock(const Kind &kind, EnemyEffects &effects) {
+    SkillResourceModel skill = NewSkill(SkillId(kind.type, enemykinds::kBlockSlot), 1.0f, kind.slug + " block");
+    auto spark = std::make_unique<EffectSkillEventModel>();
+    spark->effectName = effects.Hit("blunt");
+    spark->socket = SocketID::BosomSocket;
+    Slot(skill, 0.0f, std::move(spark), Sound("audio/skill/hit_blunt"));
+    return skill;
+}
+
+// A grower swells once it is badly hurt: its tree grows the body, this skill makes it hit harder.
+// The long cooldown keeps it to once a life (the tree asks again every frame).
+SkillResourceModel Swell(const Kind &kind) {
+    SkillResourceModel skill = NewSkill(SkillId(kind.type, enemykinds::kGrowSlot), 900.0f, kind.slug + " swell");
+    Slot(skill, 0.0f, SelfBuff(enemykinds::kGrownBuff));
+    return skill;
+}
+
 // A burrower's way up: it bursts out under the defenders and throws them up.
 SkillResourceModel BurstOut(const Kind &kind, EnemyEffects &effects) {
     SkillResourceModel skill = NewSkill(SkillId(kind.type, enemykinds::kSpecialSlot), 1.0f, kind.slug + " burst out");
@@ -522,6 +542,16 @@ Authored ForKind(const Kind &kind, EnemyEffects &effects) {
         out.skills.push_back(ShieldWall(kind, enemykinds::kSecondSlot));
         out.body.special.push_back(out.skills.back().skillID);
         out.body.casts.emplace_back(out.skills.back().skillID, 12.0f);
+    }
+    if (kind.role == Role::Shield) {
+        out.skills.push_back(ShieldBlock(kind, effects));
+        out.body.block = out.skills.back().skillID;
+        out.body.special.push_back(out.body.block);
+    }
+    if (kind.grows) {
+        out.skills.push_back(Swell(kind));
+        out.body.grow = out.skills.back().skillID;
+        out.body.special.push_back(out.body.grow);
     }
     if (kind.role == Role::Burrower) {
         out.skills.push_back(BurstOut(kind, effects));

@@ -24,6 +24,10 @@ struct BodySkills {
     int burst = 0;
     // The skill a shield unit casts once its shield is broken (0 for none).
     int shieldBreak = 0;
+    // The skill a shield unit casts as its shield stops a frontal hit (0 for none).
+    int block = 0;
+    // The skill a grower casts as it swells (0 for none).
+    int grow = 0;
 };
 
 // The body a shield unit changes into once its shield is broken.

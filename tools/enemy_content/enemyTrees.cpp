@@ -137,13 +137,29 @@ ordered_json WalkerRoot(const enemyskills::BodySkills &skills, const Shape &s) {
         root.push_back(Node("Sequence", {Task("IsInPodun"), Task("PlaySkill", {{"skillID", Var("breakSkill")}})}));
     root.push_back(Task("IsAttack"));
     root.push_back(Node("ReturnFailure", {Task("SetPosition", {{"xPosition", Var("entryX")}})}));
+    if (skills.grow != 0)
+        // Badly hurt, a grower swells once: the paced cast goes off once a life (its interval
+        // outlasts any battle), and the growth's clip then holds it in the skill state.
+        root.push_back(Node("Sequence", {Task("IsHpLess", {{"hp", Var("growAt")}}),
+                                         Task("PlaySkillInIntervel", {{"skillID", Var("growSkill")},
+                                                                      {"intervel", Var("growIntervel")},
+                                                                      {"startTime", 0.0f},
+                                                                      {"isRandomIntervel", false},
+                                                                      {"isRefreshIntervelWhenMove", false}}),
+                                         Task("ChangeBig", {{"value", Var("growScale")}})}));
     if (skills.burst != 0)
         // Once, as the first defender comes near: burst out of the ground under it.
         root.push_back(Node("Sequence", {OnTheField(), Node("Inverter", {Task("IsZuanchu")}),
                                          Task("IsTargetInAlertRange", {{"alertRange", Var("alertRange")}}),
                                          Task("Zuanchu", {{"skillId", Var("burstSkill")}})}));
-    root.push_back(Node("Sequence", {OnTheField(), Task("IsTargetInAlertRange", {{"alertRange", Var("alertRange")}}),
-                                     InReach(s, Task("MoveToTarget"))}));
+    if (skills.block != 0)
+        // A shield unit marches on the crystal past the defenders: its shield faces them, so
+        // those it has passed strike its back.
+        root.push_back(Node("Sequence", {OnTheField(), Task("GetShuijingAsTarget"), InReach(s, Task("MoveToTarget"))}));
+    else
+        root.push_back(
+            Node("Sequence", {OnTheField(), Task("IsTargetInAlertRange", {{"alertRange", Var("alertRange")}}),
+                              InReach(s, Task("MoveToTarget"))}));
     root.push_back(Task("GoAhead"));
     return Node("Selector", std::move(root));
 }
@@ -177,6 +193,12 @@ ordered_json Tree(const Kind &kind, const enemyskills::BodySkills &skills) {
         vars["burstSkill"] = Int(skills.burst);
     if (skills.shieldBreak != 0)
         vars["breakSkill"] = Int(skills.shieldBreak);
+    if (skills.grow != 0) {
+        vars["growSkill"] = Int(skills.grow);
+        vars["growAt"] = Float(0.5f);
+        vars["growIntervel"] = Float(900.0f);
+        vars["growScale"] = Float(1.35f);
+    }
     bool shooter = kind.role == Role::Ranged || kind.role == Role::Caster;
     return {{"variables", std::move(vars)}, {"root", shooter ? ShooterRoot(s) : WalkerRoot(skills, s)}};
 }

@@ -42,6 +42,8 @@ std::vector<ClipEntry> ClipsOf(const BodyEntry &body) {
     clips.push_back({"dead", 3, 6.0, true, {1, 1, 10}, {}});
     if (body.entrance)
         clips.push_back({"ruchang", 3, 0.8, false, {}, {}});
+    if (body.grows)
+        clips.push_back({"skill2", 3, 1.0, false, {}, {}});
     return clips;
 }
 
@@ -170,6 +172,14 @@ BodyPainter::Pose BodyPainter::PoseFor(const BodyEntry &body, const std::string 
         p.dx = 0.34f * f;
         p.sx = p.sy = 1.0f - 0.14f * f;
         p.dark = 0.15f + 0.3f * f;
+    } else if (clip == "skill2") {
+        // Swelling: it crouches, widens and glows (the taller body is its scale, set after).
+        static const float swell[3] = {0.35f, 0.7f, 1.0f};
+        float f = swell[std::clamp(frame, 0, 2)];
+        p.sx = 1.0f + 0.12f * f;
+        p.sy = 1.0f - 0.06f * f;
+        p.lean = -4.0f * f;
+        p.pale = 0.45f * f;
     } else if (clip == "ruchang") {
         static const float in[3] = {0.3f, 0.6f, 0.9f};
         p.alpha = in[std::clamp(frame, 0, 2)];

@@ -72,6 +72,7 @@ bool ReadBody(const json &j, bool enemy, Reader r, BodyEntry &b) {
         return r.Fail("unknown weapon \"" + b.weapon + "\"");
     b.entrance = j.value("entrance", false);
     b.boss = j.value("boss", false);
+    b.grows = j.value("grows", false);
     b.enemy = enemy;
     return true;
 }

@@ -26,6 +26,8 @@ struct BodyEntry {
     bool entrance = false;
     bool boss = false;
     bool enemy = false;
+    // A grower: it has the swelling clip "skill2".
+    bool grows = false;
     // The file name under its folder ("pc", "goblin_scout").
     std::string Name() const;
 };

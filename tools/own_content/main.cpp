@@ -88,6 +88,16 @@ int main(int argc, char **argv) {
         }
         ok = WriteText(file, body.dump(2) + "\n") && ok;
     }
+    for (const std::string &path : owncontent::CrystalBodies()) {
+        fs::path file = root / (path + ".json");
+        nlohmann::ordered_json body = readJson(file);
+        if (!owncontent::WireCrystal(body)) {
+            std::fprintf(stderr, "own_content: %s is not a crystal body\n", file.string().c_str());
+            ok = false;
+            continue;
+        }
+        ok = WriteText(file, body.dump(2) + "\n") && ok;
+    }
     fs::path table = root / "config" / "character_info.txt";
     std::string text;
     std::optional<std::string> filled = ReadText(table, text) ? owncontent::SetSkillColumns(text) : std::nullopt;
@@ -101,7 +111,7 @@ int main(int argc, char **argv) {
         ok = SkillDataSaveHelper::SaveSkillData(skill, root) && ok;
     for (const auto &buff : owncontent::CrystalUpgradeBuffs())
         ok = BuffFileWriter::Save(*buff, root) && ok;
-    for (const std::string &path : owncontent::CrystalUpgradeBodies()) {
+    for (const std::string &path : owncontent::CrystalBodies()) {
         fs::path file = root / (path + ".json");
         nlohmann::ordered_json body = readJson(file);
         if (!owncontent::WireCrystalUpgrades(body)) {

@@ -91,4 +91,10 @@ std::string SummonTreePath();
 std::vector<SkillResourceModel> Skills();
 std::vector<std::unique_ptr<BaseBuffModel>> Buffs();
 
+// The crystal's counter skill: a near enemy that strikes the crystal is struck back. It is the
+// crystal's first special skill, the one a hit casts.
+constexpr int kCrystalCounter = 9000;
+// The crystal bodies the scenes stand on the field.
+std::vector<std::string> CrystalBodies();
+
 } // namespace owncontent

@@ -229,6 +229,28 @@ bool WireBody(nlohmann::ordered_json &body, const Career &c) {
     return false;
 }
 
+std::vector<std::string> CrystalBodies() {
+    std::vector<std::string> bodies;
+    for (const char *name : {"feng", "huo", "bing", "tu", "guang"})
+        bodies.push_back(std::string("Character/shuijing/shuijing_") + name);
+    return bodies;
+}
+
+bool WireCrystal(nlohmann::ordered_json &body) {
+    if (!body.contains("children") || body["children"].empty())
+        return false;
+    for (json &component : body["children"][0]["components"])
+        if (component.value("type", "") == "CharacterResource") {
+            json &list = component["fields"]["skillList"];
+            if (!list.is_array() || list.empty())
+                list = json::array({kCrystalCounter});
+            else
+                list[0] = kCrystalCounter;
+            return true;
+        }
+    return false;
+}
+
 std::optional<std::string> SetSkillColumns(const std::string &table) {
     std::istringstream in(table);
     std::string line;
@@ -277,13 +299,6 @@ std::optional<std::string> SetSkillColumns(const std::string &table) {
             result += "\n";
     }
     return result;
-}
-
-std::vector<std::string> CrystalUpgradeBodies() {
-    std::vector<std::string> bodies;
-    for (const char *name : {"feng", "huo", "bing", "tu", "guang"})
-        bodies.push_back(std::string("Character/shuijing/shuijing_") + name);
-    return bodies;
 }
 
 bool WireCrystalUpgrades(nlohmann::ordered_json &body) {

@@ -478,6 +478,25 @@ SkillResourceModel Bite() {
     Slot(skill, 0.55f, Finish());
     return skill;
 }
+// The crystal's counter: a bolt at the enemy that struck it (the hit makes it the crystal's
+// target). The crystal has no strike clip, so the counter never holds it in the skill state,
+// and a second hit in the same frame leaves the first counter running. A cooldown of at most
+// 10 s frees it at the crystal's next frame.
+SkillResourceModel CrystalCounterSkill() {
+    SkillResourceModel skill = NewSkill(kCrystalCounter, 1.0f, "crystal counter");
+    skill.animationListModel.skillAnimationModelList.clear();
+    Career crystal{0, "crystal", false, "magic", "", 1.0f, 1.0f, 1.0f};
+    auto bolt = std::make_unique<AttackSkillEventModel>();
+    bolt->hitAmountsInfo.attackAmountsType = AttackAmountsType::target;
+    bolt->hitAmountsInfo.numbers = 1;
+    bolt->percent = 0.6f;
+    bolt->beatenEffectInfo = Spark(crystal);
+    bolt->targetTypeList = {TargetType::enemy};
+    Slot(skill, 0.05f, Sound("audio/skill/spell_lightning"));
+    Slot(skill, 0.05f, std::move(bolt));
+    return skill;
+}
+
 } // namespace
 
 std::vector<SkillResourceModel> Skills() {
@@ -498,6 +517,7 @@ std::vector<SkillResourceModel> Skills() {
             skills.push_back(wear(Special(c, awakened[level], 1.2f + 0.15f * static_cast<float>(level)), FaceOf(c, 0)));
     }
     skills.push_back(Bite());
+    skills.push_back(CrystalCounterSkill());
     return skills;
 }
 

@@ -17,6 +17,7 @@
 #include "battle/entity/EffectModelPool.h"
 #include "battle/manager/EntityManager.h"
 #include "battle/skill/SkillController.h"
+#include "battle/skill/SkillObject.h"
 #include "battle/skill/Spotlight.h"
 #include "battle/talent/TalentManager.h"
 #include "data/BaseBuffModel.h"
@@ -369,7 +370,14 @@ bool CharacterEntity::PlaySpecialSkill(int index) {
     int skillId = skillController->skillList[index];
     if (skillController->IsLevelUnlock(skillId))
         return skillController->PlaySkill(skillId, true);
-    engine::Log::Error("entity : " + HolderName() + ",技能: " + std::to_string(skillId) + " 未解锁");
+    std::string line = "entity : " + HolderName() + ",技能: " + std::to_string(skillId) + " 未解锁";
+    // A skill still cooling down is refused as expected (the crystal's counter meets a second
+    // hit in the frame it was cast); only a locked or missing one is something wrong.
+    const SkillObject *skill = skillController->Find(skillId);
+    if (skill && skill->isInCD)
+        engine::Log::Info(line);
+    else
+        engine::Log::Error(line);
     return false;
 }
 

@@ -203,6 +203,8 @@ TEST(CrystalPopupTest, TheShippedCrystalsUpgradesCastSkillsOneToSixChargeAndTake
             p.t.Frame(2);
             if (enemy->aiController)
                 enemy->aiController->StopAI();
+            // Sturdy enough to outlive all three rings.
+            enemy->fightData.SetHitPoints(100000, 100000);
         }
         const int heroDefence = hero->fightData.getAttr(AttributeType::PHYSICS_DEF_FINAL);
         const Level levels[] = {{120, 1}, {150, 2}, {200, 3}};
@@ -224,7 +226,7 @@ TEST(CrystalPopupTest, TheShippedCrystalsUpgradesCastSkillsOneToSixChargeAndTake
             spar -= levels[level].price;
             EXPECT_EQ(p.Spar(), spar);
             EXPECT_EQ(line == 1 ? view->talent1 : view->talent2, level + 1);
-            p.t.Seconds(0.4f);
+            p.t.Seconds(1.2f);
             if (line == 1) {
                 EXPECT_GT(crystal->fightData.hp, 2);
                 EXPECT_GT(hero->fightData.hp, heroBefore);
