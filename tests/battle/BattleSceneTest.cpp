@@ -29,6 +29,7 @@
 #include "battle/manager/SelfTeamManager.h"
 #include "data/BeatenEffectModel.h"
 #include "data/CallEntitySkillEventModel.h"
+#include "data/EnemyLevelPropertyConfig.h"
 #include "data/SocketID.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -346,13 +347,16 @@ TEST(BattleKindsSceneTest, TheKindsFightPayReviveAndLose) {
 
     // The hero kills the enemy: its row's spar is paid at once, gold maybe 0.4 s later.
     int spar = CoinManager::GetInstance().GetCoin(CoinType::jingshi);
+    const EnemyLevelPropertyConfig *row = EnemyLevelPropertyConfig::GetConfig(enemy->type);
+    ASSERT_NE(row, nullptr);
+    ASSERT_GT(row->cost, 0);
     b.team().target = {};
     kb.HitUntilDead(*hero, *enemy);
-    EXPECT_EQ(CoinManager::GetInstance().GetCoin(CoinType::jingshi), spar + 6);
+    EXPECT_EQ(CoinManager::GetInstance().GetCoin(CoinType::jingshi), spar + row->cost);
     const NotificationData *paid = bus.Last(std::string(G::SetJingshiValue));
     ASSERT_NE(paid, nullptr);
     ASSERT_NE(paid->Arg<int>(0), nullptr);
-    EXPECT_EQ(*paid->Arg<int>(0), spar + 6);
+    EXPECT_EQ(*paid->Arg<int>(0), spar + row->cost);
     b.Seconds(0.5f);
     EXPECT_LE(bus.Count(std::string(G::DropJinbi)), 1u);
     if (const NotificationData *gold = bus.Last(std::string(G::DropJinbi))) {

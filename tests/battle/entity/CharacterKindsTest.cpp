@@ -119,6 +119,9 @@ TEST(EnemyKindTest, DeathsPaySparOneMedalPerBattleAndNothingFromTheUnattackable)
         bosses.push_back(kb.Enemy({static_cast<float>(i) - 2.0f, 1, 0}, Kind(kGoblin)));
     kb.b().Frame(2);
     int spar = CoinManager::GetInstance().GetCoin(CoinType::jingshi);
+    const EnemyLevelPropertyConfig *row = EnemyLevelPropertyConfig::GetConfig(kGoblin);
+    ASSERT_NE(row, nullptr);
+    ASSERT_GT(row->cost, 0);
     for (EnemyEntity *boss : bosses) {
         ASSERT_NE(boss, nullptr);
         boss->characterInfo.enemyType = EnemyType::Boss;
@@ -126,7 +129,7 @@ TEST(EnemyKindTest, DeathsPaySparOneMedalPerBattleAndNothingFromTheUnattackable)
         kb.HitUntilDead(*hero, *boss);
     }
     kb.b().Seconds(0.5f);
-    EXPECT_EQ(CoinManager::GetInstance().GetCoin(CoinType::jingshi), spar + 6 * 6);
+    EXPECT_EQ(CoinManager::GetInstance().GetCoin(CoinType::jingshi), spar + 6 * row->cost);
     EXPECT_EQ(bus.Count(std::string(G::DropXunzhang)), 1u);
     EXPECT_EQ(MyGameManager::dropXunzhang, 1);
     EXPECT_LE(bus.Count(std::string(G::DropTianfushi)), 1u);
