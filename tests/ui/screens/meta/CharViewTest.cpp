@@ -545,6 +545,25 @@ TEST_F(CharViewTest, FlashLightsOnlyThePictureAndTheActionButton) {
 
 namespace {
 
+// Each roster button is named after its character, so a path reaches it and a click selects it.
+TEST(CharViewScreenTest, RosterButtonsAreFoundByCharacterName) {
+    test::ScreenFixture t("English");
+    t.Send(G::OpenCharView);
+    t.Step(2);
+    CharView *view = t.Bound<CharView>("CharViewAction");
+    ASSERT_NE(view, nullptr);
+    for (const auto &[type, row] : CharacterInfoConfig::characterInfoMap) {
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(row->name);
+        const std::string path = "CharView/Board/Roster/Content/" + row->name;
+        ASSERT_NE(t.Find(path), nullptr);
+        ASSERT_TRUE(t.Click(path));
+        ASSERT_NE(view->currentConfig(), nullptr);
+        EXPECT_EQ(view->currentConfig()->type, type);
+        EXPECT_EQ(view->selectItem(), t.Find(path)->GetComponent<HButton>());
+    }
+}
+
 // The screen as drawn on the shipped tables: the first roster button enlarged, then the pressed
 // one instead; a magic character with a skill description (Chinese) and a physical character
 // with the gold tip (English).
