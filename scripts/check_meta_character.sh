@@ -2,8 +2,8 @@
 # Plays tests/fixtures/flow/meta_character.json headless with seed 1 over a store the progress
 # driver made from STORE_SCRIPT (level 4 reached, 700 diamonds, 600 gold, 15 shooter medals, the
 # hero at level 3 short of gold): the character screen opened, the shooter upgraded, the upgrade
-# pressed again within the second after it, pc_tianlong bought for 600 diamonds, the roster
-# dragged back to its top and the hero's upgrade opening the gold tip, the tip's way to the shop and back, the screen closed. The run must
+# pressed again within the second after it, pc_tianlong bought for 600 diamonds, the hero (the
+# roster's first row) chosen and its upgrade opening the gold tip, the tip's way to the shop and back, the screen closed. The run must
 # be clean and its script played out; the notifications must come in order; the driver's dumps
 # before and after must show one shooter level for exactly its medals and gold (the second press
 # spent nothing, though the store held enough for it), pc_tianlong bought, 600 diamonds fewer and
