@@ -174,9 +174,6 @@ void CharView::SizeRoster() {
     const float rows = static_cast<float>(itemList.size());
     content->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
                                        padding + rows * row->sizeDelta.y + (rows > 0 ? rows - 1 : 0) * spacing);
-    // Mended: placed by its anchors now, since the scroll clamp later in the opening frame would
-    // read the fresh copy at its parent's centre and push the roster up by half its frame.
-    content->Sync();
 }
 
 void CharView::SelectBtn(HButton *btn, bool playAudio) {
