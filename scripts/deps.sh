@@ -8,7 +8,7 @@ QUILLON_PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
-  librsvg2-bin
+  librsvg2-bin python3
 )
 
 quillon_root() {

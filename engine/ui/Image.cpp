@@ -42,7 +42,10 @@ struct Span {
 };
 
 // The three spans (near border, middle, far border) of one axis, in the target and in the sprite.
-void Spans(float targetAt, float targetSize, float spriteAt, float spriteSize, float nearBorder, float farBorder,
+// Borders that take the sprite's whole size leave no middle to stretch; the near border's last pixel
+// line stands in for it, so a target larger than the borders still closes its gap. Returns whether
+// the middle is that stand-in (it is stretched, never tiled).
+bool Spans(float targetAt, float targetSize, float spriteAt, float spriteSize, float nearBorder, float farBorder,
            Span target[3], Span source[3]) {
     nearBorder = std::clamp(nearBorder, 0.0f, spriteSize);
     farBorder = std::clamp(farBorder, 0.0f, spriteSize - nearBorder);
@@ -55,6 +58,11 @@ void Spans(float targetAt, float targetSize, float spriteAt, float spriteSize, f
     source[0] = {spriteAt, nearBorder};
     source[1] = {spriteAt + nearBorder, spriteSize - both};
     source[2] = {spriteAt + spriteSize - farBorder, farBorder};
+    if (source[1].size > 0.0f || target[1].size <= 0.0f || spriteSize <= 0.0f)
+        return false;
+    const float line = std::min(1.0f, spriteSize);
+    source[1] = {std::clamp(spriteAt + nearBorder - line, spriteAt, spriteAt + spriteSize - line), line};
+    return true;
 }
 
 // Repeats of one span: whole tiles of the source's size, the last one cut (its source too).
@@ -84,14 +92,14 @@ std::vector<Image::Piece> Image::SlicePieces(const Rect &target, const Rect &spr
         t = border[3];
     }
     Span tx[3], sx[3], ty[3], sy[3];
-    Spans(target.x, target.width, spriteRect.x, spriteRect.width, l, r, tx, sx);
-    Spans(target.y, target.height, spriteRect.y, spriteRect.height, b, t, ty, sy);
+    const bool seamX = Spans(target.x, target.width, spriteRect.x, spriteRect.width, l, r, tx, sx);
+    const bool seamY = Spans(target.y, target.height, spriteRect.y, spriteRect.height, b, t, ty, sy);
     std::vector<Piece> pieces;
     std::vector<std::pair<Span, Span>> columns, rows;
     for (int row = 0; row < 3; ++row) {
-        Repeat(ty[row], sy[row], tiled && row == 1, rows);
+        Repeat(ty[row], sy[row], tiled && row == 1 && !seamY, rows);
         for (int col = 0; col < 3; ++col) {
-            Repeat(tx[col], sx[col], tiled && col == 1, columns);
+            Repeat(tx[col], sx[col], tiled && col == 1 && !seamX, columns);
             for (const auto &[rowTarget, rowSource] : rows)
                 for (const auto &[colTarget, colSource] : columns) {
                     if (pieces.size() >= kMaxPieces)

@@ -255,6 +255,22 @@ bool GameArt::Effects() {
         t["components"] = json::array(
             {ordered_json{{"type", "SpriteRenderer"},
                           {"fields", {{"sprite", std::string("Tex/Go/dianji/") + marker}, {"sortingOrder", -1}}}}});
+        // The tap marker also draws the line from the hero to it while it fades.
+        if (std::string_view(marker) == "effect_dianji") {
+            t["components"].push_back(
+                {{"type", "LineController"}, {"fields", {{"alphaSpeed", 4}, {"lineRenderer", {{"ref", "Line"}}}}}});
+            const ordered_json colour = json::array({1, 1, 1, 0.8});
+            ordered_json line;
+            line["name"] = "Line";
+            line["components"] = json::array({ordered_json{{"type", "LineRenderer"},
+                                                           {"fields",
+                                                            {{"useWorldSpace", true},
+                                                             {"startWidth", 0.08},
+                                                             {"endWidth", 0.08},
+                                                             {"startColor", colour},
+                                                             {"endColor", colour}}}}});
+            t["children"] = json::array({line});
+        }
         Json(std::string("Go/dianji/") + marker + ".json", t.dump(2) + "\n");
     }
     return true;

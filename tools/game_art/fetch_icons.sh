@@ -45,9 +45,11 @@ for (const scene of catalog.scenes) for (const prop of scene.props) names.add(pr
 fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(outDir, { recursive: true });
 for (const name of [...names].sort()) {
-  const icon = set.icons[name];
+  // A few icons keep a local file name of their own; iconSources maps it to the set's name.
+  const source = (catalog.iconSources || {})[name] || name;
+  const icon = set.icons[source];
   if (!icon) {
-    console.error(`fetch_icons: the set has no icon "${name}"`);
+    console.error(`fetch_icons: the set has no icon "${source}"`);
     process.exit(1);
   }
   const width = icon.width || set.width || 16, height = icon.height || set.height || 16;

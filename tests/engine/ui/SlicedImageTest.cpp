@@ -86,6 +86,20 @@ TEST(SlicedImageTest, PiecesKeepTheCornersAndStretchOrRepeatTheRest) {
           {Rect(4, 2, 2, 2), Rect(2, 4, 2, 2)},
           {Rect(6, 2, 1, 2), Rect(2, 4, 1, 2)},
           {Rect(7, 2, 2, 2), Rect(4, 4, 2, 2)}}},
+        {"borders over the whole height: the near border's last line fills the gap",
+         Rect(0, 0, 6, 10),
+         {0, 3, 0, 3},
+         false,
+         {{Rect(0, 0, 6, 3), Rect(0, 0, 6, 3)},
+          {Rect(0, 3, 6, 4), Rect(0, 2, 6, 1)},
+          {Rect(0, 7, 6, 3), Rect(0, 3, 6, 3)}}},
+        {"the same tiled: the stand-in line is stretched, not repeated",
+         Rect(0, 0, 6, 10),
+         {0, 3, 0, 3},
+         true,
+         {{Rect(0, 0, 6, 3), Rect(0, 0, 6, 3)},
+          {Rect(0, 3, 6, 4), Rect(0, 2, 6, 1)},
+          {Rect(0, 7, 6, 3), Rect(0, 3, 6, 3)}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,9 +26,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "progress/CoinManager.h"
 #include "ui/framework/HButton.h"
 #include "ui/screens/battle/battleScreenPoint.h"
+#include "ui/screens/battle/battleSpar.h"
 #include "ui/screens/screenNotify.h"
 #include "ui/screens/screenParts.h"
 #include "ui/screens/viewContracts.h"
@@ -185,7 +185,7 @@ void ArmsControlView::OnPress(engine::Handle<CharacterEntity> entity, engine::Ha
         auto *hero = entities ? dynamic_cast<PlayerEntity *>(entities->playerEntity.Get()) : nullptr;
         // Mended: a paid revival shows the spar left at once.
         if (hero && hero->Relive())
-            Send(GlobalUIVariables::SetJingshiValue, {std::any(CoinManager::GetInstance().GetCoin(CoinType::jingshi))});
+            battlespar::Announce();
     }
 }
 

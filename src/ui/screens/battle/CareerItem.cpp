@@ -18,15 +18,12 @@
 #include "progress/LevelManager.h"
 #include "progress/UnlockManager.h"
 #include "ui/framework/HButton.h"
+#include "ui/screens/battle/battleSpar.h"
 #include "ui/screens/screenNotify.h"
 #include "ui/screens/screenParts.h"
 #include "ui/screens/screenSound.h"
 
 namespace {
-
-int Spar() {
-    return CoinManager::GetInstance().GetCoin(CoinType::jingshi);
-}
 
 template <class Part> void Shown(const engine::Handle<Part> &part, bool shown) {
     if (Part *p = part.Get())
@@ -62,7 +59,7 @@ bool CareerItem::SwitchAndCharge(int type, const std::function<SlotTurn()> &turn
     // Mended: only a character created now is paid for; a switch back is free.
     if (result == SlotTurn::NewGuard && cost > 0)
         CoinManager::GetInstance().UseCoin(CoinType::jingshi, cost);
-    screennotify::Send(GlobalUIVariables::SetJingshiValue, {std::any(Spar())});
+    battlespar::Announce();
     screennotify::Send(GlobalUIVariables::CloseSwitchCareerViewAction);
     screennotify::Send(GlobalUIVariables::CloseSwitchZhujueViewAction);
     screennotify::Send(GlobalUIVariables::CloseShuijingSkillView);
@@ -89,7 +86,7 @@ void CareerItem::Show(int type, bool isCurrent) {
         Hide();
         return;
     }
-    SetCareerType(CareerState(type, SlotHolds(type), isCurrent, Spar()));
+    SetCareerType(CareerState(type, SlotHolds(type), isCurrent, battlespar::Current()));
 }
 
 void CareerItem::SetCareerType(SwitchCareerType type) {
@@ -151,7 +148,7 @@ void CareerItem::Release() {
         engine::Log::Info("Career " + std::to_string(type) + " is not available; the press does nothing");
         return;
     }
-    if (Spar() < row->cost) {
+    if (battlespar::Current() < row->cost) {
         engine::Log::Error("晶石不足");
         screennotify::Send(GlobalUIVariables::ShowHintTip, {std::any(TranslateConfig::GetLValue(kShortTextId))});
         return;

@@ -16,21 +16,10 @@
 #include "progress/CoinManager.h"
 #include "ui/framework/HButton.h"
 #include "ui/screens/battle/battleScreenPoint.h"
+#include "ui/screens/battle/battleSpar.h"
 #include "ui/screens/screenNotify.h"
 #include "ui/screens/screenParts.h"
 #include "ui/screens/viewContracts.h"
-
-namespace {
-
-int Spar() {
-    return CoinManager::GetInstance().GetCoin(CoinType::jingshi);
-}
-
-void SendSpar() {
-    screennotify::Send(GlobalUIVariables::SetJingshiValue, {std::any(Spar())});
-}
-
-} // namespace
 
 void ShuijingSkillView::ViewBind() {
     BaseView::ViewBind();
@@ -93,7 +82,7 @@ void ShuijingSkillView::SetContent() {
 }
 
 void ShuijingSkillView::SetCost() {
-    const int spar = Spar();
+    const int spar = battlespar::Current();
     for (int line : {1, 2}) {
         const int level = line == 1 ? talent1 : talent2;
         engine::Text *cost = (line == 1 ? cost1 : cost2).Get();
@@ -110,14 +99,14 @@ void ShuijingSkillView::SetCost() {
 
 void ShuijingSkillView::Buy(int line) {
     screenparts::SetTapUI(false);
-    SendSpar();
+    battlespar::Announce();
     screennotify::Send(GlobalUIVariables::CloseSwitchCareerViewAction);
     screennotify::Send(GlobalUIVariables::CloseSwitchZhujueViewAction);
     screennotify::Send(GlobalUIVariables::CloseShuijingSkillView);
     int &level = line == 1 ? talent1 : talent2;
     // Kept: a complete line still asks for 120 spar before it does nothing.
     const int price = level < kLevels ? Price(level) : TALENT_COST;
-    if (Spar() < price) {
+    if (battlespar::Current() < price) {
         screennotify::Send(GlobalUIVariables::ShowHintTip, {std::any(TranslateConfig::GetLValue(kShortTextId))});
         return;
     }
@@ -137,10 +126,10 @@ void ShuijingSkillView::Buy(int line) {
                 mark->gameObject()->SetActive(false);
         ++level;
         CoinManager::GetInstance().UseCoin(CoinType::jingshi, price);
-        SendSpar();
+        battlespar::Announce();
     }
     // Kept: line 2 sends the spar once more.
     if (line == 2)
-        SendSpar();
+        battlespar::Announce();
     SetCost();
 }

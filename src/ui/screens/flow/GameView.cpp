@@ -236,7 +236,20 @@ engine::Sequence GameView::LevelContainerHideCor(engine::Handle<LevelContainer> 
 }
 
 void GameView::FirstEnter() {
+    // Mended: a screen opened from the map while the title closed hides the map; its entry (music,
+    // opening story, first hint) then waits until the map shows again instead of failing to start.
+    if (!gameObject()->activeInHierarchy()) {
+        _firstEnterWaits = true;
+        return;
+    }
+    _firstEnterWaits = false;
     StartSequence(FirstEnterCor(engine::Handle<GameView>(this)));
+}
+
+void GameView::OnEnable() {
+    BaseView::OnEnable();
+    if (_firstEnterWaits)
+        FirstEnter();
 }
 
 engine::Sequence GameView::FirstEnterCor(engine::Handle<GameView> view) {

@@ -44,6 +44,7 @@ public:
     std::vector<engine::Handle<engine::Image>> zuanshiList, jinbiList;
 
     void ViewBind() override;
+    void OnEnable() override;
 
     void InitValue(bool playMusic);
     void Close(bool stopMusic);
@@ -86,4 +87,5 @@ private:
     bool _isJiangliJinbi = false;
     StoryFinishHandler _storyFinishHander;
     engine::SequenceHandle _videoCor;
+    bool _firstEnterWaits = false;
 };

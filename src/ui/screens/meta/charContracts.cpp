@@ -1,7 +1,5 @@
 #include "ui/screens/meta/charContracts.h"
 
-#include <utility>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
@@ -18,11 +16,6 @@ namespace charcontracts {
 
 namespace {
 
-template <class H> void Need(const H &handle, const std::string &field, std::vector<std::string> &out) {
-    if (!handle.Get())
-        out.push_back("field " + field + " is not set");
-}
-
 // The magic and physical attack texts sit in their rows, which the screens show one at a time.
 void NeedRow(const engine::Text *text, const std::string &field, std::vector<std::string> &out) {
     if (text && !text->transform()->parent())
@@ -37,58 +30,27 @@ bool UnderScroll(const engine::Transform *t) {
 }
 
 void CheckCharView(const CharView &view, std::vector<std::string> &out) {
-    const std::pair<const engine::Handle<engine::Text> *, const char *> texts[] = {
-        {&view.levelNameText, "levelNameText"},
-        {&view.levelText, "levelText"},
-        {&view.nameText, "nameText"},
-        {&view.xunzhangText, "xunzhangText"},
-        {&view.hpText, "hpText"},
-        {&view.magicText, "magicText"},
-        {&view.physicText, "physicText"},
-        {&view.magicDefText, "magicDefText"},
-        {&view.physicDefText, "physicDefText"},
-        {&view.attackSpeedText, "attackSpeedText"},
-        {&view.critText, "critText"},
-        {&view.needJinbiText, "needJinbiText"},
-        {&view.upgradeText, "upgradeText"},
-        {&view.buyText, "buyText"},
-        {&view.skillNameText, "skillNameText"},
-        {&view.skillDisText, "skillDisText"},
-        {&view.skillcdText, "skillcdText"},
-        {&view.unlockText, "unlockText"},
-        {&view.zidongText, "zidongText"},
-        {&view.tipName, "tipName"},
-        {&view.tipContent, "tipContent"},
-    };
-    for (const auto &[text, name] : texts)
-        Need(*text, name, out);
-    const std::pair<const engine::Handle<HButton> *, const char *> buttons[] = {
-        {&view.cItemBtn, "cItemBtn"},
-        {&view.skill1Btn, "skill1Btn"},
-        {&view.skill2Btn, "skill2Btn"},
-        {&view.skill3Btn, "skill3Btn"},
-        {&view.okBtn, "okBtn"},
-        {&view.upgradeBtn, "upgradeBtn"},
-        {&view.okTipBtn, "okTipBtn"},
-        {&view.containerBtn, "containerBtn"},
-        {&view.toShopViewBtn, "toShopViewBtn"},
-    };
-    for (const auto &[button, name] : buttons)
-        Need(*button, name, out);
-    const std::pair<const engine::Handle<engine::Image> *, const char *> images[] = {
-        {&view.bigImage, "bigImage"},
-        {&view.xunzhangIcon, "xunzhangIcon"},
-        {&view.skill1LockImage, "skill1LockImage"},
-        {&view.skill2LockImage, "skill2LockImage"},
-        {&view.skill3LockImage, "skill3LockImage"},
-        {&view.buyZuanshiIcon, "buyZuanshiIcon"},
-    };
-    for (const auto &[image, name] : images)
-        Need(*image, name, out);
-    Need(view.slider, "slider", out);
-    Need(view.lockImage, "lockImage", out);
-    Need(view.discriptionTrans, "discriptionTrans", out);
-    Need(view.tipTransform, "tipTransform", out);
+    contractchecks::Require({QUILLON_FIELD(view, levelNameText),    QUILLON_FIELD(view, levelText),
+                             QUILLON_FIELD(view, nameText),         QUILLON_FIELD(view, xunzhangText),
+                             QUILLON_FIELD(view, hpText),           QUILLON_FIELD(view, magicText),
+                             QUILLON_FIELD(view, physicText),       QUILLON_FIELD(view, magicDefText),
+                             QUILLON_FIELD(view, physicDefText),    QUILLON_FIELD(view, attackSpeedText),
+                             QUILLON_FIELD(view, critText),         QUILLON_FIELD(view, needJinbiText),
+                             QUILLON_FIELD(view, upgradeText),      QUILLON_FIELD(view, buyText),
+                             QUILLON_FIELD(view, skillNameText),    QUILLON_FIELD(view, skillDisText),
+                             QUILLON_FIELD(view, skillcdText),      QUILLON_FIELD(view, unlockText),
+                             QUILLON_FIELD(view, zidongText),       QUILLON_FIELD(view, tipName),
+                             QUILLON_FIELD(view, tipContent),       QUILLON_FIELD(view, cItemBtn),
+                             QUILLON_FIELD(view, skill1Btn),        QUILLON_FIELD(view, skill2Btn),
+                             QUILLON_FIELD(view, skill3Btn),        QUILLON_FIELD(view, okBtn),
+                             QUILLON_FIELD(view, upgradeBtn),       QUILLON_FIELD(view, okTipBtn),
+                             QUILLON_FIELD(view, containerBtn),     QUILLON_FIELD(view, toShopViewBtn),
+                             QUILLON_FIELD(view, bigImage),         QUILLON_FIELD(view, xunzhangIcon),
+                             QUILLON_FIELD(view, skill1LockImage),  QUILLON_FIELD(view, skill2LockImage),
+                             QUILLON_FIELD(view, skill3LockImage),  QUILLON_FIELD(view, buyZuanshiIcon),
+                             QUILLON_FIELD(view, slider),           QUILLON_FIELD(view, lockImage),
+                             QUILLON_FIELD(view, discriptionTrans), QUILLON_FIELD(view, tipTransform)},
+                            out);
     contractchecks::RequireList(view.tipJinbiList, "tipJinbiList", 1, out);
     contractchecks::RequireList(view.tipXunzhangList, "tipXunzhangList", 1, out);
     NeedRow(view.magicText.Get(), "magicText", out);
@@ -111,22 +73,12 @@ void CheckCharView(const CharView &view, std::vector<std::string> &out) {
 }
 
 void CheckCharShow(const CharShowView &view, std::vector<std::string> &out) {
-    const std::pair<const engine::Handle<engine::Text> *, const char *> texts[] = {
-        {&view.teachTitle, "teachTitle"},
-        {&view.teachContent, "teachContent"},
-        {&view.nameText, "nameText"},
-        {&view.contentText, "contentText"},
-        {&view.hpText, "hpText"},
-        {&view.magicText, "magicText"},
-        {&view.physicText, "physicText"},
-        {&view.magicDefText, "magicDefText"},
-        {&view.physicDefText, "physicDefText"},
-        {&view.attackSpeedText, "attackSpeedText"},
-        {&view.critText, "critText"},
-    };
-    for (const auto &[text, name] : texts)
-        Need(*text, name, out);
-    Need(view.okBtn, "okBtn", out);
+    contractchecks::Require(
+        {QUILLON_FIELD(view, teachTitle), QUILLON_FIELD(view, teachContent), QUILLON_FIELD(view, nameText),
+         QUILLON_FIELD(view, contentText), QUILLON_FIELD(view, hpText), QUILLON_FIELD(view, magicText),
+         QUILLON_FIELD(view, physicText), QUILLON_FIELD(view, magicDefText), QUILLON_FIELD(view, physicDefText),
+         QUILLON_FIELD(view, attackSpeedText), QUILLON_FIELD(view, critText), QUILLON_FIELD(view, okBtn)},
+        out);
     NeedRow(view.magicText.Get(), "magicText", out);
     NeedRow(view.physicText.Get(), "physicText", out);
     for (const auto &[type, field] : CharShowView::Pictures()) {

@@ -2,6 +2,7 @@
 // canvas match on wide screens, the rewarded video, and which buttons click.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "data/WatchMovieTaskModel.h"
 #include "effects/BlinkCom.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "platform/AdsManager.h"
@@ -95,6 +97,26 @@ TEST_F(HomeMapTest, ALaterLaunchShowsNoStoryAndTheHintWhileTeachOneIsOpen) {
     t.Step(kSecond + 2);
     EXPECT_FALSE(HintShown());
     EXPECT_EQ(rec.Count(GlobalUIVariables::OpenStoryView), 0);
+}
+
+TEST_F(HomeMapTest, AnEntryWhileAnotherScreenHidesTheMapWaitsForTheMapToShowAgain) {
+    // A tap on the map under the closing title opens the character screen and hides the map.
+    t.Press(Home().characterBtn.Get());
+    t.Step(kSecond);
+    ASSERT_FALSE(Home().gameObject()->activeInHierarchy());
+    engine::LogCapture log;
+    t.Send(GlobalUIVariables::FirstEnter);
+    t.Step(kSecond + 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << log.Dump();
+    EXPECT_EQ(rec.Count(GlobalUIVariables::OpenStoryView), 0) << "nothing plays behind the other screen";
+    t.Send(GlobalUIVariables::OpenGameView, {std::any(false)});
+    t.Step(kSecond + 2);
+    EXPECT_EQ(rec.Count(GlobalUIVariables::OpenStoryView), 1) << "the opening story plays once the map shows";
+    t.Send(GlobalUIVariables::CloseGameView, {std::any(false)});
+    t.Step(kSecond);
+    t.Send(GlobalUIVariables::OpenGameView, {std::any(false)});
+    t.Step(kSecond + 2);
+    EXPECT_EQ(rec.Count(GlobalUIVariables::OpenStoryView), 1) << "and only once";
 }
 
 TEST_F(HomeMapTest, CountersOpenTheShopWithoutTheClickAndTheShopButtonClicks) {
