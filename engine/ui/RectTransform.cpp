@@ -97,6 +97,14 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
+    // World corners read local positions, which the layout pass syncs only at the end of the frame:
+    // a template made this frame would still sit at its parent's centre. Sync the chain from the top.
+    const RectTransform *chain[kMaxSyncDepth];
+    size_t depth = 0;
+    for (const RectTransform *r = this; r && depth < kMaxSyncDepth; r = Of(r->parent()))
+        chain[depth++] = r;
+    while (depth > 0)
+        const_cast<RectTransform *>(chain[--depth])->Sync();
     Rect r = rect();
     corners[0] = TransformPoint({r.xMin(), r.yMin(), 0});
     corners[1] = TransformPoint({r.xMin(), r.yMax(), 0});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/FieldTraits.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Transform.h"
@@ -79,6 +81,7 @@ private:
     Rect ParentRect() const;
 
     mutable Vector2 _appliedReference;
+    static constexpr size_t kMaxSyncDepth = 64;
     mutable bool _synced = false;
 };
 

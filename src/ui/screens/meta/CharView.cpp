@@ -125,6 +125,8 @@ void CharView::InitValue() {
         engine::GameObject *clone = _roster.Add();
         if (!clone)
             break;
+        // Each roster button carries its character's name, so input scripts can aim at it.
+        clone->SetName(row->name);
         clone->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
         clone->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
         itemList.emplace_back(clone);

@@ -25,6 +25,8 @@
 #include "engine/core/Transform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "progress/BaseTaskItem.h"
@@ -544,6 +546,54 @@ TEST_F(CharViewTest, FlashLightsOnlyThePictureAndTheActionButton) {
 } // namespace
 
 namespace {
+
+// Each roster button is named after its character, so a path reaches it and a click selects it.
+TEST(CharViewScreenTest, RosterButtonsAreFoundByCharacterName) {
+    test::ScreenFixture t("English");
+    t.Send(G::OpenCharView);
+    t.Step(2);
+    CharView *view = t.Bound<CharView>("CharViewAction");
+    ASSERT_NE(view, nullptr);
+    for (const auto &[type, row] : CharacterInfoConfig::characterInfoMap) {
+        ASSERT_NE(row, nullptr);
+        SCOPED_TRACE(row->name);
+        const std::string path = "CharView/Board/Roster/Content/" + row->name;
+        ASSERT_NE(t.Find(path), nullptr);
+        ASSERT_TRUE(t.Click(path));
+        ASSERT_NE(view->currentConfig(), nullptr);
+        EXPECT_EQ(view->currentConfig()->type, type);
+        EXPECT_EQ(view->selectItem(), t.Find(path)->GetComponent<HButton>());
+    }
+}
+
+// The first opening's scroll clamp, in the same frame as the opening (as after a tap on the home
+// map's button, before any layout pass), leaves the roster at its top with the first row inside
+// the frame.
+TEST(CharViewScreenTest, RosterOpensAtItsTopWhenTheClampRunsInTheOpeningFrame) {
+    test::ScreenFixture t("English");
+    t.Send(G::OpenCharView);
+    engine::GameObject *roster = t.Find("CharView/Board/Roster");
+    ASSERT_NE(roster, nullptr);
+    auto *scroll = roster->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->LateUpdate();
+    t.Step(2);
+    engine::RectTransform *content = scroll->content.Get();
+    ASSERT_NE(content, nullptr);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
+    CharView *view = t.Bound<CharView>("CharViewAction");
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->itemList.empty());
+    auto *first = engine::RectTransform::Of(view->itemList[0]->transform());
+    auto *frame = engine::RectTransform::Of(roster->transform());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(frame, nullptr);
+    engine::Vector3 f[4], r[4];
+    frame->GetWorldCorners(f);
+    first->GetWorldCorners(r);
+    EXPECT_LE(r[1].y, f[1].y);
+    EXPECT_GE(r[0].y, f[0].y);
+}
 
 // The screen as drawn on the shipped tables: the first roster button enlarged, then the pressed
 // one instead; a magic character with a skill description (Chinese) and a physical character
