@@ -140,7 +140,7 @@ void Transform::SetLocalPosition(const Vector3 &p) {
     if (SameBits(_localPosition, p))
         return;
     _localPosition = p;
-    PoseChanged();
+    PlaceChanged();
 }
 void Transform::SetLocalRotation(const Quaternion &q) {
     if (SameBits(_localRotation, q))
@@ -152,15 +152,24 @@ void Transform::SetLocalScale(const Vector3 &s) {
     if (SameBits(_localScale, s))
         return;
     _localScale = s;
-    PoseChanged();
+    PlaceChanged();
 }
 
 void Transform::PoseChanged() {
+    if (_worldPoseStale && _worldRotationStale)
+        return;
+    _worldPoseStale = true;
+    _worldRotationStale = true;
+    for (Transform *child : _children.items())
+        child->PoseChanged();
+}
+
+void Transform::PlaceChanged() {
     if (_worldPoseStale)
         return;
     _worldPoseStale = true;
     for (Transform *child : _children.items())
-        child->PoseChanged();
+        child->PlaceChanged();
 }
 
 Transform::Pose Transform::WorldPose() const {
@@ -186,8 +195,34 @@ Transform::Pose Transform::WorldPose() const {
         pose.scale = Vector3::Scale(pose.scale, t->_localScale);
         t->_worldPose = pose;
         t->_worldPoseStale = false;
+        t->_worldRotationStale = false;
     }
     return pose;
+}
+
+Quaternion Transform::WorldRotation() const {
+    // The same fold as WorldPose's, rotations only, from the nearest ancestor whose rotation is
+    // known, so the bits match what WorldPose gives.
+    const Transform *chain[64];
+    int depth = 0;
+    const Transform *known = nullptr;
+    for (const Transform *t = this; t; t = t->_parent) {
+        if (!t->_worldRotationStale) {
+            known = t;
+            break;
+        }
+        if (depth == 64)
+            return WorldPose().rotation;
+        chain[depth++] = t;
+    }
+    Quaternion rotation = known ? known->_worldPose.rotation : Quaternion{};
+    for (int i = depth - 1; i >= 0; --i) {
+        const Transform *t = chain[i];
+        rotation = rotation * t->_localRotation;
+        t->_worldPose.rotation = rotation;
+        t->_worldRotationStale = false;
+    }
+    return rotation;
 }
 
 void Transform::SetPosition(const Vector3 &p) {
@@ -197,7 +232,7 @@ void Transform::SetPosition(const Vector3 &p) {
 Quaternion Transform::rotation() const {
     if (!_parent)
         return _localRotation;
-    return WorldPose().rotation;
+    return _worldRotationStale ? WorldRotation() : _worldPose.rotation;
 }
 
 void Transform::SetRotation(const Quaternion &q) {

@@ -90,11 +90,15 @@ private:
         Vector3 scale = Vector3::One();
     };
     Pose WorldPose() const;
+    Quaternion WorldRotation() const;
     // With later, the parent's list closes the gap on its next read (destruction does that).
     void DetachFromParent(bool later = false);
-    // A change of this local pose or of this place in the hierarchy makes the world poses of this
-    // subtree stale. The walk stops at a stale transform: below a stale one all are stale.
+    // A change of this local rotation or of this place in the hierarchy makes the world poses of
+    // this subtree stale. The walk stops at a stale transform: below a stale one all are stale.
     void PoseChanged();
+    // A change of this local position or scale: the subtree's world rotations still hold, so a
+    // moving object's parts keep them.
+    void PlaceChanged();
 
     Transform *_parent = nullptr;
     TransformList _children;
@@ -107,6 +111,8 @@ private:
     // once and a moving object leaves the poses of the rest of the scene alone.
     mutable Pose _worldPose;
     mutable bool _worldPoseStale = true;
+    // _worldPose.rotation alone; a stale rotation means a stale pose.
+    mutable bool _worldRotationStale = true;
 };
 
 }  // namespace engine

@@ -264,42 +264,49 @@ EntityManager::CharacterList EntityManager::GetTargets(BaseEntity *owner, bool i
     return out;
 }
 
-EntityManager::CharacterList EntityManager::GetTargets(BaseEntity *owner, float radius, bool isMoveTo) {
-    CharacterList out;
-    if (!owner)
-        return out;
-    engine::Vector3 center = owner->GetPosition();
-    // The box first: it is the cheaper test and both must hold.
+template <class F>
+void EntityManager::VisitTargets(BaseEntity &owner, const engine::Vector3 &center, float radius, bool isMoveTo,
+                                 F &&visit) {
+    // The box first: it is the cheaper test and both must hold. Each position is read once.
     auto consider = [&](CharacterEntity *c) {
-        if (InSquare(center, c->GetPosition(), radius) && (isMoveTo ? c->CanMoveTo() : c->CanBeAttack()))
-            out.push_back(c);
+        engine::Vector3 position = c->GetPosition();
+        if (InSquare(center, position, radius) && (isMoveTo ? c->CanMoveTo() : c->CanBeAttack()))
+            visit(c, position);
     };
-    if (!owner->isEnemy) {
+    if (!owner.isEnemy) {
         if (EnemyTeamManager *enemies = Main::GetEnemyTeamManager())
             for (const auto &handle : enemies->enemyList)
                 if (CharacterEntity *enemy = handle.Get())
                     consider(enemy);
-        return out;
+        return;
     }
     for (CharacterEntity *c : OwnSide(false))
         consider(c);
+}
+
+EntityManager::CharacterList EntityManager::GetTargets(BaseEntity *owner, float radius, bool isMoveTo) {
+    CharacterList out;
+    if (!owner)
+        return out;
+    VisitTargets(*owner, owner->GetPosition(), radius, isMoveTo,
+                 [&](CharacterEntity *c, const engine::Vector3 &) { out.push_back(c); });
     return out;
 }
 
 std::optional<EntityManager::CharacterList> EntityManager::GetNearestTargets(BaseEntity *entity, float fieldOfView,
                                                                              int number, bool isMoveTo) {
-    CharacterList candidates = GetTargets(entity, fieldOfView, isMoveTo);
-    if (candidates.empty())
+    // The targets in the square, then those active and inside the circle, in the same order.
+    if (!entity)
         return std::nullopt;
     engine::Vector3 center = entity->GetPosition();
     std::vector<TargetItem> items;
-    for (CharacterEntity *c : candidates) {
+    VisitTargets(*entity, center, fieldOfView, isMoveTo, [&](CharacterEntity *c, const engine::Vector3 &position) {
         if (!IsActive(c))
-            continue;
-        float distance = (c->GetPosition() - center).SqrMagnitude();
+            return;
+        float distance = (position - center).SqrMagnitude();
         if (distance < fieldOfView * fieldOfView)
             items.push_back({c, distance});
-    }
+    });
     if (items.empty())
         return std::nullopt;
     return GetNearestTargets(items, number);

@@ -99,6 +99,10 @@ private:
     template <class F> void Sweep(BaseEntity *entity, F &&action, bool large);
     void SortDepth();
     CharacterList OwnSide(bool heroFirst) const;
+    // Calls visit(target, its position) for each opponent of owner in the square around center
+    // that can be attacked (or moved to), in list order.
+    template <class F>
+    void VisitTargets(BaseEntity &owner, const engine::Vector3 &center, float radius, bool isMoveTo, F &&visit);
 
     engine::Engine &_engine;
     std::map<int64_t, engine::Handle<BaseEntity>> entityDic;

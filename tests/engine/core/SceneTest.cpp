@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -414,6 +415,76 @@ TEST_F(SceneTest, AKnownWorldPoseFollowsEveryChangeAboveIt) {
         EXPECT_NEAR(at.x, c.leaf.x, 1e-4);
         EXPECT_NEAR(at.y, c.leaf.y, 1e-4);
         EXPECT_NEAR(at.z, c.leaf.z, 1e-4);
+    }
+}
+
+// A kept world rotation outlives moves and scalings above it, and every read equals, bit for bit,
+// what a chain with the same local values and nothing kept gives.
+TEST_F(SceneTest, AKeptWorldRotationMatchesAFreshChain) {
+    engine::GameObject *top = t.scene().CreateObject("top");
+    engine::GameObject *mid = t.scene().CreateObject("mid", top->transform());
+    engine::GameObject *leaf = t.scene().CreateObject("leaf", mid->transform());
+    top->transform()->SetLocalRotation(engine::Quaternion::Euler({0, 0, 30}));
+    mid->transform()->SetLocalRotation(engine::Quaternion::Euler({10, 0, 25}));
+    leaf->transform()->SetLocalPosition({1, 2, 0});
+    leaf->transform()->SetLocalRotation(engine::Quaternion::Euler({0, 40, 5}));
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+    } cases[] = {
+        {"the top moves",
+         [&] {
+             top->transform()->SetPosition({2, -1, 0});
+         }},
+        {"the middle scales",
+         [&] {
+             mid->transform()->SetLocalScale({2, 3, 1});
+         }},
+        {"the middle turns after moving",
+         [&] {
+             mid->transform()->SetLocalPosition({0.5f, 0, 0});
+             (void)leaf->transform()->rotation();
+             mid->transform()->Rotate({0, 0, 17});
+         }},
+        {"the top turns while the middle moves",
+         [&] {
+             mid->transform()->SetLocalPosition({0, 1.5f, 0});
+             (void)leaf->transform()->position();
+             top->transform()->SetRotation(engine::Quaternion::Euler({0, 0, -50}));
+             mid->transform()->SetLocalPosition({0, 2.5f, 0});
+         }},
+        {"the leaf is held upright under a moving top",
+         [&] {
+             top->transform()->SetPosition({-3, 4, 0});
+             leaf->transform()->SetRotation(engine::Quaternion::Identity());
+         }},
+        {"the middle goes under the scene root", [&] { mid->transform()->SetParent(nullptr); }},
+    };
+    auto bits = [](const auto &v) {
+        std::vector<unsigned char> out(sizeof(v));
+        std::memcpy(out.data(), &v, sizeof(v));
+        return out;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)leaf->transform()->rotation();
+        c.change();
+        engine::Quaternion kept = leaf->transform()->rotation();
+        engine::Vector3 keptAt = leaf->transform()->position();
+        // The same local values on new objects.
+        std::vector<engine::Transform *> chain;
+        for (engine::Transform *at = leaf->transform(); at; at = at->parent())
+            chain.insert(chain.begin(), at);
+        engine::Transform *fresh = nullptr;
+        for (engine::Transform *original : chain) {
+            fresh = t.scene().CreateObject("fresh", fresh)->transform();
+            fresh->SetLocalPosition(original->localPosition());
+            fresh->SetLocalRotation(original->localRotation());
+            fresh->SetLocalScale(original->localScale());
+        }
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(bits(kept), bits(fresh->rotation()));
+        EXPECT_EQ(bits(keptAt), bits(fresh->position()));
     }
 }
 
