@@ -111,15 +111,5 @@ int main(int argc, char **argv) {
         ok = SkillDataSaveHelper::SaveSkillData(skill, root) && ok;
     for (const auto &buff : owncontent::CrystalUpgradeBuffs())
         ok = BuffFileWriter::Save(*buff, root) && ok;
-    for (const std::string &path : owncontent::CrystalBodies()) {
-        fs::path file = root / (path + ".json");
-        nlohmann::ordered_json body = readJson(file);
-        if (!owncontent::WireCrystalUpgrades(body)) {
-            std::fprintf(stderr, "own_content: %s is not a crystal body with a counter skill\n", file.string().c_str());
-            ok = false;
-            continue;
-        }
-        ok = WriteText(file, body.dump(2) + "\n") && ok;
-    }
     return ok ? 0 : 1;
 }

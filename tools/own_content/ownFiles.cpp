@@ -241,11 +241,16 @@ bool WireCrystal(nlohmann::ordered_json &body) {
         return false;
     for (json &component : body["children"][0]["components"])
         if (component.value("type", "") == "CharacterResource") {
+            // Slot 0 is the counter a hit casts; slots 1 to 6 the upgrade popup's lines; later
+            // entries stay as the body has them.
             json &list = component["fields"]["skillList"];
-            if (!list.is_array() || list.empty())
-                list = json::array({kCrystalCounter});
-            else
-                list[0] = kCrystalCounter;
+            if (!list.is_array())
+                list = json::array();
+            while (list.size() < 1 + kCrystalUpgrades)
+                list.push_back(0);
+            list[0] = kCrystalCounter;
+            for (int index = 1; index <= kCrystalUpgrades; ++index)
+                list[static_cast<size_t>(index)] = CrystalUpgradeSkill(index);
             return true;
         }
     return false;
@@ -299,24 +304,6 @@ std::optional<std::string> SetSkillColumns(const std::string &table) {
             result += "\n";
     }
     return result;
-}
-
-bool WireCrystalUpgrades(nlohmann::ordered_json &body) {
-    if (!body.contains("children") || body["children"].empty())
-        return false;
-    for (json &component : body["children"][0]["components"])
-        if (component.value("type", "") == "CharacterResource") {
-            json &list = component["fields"]["skillList"];
-            // Slot 0 is the counter a hit casts, which is not this block's.
-            if (!list.is_array() || list.empty())
-                return false;
-            while (list.size() < 1 + kCrystalUpgrades)
-                list.push_back(0);
-            for (int index = 1; index <= kCrystalUpgrades; ++index)
-                list[static_cast<size_t>(index)] = CrystalUpgradeSkill(index);
-            return true;
-        }
-    return false;
 }
 
 } // namespace owncontent

@@ -23,16 +23,13 @@ std::vector<JsonFile> Trees();
 // The summoned wolf: its tree made from the stock summon tree, its body from an enemy wolf's.
 std::optional<JsonFile> SummonTree(const nlohmann::ordered_json &summon);
 std::optional<JsonFile> Summon(const nlohmann::ordered_json &wolf);
-// Names the crystal's skills in a crystal body; false when it holds no character resource.
+// Names the crystal's skills in a crystal body (the counter, then the six upgrade skills); false
+// when it holds no character resource.
 bool WireCrystal(nlohmann::ordered_json &body);
 // Names the career's tree and skills in its body; false when the body has no CharacterResource.
 bool WireBody(nlohmann::ordered_json &body, const Career &career);
 // The character table with each own career's special and skill-bar ids filled in; none when the
 // table lacks a needed column.
 std::optional<std::string> SetSkillColumns(const std::string &table);
-
-// Names the crystal's upgrade skills in a crystal body: slots 1 to 6 of its special skills, after
-// the counter in slot 0; false when the body has no character resource or no counter.
-bool WireCrystalUpgrades(nlohmann::ordered_json &body);
 
 } // namespace owncontent
